@@ -1,0 +1,61 @@
+#include "engine/services/Prefs.hpp"
+
+namespace zapt {
+
+void Prefs::Bind(PrefsStore* store)
+{
+    bound_ = store;
+}
+
+PrefsStore& Prefs::Current()
+{
+    return bound_ ? *bound_ : unbound_;
+}
+
+int Prefs::GetInt(std::string_view key, int defaultValue)
+{
+    return Current().getInt(key, defaultValue);
+}
+
+void Prefs::SetInt(std::string_view key, int value)
+{
+    Current().setInt(key, value);
+}
+
+std::string Prefs::GetString(std::string_view key, std::string_view defaultValue)
+{
+    return Current().getString(key, defaultValue);
+}
+
+void Prefs::SetString(std::string_view key, std::string_view value)
+{
+    Current().setString(key, value);
+}
+
+bool Prefs::HasKey(std::string_view key)
+{
+    return Current().hasKey(key);
+}
+
+void Prefs::DeleteKey(std::string_view key)
+{
+    Current().deleteKey(key);
+}
+
+void Prefs::DeleteAll()
+{
+    Current().deleteAll();
+}
+
+bool Prefs::Save()
+{
+    return Current().save();
+}
+
+void Prefs::Reset()
+{
+    bound_ = nullptr;
+    unbound_ = PrefsStore();
+}
+
+} // namespace zapt
