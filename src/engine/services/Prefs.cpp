@@ -7,9 +7,16 @@ void Prefs::Bind(PrefsStore* store)
     bound_ = store;
 }
 
+// Built on first use, so a component's static initialiser may already call Prefs.
+PrefsStore& Prefs::Unbound()
+{
+    static PrefsStore store;
+    return store;
+}
+
 PrefsStore& Prefs::Current()
 {
-    return bound_ ? *bound_ : unbound_;
+    return bound_ ? *bound_ : Unbound();
 }
 
 int Prefs::GetInt(std::string_view key, int defaultValue)
@@ -55,7 +62,7 @@ bool Prefs::Save()
 void Prefs::Reset()
 {
     bound_ = nullptr;
-    unbound_ = PrefsStore();
+    Unbound() = PrefsStore();
 }
 
 } // namespace zapt

@@ -29,9 +29,9 @@ public:
 
 private:
     static PrefsStore& Current();
+    static PrefsStore& Unbound();
 
     inline static PrefsStore* bound_ = nullptr;
-    inline static PrefsStore unbound_;
 };
 
 } // namespace zapt
