@@ -124,7 +124,7 @@ bool PrefsStore::save() const
     }
     Json document = Json::object();
     for (const auto& [key, value] : values_) {
-        std::visit([&document, &key](const auto& held) { document[key] = held; }, value);
+        document[key] = std::visit([](const auto& held) { return Json(held); }, value);
     }
     // A key or text that is not UTF-8 is saved with replacement characters rather than lost.
     return folder_->write(kFileName, document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
