@@ -1,0 +1,79 @@
+#include "app/Options.hpp"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace zapt {
+
+namespace {
+std::uint64_t parseCount(const std::string& flag, const std::string& text) {
+  std::uint64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) {
+    throw std::invalid_argument(flag + " expects a whole number, got \"" + text + "\"");
+  }
+  return value;
+}
+
+std::set<std::uint64_t> parseFrameList(const std::string& text) {
+  std::set<std::uint64_t> frames;
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t comma = text.find(',', start);
+    frames.insert(parseCount("--dump-at", text.substr(start, comma - start)));
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return frames;
+}
+}  // namespace
+
+const char* Options::usage() {
+  return "usage: quorl [--headless] [--scene NAME | --scene-file PATH] [--build main|classic]\n"
+         "             [--frames N] [--seed N] [--dump FILE] [--dump-at F1,F2,...]\n"
+         "             [--data-dir DIR] [--log] [--help]\n";
+}
+
+Options Options::parse(const std::vector<std::string>& args) {
+  Options o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& flag = args[i];
+    auto value = [&]() -> const std::string& {
+      if (i + 1 >= args.size()) throw std::invalid_argument(flag + " needs a value");
+      return args[++i];
+    };
+    if (flag == "--headless") {
+      o.headless = true;
+    } else if (flag == "--scene") {
+      o.scene = value();
+    } else if (flag == "--scene-file") {
+      o.sceneFile = value();
+    } else if (flag == "--build") {
+      o.build = value();
+      if (o.build != "main" && o.build != "classic") throw std::invalid_argument("--build is main or classic");
+    } else if (flag == "--frames") {
+      o.frames = parseCount(flag, value());
+    } else if (flag == "--seed") {
+      const std::uint64_t seed = parseCount(flag, value());
+      if (seed > UINT32_MAX) throw std::invalid_argument("--seed must fit in 32 bits");
+      o.seed = static_cast<std::uint32_t>(seed);
+    } else if (flag == "--dump") {
+      o.dumpFile = value();
+    } else if (flag == "--dump-at") {
+      o.dumpAt = parseFrameList(value());
+    } else if (flag == "--data-dir") {
+      o.dataDir = value();
+    } else if (flag == "--log") {
+      o.log = true;
+    } else if (flag == "--help" || flag == "-h") {
+      o.help = true;
+    } else {
+      throw std::invalid_argument("unknown flag \"" + flag + "\"");
+    }
+  }
+  if (!o.scene.empty() && !o.sceneFile.empty()) throw std::invalid_argument("give --scene or --scene-file, not both");
+  if (!o.dumpAt.empty() && o.dumpFile.empty()) throw std::invalid_argument("--dump-at needs --dump FILE");
+  return o;
+}
+
+}  // namespace zapt

@@ -1,0 +1,87 @@
+#include <fstream>
+#include <iostream>
+#include <stdexcept>
+
+#include "app/Options.hpp"
+#include "engine/content/ContentError.hpp"
+#include "engine/content/Dump.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/services/Log.hpp"
+#include "platform/headless/HeadlessRunner.hpp"
+
+namespace {
+
+constexpr const char* kFirstScene = "LoadingScreen";
+
+// Dumps are gathered as the frames pass and written once at the end.
+class DumpWriter {
+ public:
+  explicit DumpWriter(const zapt::Options& options) : options_(options) {}
+
+  void afterFrame(zapt::Engine& engine, std::uint64_t frame) {
+    if (options_.dumpAt.count(frame)) frames_.push_back(snapshot(engine, frame));
+  }
+
+  bool finish(zapt::Engine& engine, std::uint64_t lastFrame) {
+    if (options_.dumpFile.empty()) return true;
+    if (options_.dumpAt.empty()) frames_.push_back(snapshot(engine, lastFrame));
+    std::ofstream out(options_.dumpFile);
+    out << zapt::Json{{"frames", frames_}}.dump(1) << "\n";
+    if (!out) std::cerr << "quorl: cannot write " << options_.dumpFile << "\n";
+    return static_cast<bool>(out);
+  }
+
+ private:
+  static zapt::Json snapshot(zapt::Engine& engine, std::uint64_t frame) {
+    return zapt::dumpFrame(engine.scene(), frame, engine.clock().time());
+  }
+  const zapt::Options& options_;
+  zapt::Json frames_ = zapt::Json::array();
+};
+
+zapt::EngineConfig configFrom(const zapt::Options& options) {
+  zapt::EngineConfig config;
+  if (!options.dataDir.empty()) config.dataDir = options.dataDir;
+  config.seed = options.seed;
+  config.build = options.build;
+  return config;
+}
+
+int run(const zapt::Options& options) {
+  zapt::Engine engine(configFrom(options));
+  if (!options.sceneFile.empty()) {
+    engine.loadSceneFile(options.sceneFile);
+  } else {
+    engine.loadScene(options.scene.empty() ? kFirstScene : options.scene);
+  }
+  if (!options.headless) {
+    std::cerr << "quorl: this build has no window backend; running headless\n";
+  }
+  DumpWriter dump(options);
+  const std::uint64_t frames = zapt::HeadlessRunner::run(
+      engine, options.frames, [&](std::uint64_t frame) { dump.afterFrame(engine, frame); });
+  return dump.finish(engine, frames) ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  zapt::Options options;
+  try {
+    options = zapt::Options::parse(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::invalid_argument& e) {
+    std::cerr << "quorl: " << e.what() << "\n" << zapt::Options::usage();
+    return 2;
+  }
+  if (options.help) {
+    std::cout << zapt::Options::usage();
+    return 0;
+  }
+  zapt::Log::SetConsole(options.log);
+  try {
+    return run(options);
+  } catch (const zapt::ContentError& e) {
+    std::cerr << "quorl: bad content: " << e.what() << "\n";
+    return 2;
+  }
+}

@@ -1,0 +1,195 @@
+#include "engine/content/ObjectReader.hpp"
+
+#include <set>
+
+#include "engine/content/Cloner.hpp"
+#include "engine/content/ComponentRegistry.hpp"
+#include "engine/content/Project.hpp"
+#include "engine/content/Resources.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
+
+namespace zapt {
+
+namespace {
+const std::set<std::string> kObjectKeys = {"name", "tag", "layer", "active", "transform", "components", "children"};
+const std::set<std::string> kPlacementKeys = {"template", "name", "active", "transform"};
+const std::set<std::string> kTransformKeys = {"position", "rotation", "scale"};
+}  // namespace
+
+ObjectReader::ObjectReader(Scene& into, std::string fileName) : into_(into) { file = std::move(fileName); }
+
+std::vector<GameObject*> ObjectReader::buildScene(const Json& sceneDoc) {
+  objectPath.clear();
+  field.clear();
+  if (!sceneDoc.is_object()) fail("a scene is {\"name\": ..., \"objects\": [...]}");
+  for (const auto& [key, value] : sceneDoc.items()) {
+    if (key != "name" && key != "objects") fail("unknown key \"" + key + "\" in the scene");
+  }
+  const Json& objects = sceneDoc.value("objects", Json::array());
+  if (!objects.is_array()) fail("\"objects\" must be a list");
+  for (const Json& description : objects) build(description, nullptr);
+  return roots_;
+}
+
+GameObject& ObjectReader::build(const Json& description, Transform* parent) {
+  field.clear();
+  if (!description.is_object()) fail("an object must be a JSON object, got " + description.dump());
+  if (description.contains("template")) {
+    GameObject& placed = place(description, parent);
+    if (!parent) roots_.push_back(&placed);
+    return placed;
+  }
+  const std::string name = description.value("name", std::string("GameObject"));
+  GameObject& object = into_.create(name, parent);
+  if (!parent) roots_.push_back(&object);
+  objectPath = object.path();
+  for (const auto& [key, value] : description.items()) {
+    if (!kObjectKeys.count(key)) fail("unknown key \"" + key + "\"");
+  }
+  readHeader(description, object);
+  readTransform(description, object.transform());
+  const Json& components = description.value("components", Json::array());
+  if (!components.is_array()) fail("\"components\" must be a list");
+  for (const Json& c : components) addComponent(c, object);
+  const Json& children = description.value("children", Json::array());
+  if (!children.is_array()) fail("\"children\" must be a list");
+  for (const Json& child : children) {
+    build(child, &object.transform());
+    objectPath = object.path();
+  }
+  return object;
+}
+
+GameObject& ObjectReader::place(const Json& description, Transform* parent) {
+  objectPath = description.value("name", std::string());
+  for (const auto& [key, value] : description.items()) {
+    if (!kPlacementKeys.count(key)) fail("unknown key \"" + key + "\" in a template placement");
+  }
+  if (!description["template"].is_string()) fail("\"template\" must be a resource path");
+  const std::string path = description["template"].get<std::string>();
+  GameObject* original = templateObject(path);
+  if (!original) fail("no template \"" + path + "\" in the resources");
+  GameObject& copy = cloneTree(*original, into_, parent);
+  if (description.contains("name")) {
+    if (!description["name"].is_string()) fail("\"name\" must be a string");
+    copy.setName(description["name"].get<std::string>());
+  }
+  objectPath = copy.path();
+  readHeader(description, copy);
+  readTransform(description, copy.transform());
+  return copy;
+}
+
+void ObjectReader::readHeader(const Json& description, GameObject& object) {
+  const Project& project = Project::current();
+  if (description.contains("tag")) {
+    field = "tag";
+    const Json& tag = description["tag"];
+    if (!tag.is_string() || !project.hasTag(tag.get<std::string>())) {
+      fail("unknown tag " + tag.dump() + " (tags are listed in project.json)");
+    }
+    object.setTag(tag.get<std::string>());
+  }
+  if (description.contains("layer")) {
+    field = "layer";
+    const Json& layer = description["layer"];
+    const int index = layer.is_string() ? project.layerIndex(layer.get<std::string>()) : -1;
+    if (index < 0) fail("unknown layer " + layer.dump() + " (layers are listed in project.json)");
+    object.setLayer(index);
+  }
+  if (description.contains("active")) {
+    field = "active";
+    bool active = true;
+    FieldCodec<bool>::read(description["active"], active, *this);
+    object.SetActive(active);
+  }
+  field.clear();
+}
+
+void ObjectReader::readTransform(const Json& description, Transform& transform) {
+  if (!description.contains("transform")) return;
+  const Json& t = description["transform"];
+  field = "transform";
+  if (!t.is_object()) fail("expected {\"position\": ..., \"rotation\": ..., \"scale\": ...}");
+  for (const auto& [key, value] : t.items()) {
+    if (!kTransformKeys.count(key)) fail("unknown key \"" + key + "\"");
+  }
+  glm::vec3 v(0.0f);
+  if (t.contains("position")) {
+    field = "transform.position";
+    FieldCodec<glm::vec3>::read(t["position"], v, *this);
+    transform.setLocalPosition(v);
+  }
+  if (t.contains("rotation")) {
+    field = "transform.rotation";
+    FieldCodec<glm::vec3>::read(t["rotation"], v, *this);
+    transform.setLocalEulerAngles(v);
+  }
+  if (t.contains("scale")) {
+    field = "transform.scale";
+    glm::vec3 s(1.0f);
+    FieldCodec<glm::vec3>::read(t["scale"], s, *this);
+    if (t["scale"].size() == 2) s.z = 1.0f;
+    transform.setLocalScale(s);
+  }
+  field.clear();
+}
+
+void ObjectReader::addComponent(const Json& description, GameObject& object) {
+  field.clear();
+  if (!description.is_object() || !description.contains("type") || !description["type"].is_string()) {
+    fail("a component is {\"type\": \"Name\", ...fields}, got " + description.dump());
+  }
+  const std::string typeName = description["type"].get<std::string>();
+  const ComponentType* type = ComponentRegistry::find(typeName);
+  if (!type) fail("unknown component type \"" + typeName + "\"");
+  for (const auto& [key, value] : description.items()) {
+    if (key == "type" || key == "enabled") continue;
+    if (!type->field(key)) {
+      field = typeName + "." + key;
+      fail("unknown field \"" + key + "\" of " + typeName);
+    }
+  }
+  std::unique_ptr<Component> component = type->create();
+  if (description.contains("enabled")) {
+    field = typeName + ".enabled";
+    bool enabled = true;
+    FieldCodec<bool>::read(description["enabled"], enabled, *this);
+    component->setEnabled(enabled);
+    field.clear();
+  }
+  Component& added = object.attach(std::move(component));
+  pending_.push_back({&added, &description, object.path()});
+}
+
+void ObjectReader::resolveFields() {
+  for (const PendingFields& p : pending_) readComponentFields(p);
+  pending_.clear();
+}
+
+void ObjectReader::readComponentFields(const PendingFields& p) {
+  objectPath = p.objectPath;
+  const ComponentType& type = ComponentRegistry::of(*p.component);
+  for (const auto& [key, value] : p.description->items()) {
+    if (key == "type" || key == "enabled") continue;
+    field = type.name + "." + key;
+    type.field(key)->read(*p.component, value, *this);
+  }
+  field.clear();
+}
+
+GameObject* ObjectReader::object(const std::string& path) {
+  const size_t slash = path.find('/');
+  const std::string head = path.substr(0, slash);
+  for (GameObject* root : roots_) {
+    if (root->name() != head) continue;
+    if (slash == std::string::npos) return root;
+    if (Transform* found = root->transform().Find(path.substr(slash + 1))) return &found->gameObject();
+  }
+  return nullptr;
+}
+
+GameObject* ObjectReader::templateObject(const std::string& path) { return Resources::current().loadTemplate(path); }
+
+}  // namespace zapt

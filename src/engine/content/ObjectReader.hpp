@@ -1,0 +1,48 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/content/ReadContext.hpp"
+
+namespace zapt {
+
+class Component;
+class GameObject;
+class Scene;
+class Transform;
+
+// Builds objects from their content description in two passes: first every object and component
+// of the file (so references can point anywhere in it), then the components' fields. The
+// descriptions must outlive the reader.
+class ObjectReader : public ReadContext {
+ public:
+  ObjectReader(Scene& into, std::string fileName);
+
+  // Pass one: the object, its components and children (fields not read yet).
+  GameObject& build(const Json& description, Transform* parent);
+  // A scene file: {"name": ..., "objects": [...]}; returns the roots.
+  std::vector<GameObject*> buildScene(const Json& sceneDoc);
+  // Pass two.
+  void resolveFields();
+
+  GameObject* object(const std::string& path) override;
+  GameObject* templateObject(const std::string& path) override;
+
+ private:
+  struct PendingFields {
+    Component* component;
+    const Json* description;
+    std::string objectPath;
+  };
+  GameObject& place(const Json& description, Transform* parent);
+  void readHeader(const Json& description, GameObject& object);
+  void readTransform(const Json& description, Transform& transform);
+  void addComponent(const Json& description, GameObject& object);
+  void readComponentFields(const PendingFields& pending);
+
+  Scene& into_;
+  std::vector<GameObject*> roots_;
+  std::vector<PendingFields> pending_;
+};
+
+}  // namespace zapt

@@ -1,0 +1,49 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+namespace zapt {
+
+// content/project.json: gravity, the fixed step, tags, physics layers and which of them collide,
+// and the scene lists (the main build, and the classic build addressed by index).
+class Project {
+ public:
+  static constexpr int kMaxLayers = 32;
+
+  Project();  // the defaults, for code that runs without content
+  static Project load(const std::filesystem::path& file);
+
+  glm::vec2 gravity() const { return gravity_; }
+  double fixedTimestep() const { return fixedTimestep_; }
+
+  bool hasTag(const std::string& tag) const;
+  const std::vector<std::string>& tags() const { return tags_; }
+  // -1 for a name that is not a layer.
+  int layerIndex(const std::string& name) const;
+  const std::string& layerName(int index) const;
+  bool layersCollide(int a, int b) const;
+
+  // The scene list in use: "main" or "classic".
+  const std::vector<std::string>& scenes() const;
+  void useBuild(const std::string& build);
+  // -1 when the scene is not in the list in use.
+  int buildIndexOf(const std::string& scene) const;
+
+  static const Project& current();
+  static void bind(const Project* project);
+
+ private:
+  glm::vec2 gravity_{0.0f, -9.81f};
+  double fixedTimestep_ = 0.02;
+  std::vector<std::string> tags_;
+  std::vector<std::string> layers_;
+  bool ignore_[kMaxLayers][kMaxLayers] = {};
+  std::vector<std::string> mainScenes_;
+  std::vector<std::string> classicScenes_;
+  bool classic_ = false;
+};
+
+}  // namespace zapt

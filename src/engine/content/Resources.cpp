@@ -1,0 +1,63 @@
+#include "engine/content/Resources.hpp"
+
+#include "engine/content/ContentFile.hpp"
+#include "engine/content/ObjectReader.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/services/Log.hpp"
+
+namespace zapt {
+
+namespace {
+Resources* bound = nullptr;
+}  // namespace
+
+Resources& Resources::current() {
+  if (!bound) throw std::logic_error("no resources bound: create an Engine first");
+  return *bound;
+}
+
+void Resources::bind(Resources* resources) { bound = resources; }
+
+Resources::Resources(std::filesystem::path contentDir) : contentDir_(std::move(contentDir)) { clear(); }
+
+void Resources::clear() {
+  templateByPath_.clear();
+  templates_ = std::make_unique<Scene>("templates", -1, false);
+  cache_.clear();
+  missing_.clear();
+}
+
+Resources::~Resources() {
+  if (bound == this) bound = nullptr;
+}
+
+std::filesystem::path Resources::file(const std::string& path, std::string_view suffix) const {
+  const std::filesystem::path relative = std::filesystem::path(path + std::string(suffix)).lexically_normal();
+  if (path.empty() || relative.is_absolute() || relative.begin()->string() == "..") return {};
+  return contentDir_ / "resources" / relative;
+}
+
+std::string Resources::templatePath(const GameObject& templateRoot) {
+  for (const auto& [path, root] : current().templateByPath_) {
+    if (root == &templateRoot) return path;
+  }
+  return templateRoot.name();
+}
+
+GameObject* Resources::loadTemplate(const std::string& path) {
+  if (auto it = templateByPath_.find(path); it != templateByPath_.end()) return it->second;
+  const std::filesystem::path source = file(path, ".json");
+  if (source.empty() || !std::filesystem::is_regular_file(source)) {
+    Log::Write("Resource not found: " + path);
+    return nullptr;
+  }
+  const Json doc = readContentFile(source);
+  ObjectReader reader(*templates_, source.string());
+  GameObject& root = reader.build(doc, nullptr);
+  // Known before its fields are read, so templates may refer to each other.
+  templateByPath_[path] = &root;
+  reader.resolveFields();
+  return &root;
+}
+
+}  // namespace zapt

@@ -1,0 +1,72 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <utility>
+
+#include "engine/content/Resource.hpp"
+#include "engine/core/Scene.hpp"
+
+namespace zapt {
+
+class GameObject;
+
+// Content loaded by path from content/resources, once, and kept for the run. A loaded template is
+// shared and mutable: a change made to it shows in later copies.
+class Resources {
+ public:
+  explicit Resources(std::filesystem::path contentDir);
+  ~Resources();
+
+  const std::filesystem::path& contentDir() const { return contentDir_; }
+  // content/resources/<path><suffix>, or empty when the path tries to leave the folder.
+  std::filesystem::path file(const std::string& path, std::string_view suffix) const;
+
+  // Resources::Load<GameObject>("balaPeque"), Resources::Load<Sprite>("rapid"): null when missing.
+  template <class T>
+  static T* Load(const std::string& path) {
+    return current().get<T>(path);
+  }
+  static std::string templatePath(const GameObject& templateRoot);
+
+  template <class T>
+  T* get(const std::string& path);
+  GameObject* loadTemplate(const std::string& path);
+  Scene& templates() { return *templates_; }
+  // Forgets everything loaded (the engine shutting down).
+  void clear();
+
+  static Resources& current();
+  static void bind(Resources* resources);
+
+ private:
+  std::filesystem::path contentDir_;
+  std::unique_ptr<Scene> templates_;
+  std::map<std::string, GameObject*> templateByPath_;
+  std::map<std::pair<std::type_index, std::string>, std::unique_ptr<Resource>> cache_;
+  std::map<std::pair<std::type_index, std::string>, bool> missing_;
+};
+
+template <class T>
+T* Resources::get(const std::string& path) {
+  if constexpr (std::is_same_v<T, GameObject>) {
+    return loadTemplate(path);
+  } else {
+    const auto key = std::make_pair(std::type_index(typeid(T)), path);
+    if (auto it = cache_.find(key); it != cache_.end()) return static_cast<T*>(it->second.get());
+    if (missing_.count(key)) return nullptr;
+    std::unique_ptr<T> loaded = ResourceTraits<T>::load(*this, path);
+    if (!loaded) {
+      missing_[key] = true;
+      return nullptr;
+    }
+    loaded->setPath(path);
+    T* raw = loaded.get();
+    cache_[key] = std::move(loaded);
+    return raw;
+  }
+}
+
+}  // namespace zapt

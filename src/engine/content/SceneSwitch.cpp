@@ -1,0 +1,80 @@
+#include "engine/content/SceneSwitch.hpp"
+
+#include "engine/content/ContentFile.hpp"
+#include "engine/core/Engine.hpp"
+#include "engine/services/Log.hpp"
+
+namespace zapt {
+
+std::filesystem::path SceneSwitch::fileOf(const std::string& name) const {
+  if (name.empty() || name.find_first_of("/\\") != std::string::npos || name == "." || name == "..") return {};
+  return engine_.config().contentDir / "scenes" / (name + ".json");
+}
+
+std::optional<Json> SceneSwitch::read(const std::string& name) const {
+  const std::filesystem::path file = fileOf(name);
+  if (file.empty() || !std::filesystem::is_regular_file(file)) {
+    Log::Write("Scene not found: " + name);
+    return std::nullopt;
+  }
+  return readContentFile(file);
+}
+
+void SceneSwitch::request(const std::string& name) { pending_ = Pending{name, nullptr, std::nullopt}; }
+
+std::shared_ptr<AsyncLoad> SceneSwitch::requestAsync(const std::string& name) {
+  auto async = std::make_shared<AsyncLoad>();
+  pending_ = Pending{name, async, std::nullopt};
+  return async;
+}
+
+void SceneSwitch::apply() {
+  if (!pending_) return;
+  Pending& p = *pending_;
+  if (p.async && !p.doc) {
+    p.doc = read(p.name);
+    if (!p.doc) {
+      pending_.reset();
+      return;
+    }
+    p.async->done_ = true;
+    return;
+  }
+  std::optional<Json> doc = p.doc ? std::move(p.doc) : read(p.name);
+  const std::string name = p.name;
+  pending_.reset();
+  if (doc) engine_.replaceScene(*doc, fileOf(name).string(), engine_.project().buildIndexOf(name));
+}
+
+namespace {
+SceneSwitch& sceneSwitch() { return Engine::current().sceneSwitch(); }
+
+std::string nameAt(int buildIndex) {
+  const auto& scenes = Engine::current().project().scenes();
+  if (buildIndex < 0 || buildIndex >= static_cast<int>(scenes.size())) {
+    Log::Write("No scene at build index " + std::to_string(buildIndex));
+    return {};
+  }
+  return scenes[static_cast<size_t>(buildIndex)];
+}
+}  // namespace
+
+void Scenes::Load(const std::string& name) { sceneSwitch().request(name); }
+
+void Scenes::Load(int buildIndex) {
+  const std::string name = nameAt(buildIndex);
+  if (!name.empty()) Load(name);
+}
+
+std::shared_ptr<AsyncLoad> Scenes::LoadAsync(const std::string& name) { return sceneSwitch().requestAsync(name); }
+
+std::shared_ptr<AsyncLoad> Scenes::LoadAsync(int buildIndex) {
+  const std::string name = nameAt(buildIndex);
+  return name.empty() ? std::make_shared<AsyncLoad>() : LoadAsync(name);
+}
+
+int Scenes::activeBuildIndex() { return Engine::current().scene().buildIndex(); }
+std::string Scenes::activeName() { return Engine::current().scene().name(); }
+int Scenes::sceneCount() { return static_cast<int>(Engine::current().project().scenes().size()); }
+
+}  // namespace zapt

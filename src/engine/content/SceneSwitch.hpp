@@ -1,0 +1,39 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/content/ReadContext.hpp"
+#include "engine/content/Scenes.hpp"
+
+namespace zapt {
+
+class Engine;
+
+// The pending scene change of the running engine.
+class SceneSwitch {
+ public:
+  explicit SceneSwitch(Engine& engine) : engine_(engine) {}
+
+  void request(const std::string& name);
+  std::shared_ptr<AsyncLoad> requestAsync(const std::string& name);
+  // End of frame: reads a background load's scene, or switches to the requested one.
+  void apply();
+
+  // content/scenes/<name>.json; empty for a name that is not a plain scene name.
+  std::filesystem::path fileOf(const std::string& name) const;
+
+ private:
+  struct Pending {
+    std::string name;
+    std::shared_ptr<AsyncLoad> async;
+    std::optional<Json> doc;  // read, waiting for the frame that sees it done
+  };
+  std::optional<Json> read(const std::string& name) const;
+
+  Engine& engine_;
+  std::optional<Pending> pending_;
+};
+
+}  // namespace zapt

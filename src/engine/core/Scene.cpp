@@ -1,0 +1,135 @@
+#include "engine/core/Scene.hpp"
+
+#include <algorithm>
+
+#include "engine/core/Component.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Time.hpp"
+
+namespace zapt {
+
+namespace {
+Scene* currentScene = nullptr;
+
+void collectPostOrder(GameObject& object, std::vector<GameObject*>& out) {
+  for (Transform* child : object.transform().children()) collectPostOrder(child->gameObject(), out);
+  out.push_back(&object);
+}
+}  // namespace
+
+Scene* Scene::current() { return currentScene; }
+void Scene::setCurrent(Scene* scene) { currentScene = scene; }
+
+Scene::Scene(std::string name, int buildIndex, bool running)
+    : name_(std::move(name)), buildIndex_(buildIndex), running_(running) {}
+
+Scene::~Scene() {
+  std::vector<GameObject*> order;
+  for (GameObject* root : roots()) collectPostOrder(*root, order);
+  free(order);
+  if (currentScene == this) currentScene = nullptr;
+}
+
+GameObject& Scene::create(std::string name, Transform* parent) {
+  owned_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+  GameObject& object = *owned_.back();
+  if (parent) object.transform().SetParent(parent, false);
+  return object;
+}
+
+void Scene::wake(GameObject& root) {
+  root.markAssembled();
+  root.propagateActivation();
+}
+
+std::vector<GameObject*> Scene::objects() const {
+  std::vector<GameObject*> all;
+  all.reserve(owned_.size());
+  for (const auto& o : owned_) all.push_back(o.get());
+  return all;
+}
+
+std::vector<GameObject*> Scene::roots() const {
+  std::vector<GameObject*> result;
+  for (const auto& o : owned_) {
+    if (!o->transform().parent()) result.push_back(o.get());
+  }
+  return result;
+}
+
+GameObject* Scene::findRoot(std::string_view name, bool activeOnly) const {
+  for (const auto& o : owned_) {
+    if (o->transform().parent() || o->name() != name) continue;
+    if (!activeOnly || o->activeInHierarchy()) return o.get();
+  }
+  return nullptr;
+}
+
+void Scene::scheduleDestroy(GameObject& object, double delay) {
+  if (object.destroying()) return;
+  if (delay <= 0) object.markDestroying();
+  pending_.push_back({&object, nullptr, Time::time() + std::max(0.0, delay)});
+}
+
+void Scene::scheduleDestroy(Component& component, double delay) {
+  pending_.push_back({nullptr, &component, Time::time() + std::max(0.0, delay)});
+}
+
+void Scene::applyDueDestroys(double now) {
+  // OnDestroy may destroy more; those go in the same pass.
+  for (bool any = true; any;) {
+    any = false;
+    std::vector<PendingDestroy> due;
+    std::erase_if(pending_, [&](PendingDestroy& p) {
+      if (!p.object && !p.component) return true;  // already gone
+      if (p.at > now) return false;
+      due.push_back(p);
+      return true;
+    });
+    for (PendingDestroy& p : due) {
+      if (GameObject* o = p.object.get()) {
+        destroyNow(*o);
+        any = true;
+      } else if (Component* c = p.component.get()) {
+        destroyNow(*c);
+        any = true;
+      }
+    }
+  }
+}
+
+void Scene::destroyNow(Component& component) {
+  component.gameObject().removeComponent(component);
+}
+
+void Scene::destroyNow(GameObject& object) {
+  std::vector<GameObject*> order;
+  collectPostOrder(object, order);
+  for (GameObject* o : order) o->markDestroying();
+  for (auto it = order.rbegin(); it != order.rend(); ++it) (*it)->sleep();
+  for (GameObject* o : order) {
+    for (const auto& c : o->components()) {
+      if (c->awoken_ && !c->destroyed_) {
+        c->destroyed_ = true;
+        c->OnDestroy();
+      }
+    }
+  }
+  free(order);
+}
+
+void Scene::free(const std::vector<GameObject*>& postOrder) {
+  // Children go before their parents, so each leaves a live parent behind.
+  for (GameObject* o : postOrder) {
+    auto it = std::find_if(owned_.begin(), owned_.end(), [o](const auto& p) { return p.get() == o; });
+    if (it != owned_.end()) it->reset();
+  }
+  std::erase_if(owned_, [](const auto& p) { return !p; });
+}
+
+void Scene::unload() {
+  pending_.clear();
+  for (GameObject* root : roots()) destroyNow(*root);
+}
+
+}  // namespace zapt

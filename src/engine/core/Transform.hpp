@@ -1,0 +1,82 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+namespace zapt {
+
+class GameObject;
+
+enum class Space { Self, World };
+
+// Position, rotation and scale of a GameObject, relative to its parent. World values are derived
+// from the parent chain on every read, so a moved parent carries its children at once.
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject& gameObject() const { return owner_; }
+
+  glm::vec3 localPosition() const { return localPosition_; }
+  void setLocalPosition(glm::vec3 p) { localPosition_ = p; }
+  glm::quat localRotation() const { return localRotation_; }
+  void setLocalRotation(glm::quat q) { localRotation_ = glm::normalize(q); }
+  glm::vec3 localScale() const { return localScale_; }
+  void setLocalScale(glm::vec3 s) { localScale_ = s; }
+  glm::vec3 localEulerAngles() const;
+  void setLocalEulerAngles(glm::vec3 degrees);
+
+  glm::vec3 position() const;
+  void setPosition(glm::vec3 world);
+  glm::quat rotation() const;
+  void setRotation(glm::quat world);
+  glm::vec3 eulerAngles() const;
+  void setEulerAngles(glm::vec3 degrees);
+  // The product of the scales up the chain (ignores skew, as the 2D game never needs it).
+  glm::vec3 lossyScale() const;
+
+  // The object's own axes in world space.
+  glm::vec3 right() const;
+  glm::vec3 up() const;
+  glm::vec3 forward() const;
+
+  // Moves by an offset measured in the object's own axes (Space::Self) or in world axes.
+  void Translate(glm::vec3 offset, Space space = Space::Self);
+  void Rotate(glm::vec3 eulerDegrees, Space space = Space::Self);
+
+  glm::vec3 TransformPoint(glm::vec3 local) const;
+  glm::vec3 InverseTransformPoint(glm::vec3 world) const;
+
+  Transform* parent() const { return parent_; }
+  // Keeps the world position, rotation and scale when worldPositionStays is true.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  const std::vector<Transform*>& children() const { return children_; }
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* GetChild(int index) const;
+  // A descendant by slash-separated path of names, such as "Canvas/PowerUp".
+  Transform* Find(std::string_view path) const;
+  Transform* root() const;
+
+  glm::mat4 localToWorld() const;
+
+ private:
+  friend class GameObject;
+  void detach();
+
+  GameObject& owner_;
+  glm::vec3 localPosition_{0.0f};
+  glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 localScale_{1.0f};
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+};
+
+// Euler angles in degrees, applied z first, then x, then y (the editor's convention).
+glm::quat quatFromEuler(glm::vec3 degrees);
+glm::vec3 eulerFromQuat(glm::quat q);
+
+}  // namespace zapt
