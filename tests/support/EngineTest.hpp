@@ -1,0 +1,35 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.hpp"
+#include "engine/core/GameObject.hpp"
+
+namespace zapt::testing {
+
+// The content folder of the engine tests.
+std::filesystem::path fixtureContent();
+
+// A running engine on the fixture content with a fresh data folder and an empty scene.
+// Every test starts from class-wide fields at their initial values.
+class EngineTest : public ::testing::Test {
+ protected:
+  EngineTest();
+  ~EngineTest() override;
+
+  Engine& engine() { return engine_; }
+  // Runs frames of exactly 1/60 s.
+  void tick(int frames = 1);
+  // A new awake object in the running scene.
+  GameObject& make(const std::string& name = "Object");
+  const std::filesystem::path& dataDir() const { return dataDir_; }
+
+ private:
+  static std::filesystem::path freshDataDir();
+  std::filesystem::path dataDir_;
+  Engine engine_;
+};
+
+}  // namespace zapt::testing
