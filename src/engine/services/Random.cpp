@@ -12,9 +12,9 @@ std::uint32_t SystemSeed()
 
 } // namespace
 
-RandomGenerator& Random::Generator()
+Rng& Random::Generator()
 {
-    static RandomGenerator generator(SystemSeed());
+    static Rng generator(SystemSeed());
     return generator;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/services/RandomGenerator.hpp"
+#include "engine/services/Rng.hpp"
 
 namespace zapt {
 
@@ -17,7 +17,7 @@ public:
     static void Reset();
 
 private:
-    static RandomGenerator& Generator();
+    static Rng& Generator();
 };
 
 } // namespace zapt

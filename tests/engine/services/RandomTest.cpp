@@ -17,7 +17,7 @@ TEST(Random, InitStateMakesTheFacadeRepeatable)
     EXPECT_EQ(first, (std::vector<int>{0, 3, 3, 3, 0, 1, 4, 2, 3, 2, 3, 1}));
 
     Random::InitState(12345);
-    RandomGenerator same(12345);
+    Rng same(12345);
     EXPECT_EQ(Random::Range(0.0f, 10.0f), same.range(0.0f, 10.0f));
     EXPECT_EQ(Random::value(), same.value());
 }

@@ -8,9 +8,9 @@ namespace zapt {
 // Uniform numbers from std::mt19937, whose output the C++ standard fixes. The distributions are our
 // own because the standard library's differ between implementations, and a seed must give the same
 // game on every platform.
-class RandomGenerator {
+class Rng {
 public:
-    explicit RandomGenerator(std::uint32_t seed = std::mt19937::default_seed);
+    explicit Rng(std::uint32_t seed = std::mt19937::default_seed);
 
     void seed(std::uint32_t seed);
 

@@ -1,4 +1,4 @@
-#include "engine/services/RandomGenerator.hpp"
+#include "engine/services/Rng.hpp"
 
 #include <climits>
 #include <cmath>
@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kDraws = 2000;
 
-std::vector<int> Draws(RandomGenerator& generator, int count, int a, int b)
+std::vector<int> Draws(Rng& generator, int count, int a, int b)
 {
     std::vector<int> draws;
     for (int i = 0; i < count; ++i) {
@@ -22,19 +22,19 @@ std::vector<int> Draws(RandomGenerator& generator, int count, int a, int b)
 
 // The numbers below come from an independent MT19937 and the same rejection rule, so any change of
 // engine or distribution (which would change every seeded game) shows here.
-TEST(RandomGenerator, ASeedGivesTheSameNumbersEverywhere)
+TEST(Rng, ASeedGivesTheSameNumbersEverywhere)
 {
-    RandomGenerator generator(12345);
+    Rng generator(12345);
     EXPECT_EQ(Draws(generator, 12, 0, 6), (std::vector<int>{0, 3, 3, 3, 0, 1, 4, 2, 3, 2, 3, 1}));
     generator.seed(12345);
     EXPECT_EQ(Draws(generator, 8, -100, 100), (std::vector<int>{-10, 81, -15, 53, -16, 37, 10, 58}));
 }
 
-TEST(RandomGenerator, ReseedingRepeatsTheSequenceAndOtherSeedsDiffer)
+TEST(Rng, ReseedingRepeatsTheSequenceAndOtherSeedsDiffer)
 {
-    RandomGenerator first(7);
-    RandomGenerator second(7);
-    RandomGenerator other(8);
+    Rng first(7);
+    Rng second(7);
+    Rng other(8);
     const std::vector<int> sequence = Draws(first, 50, 0, 1000);
     EXPECT_EQ(Draws(second, 50, 0, 1000), sequence);
     EXPECT_NE(Draws(other, 50, 0, 1000), sequence);
@@ -52,7 +52,7 @@ class IntRangeDraws : public ::testing::TestWithParam<IntRange> {};
 TEST_P(IntRangeDraws, StayHalfOpenAndReachEveryValue)
 {
     const auto [a, b] = GetParam();
-    RandomGenerator generator(99);
+    Rng generator(99);
     std::set<int> seen;
     for (int draw : Draws(generator, kDraws, a, b)) {
         ASSERT_GE(draw, a);
@@ -62,13 +62,13 @@ TEST_P(IntRangeDraws, StayHalfOpenAndReachEveryValue)
     EXPECT_EQ(static_cast<int>(seen.size()), b - a);
 }
 
-INSTANTIATE_TEST_SUITE_P(RandomGenerator, IntRangeDraws,
+INSTANTIATE_TEST_SUITE_P(Rng, IntRangeDraws,
                          ::testing::Values(IntRange{0, 1}, IntRange{0, 2}, IntRange{-3, 3}, IntRange{5, 12},
                                            IntRange{INT_MAX - 3, INT_MAX}, IntRange{INT_MIN, INT_MIN + 4}));
 
-TEST(RandomGenerator, TheWholeIntRangeStaysInRange)
+TEST(Rng, TheWholeIntRangeStaysInRange)
 {
-    RandomGenerator generator(3);
+    Rng generator(3);
     bool negative = false;
     bool positive = false;
     for (int draw : Draws(generator, kDraws, INT_MIN, INT_MAX)) {
@@ -84,24 +84,24 @@ class EmptyIntRange : public ::testing::TestWithParam<IntRange> {};
 TEST_P(EmptyIntRange, GivesItsStartWithoutDrawing)
 {
     const auto [a, b] = GetParam();
-    RandomGenerator generator(5);
-    RandomGenerator untouched(5);
+    Rng generator(5);
+    Rng untouched(5);
     EXPECT_EQ(generator.range(a, b), a);
     EXPECT_EQ(generator.range(0, 1000), untouched.range(0, 1000));
 }
 
-INSTANTIATE_TEST_SUITE_P(RandomGenerator, EmptyIntRange,
+INSTANTIATE_TEST_SUITE_P(Rng, EmptyIntRange,
                          ::testing::Values(IntRange{0, 0}, IntRange{4, 4}, IntRange{5, 2}, IntRange{-1, -8},
                                            IntRange{INT_MAX, INT_MIN}));
 
-TEST(RandomGenerator, UnitFromBitsCoversTheClosedUnitRange)
+TEST(Rng, UnitFromBitsCoversTheClosedUnitRange)
 {
-    EXPECT_EQ(RandomGenerator::UnitFromBits(0), 0.0f);
-    EXPECT_EQ(RandomGenerator::UnitFromBits(0xFFu), 0.0f);
-    EXPECT_EQ(RandomGenerator::UnitFromBits(0xFFFFFFFFu), 1.0f);
-    EXPECT_LT(RandomGenerator::UnitFromBits(0xFFFFFEFFu), 1.0f);
-    EXPECT_GT(RandomGenerator::UnitFromBits(0x100u), 0.0f);
-    EXPECT_FLOAT_EQ(RandomGenerator::UnitFromBits(0x80000000u), 0.5f);
+    EXPECT_EQ(Rng::UnitFromBits(0), 0.0f);
+    EXPECT_EQ(Rng::UnitFromBits(0xFFu), 0.0f);
+    EXPECT_EQ(Rng::UnitFromBits(0xFFFFFFFFu), 1.0f);
+    EXPECT_LT(Rng::UnitFromBits(0xFFFFFEFFu), 1.0f);
+    EXPECT_GT(Rng::UnitFromBits(0x100u), 0.0f);
+    EXPECT_FLOAT_EQ(Rng::UnitFromBits(0x80000000u), 0.5f);
 }
 
 struct RealRange {
@@ -116,7 +116,7 @@ TEST_P(RealRangeDraws, StayInTheClosedRangeAndSpreadOverIt)
     const auto [a, b] = GetParam();
     const float low = std::min(a, b);
     const float high = std::max(a, b);
-    RandomGenerator generator(11);
+    Rng generator(11);
     float least = high;
     float most = low;
     for (int i = 0; i < kDraws; ++i) {
@@ -131,16 +131,16 @@ TEST_P(RealRangeDraws, StayInTheClosedRangeAndSpreadOverIt)
     EXPECT_GT(most, high - tenth);
 }
 
-INSTANTIATE_TEST_SUITE_P(RandomGenerator, RealRangeDraws,
+INSTANTIATE_TEST_SUITE_P(Rng, RealRangeDraws,
                          ::testing::Values(RealRange{0.0f, 1.0f}, RealRange{-2.5f, 7.25f}, RealRange{0.1f, 0.7f},
                                            RealRange{3.0f, -1.0f}, RealRange{-1e6f, 1e6f}));
 
-TEST(RandomGenerator, BothEndsOfARealRangeComeUp)
+TEST(Rng, BothEndsOfARealRangeComeUp)
 {
     // Between two neighbouring floats every draw lands on one end, so both must appear.
     const float a = 1.0f;
     const float b = std::nextafter(a, 2.0f);
-    RandomGenerator generator(1);
+    Rng generator(1);
     std::set<float> seen;
     for (int i = 0; i < 100; ++i) {
         seen.insert(generator.range(a, b));
@@ -148,15 +148,15 @@ TEST(RandomGenerator, BothEndsOfARealRangeComeUp)
     EXPECT_EQ(seen, (std::set<float>{a, b}));
 }
 
-TEST(RandomGenerator, AnEmptyRealRangeGivesItsEnd)
+TEST(Rng, AnEmptyRealRangeGivesItsEnd)
 {
-    RandomGenerator generator(1);
+    Rng generator(1);
     EXPECT_EQ(generator.range(2.5f, 2.5f), 2.5f);
 }
 
-TEST(RandomGenerator, ValueStaysInTheUnitRange)
+TEST(Rng, ValueStaysInTheUnitRange)
 {
-    RandomGenerator generator(21);
+    Rng generator(21);
     for (int i = 0; i < kDraws; ++i) {
         const float draw = generator.value();
         ASSERT_GE(draw, 0.0f);

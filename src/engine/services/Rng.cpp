@@ -1,4 +1,4 @@
-#include "engine/services/RandomGenerator.hpp"
+#include "engine/services/Rng.hpp"
 
 #include <algorithm>
 
@@ -11,14 +11,14 @@ constexpr float kLargest24Bit = 16777215.0f;
 
 } // namespace
 
-RandomGenerator::RandomGenerator(std::uint32_t seed) : engine_(seed) {}
+Rng::Rng(std::uint32_t seed) : engine_(seed) {}
 
-void RandomGenerator::seed(std::uint32_t seed)
+void Rng::seed(std::uint32_t seed)
 {
     engine_.seed(seed);
 }
 
-int RandomGenerator::range(int a, int b)
+int Rng::range(int a, int b)
 {
     if (b <= a) {
         return a;
@@ -33,7 +33,7 @@ int RandomGenerator::range(int a, int b)
     return static_cast<int>(a + static_cast<std::int64_t>(draw % span));
 }
 
-float RandomGenerator::range(float a, float b)
+float Rng::range(float a, float b)
 {
     const float t = value();
     if (t == 1.0f) {
@@ -46,12 +46,12 @@ float RandomGenerator::range(float a, float b)
     return std::clamp(x, std::min(a, b), std::max(a, b));
 }
 
-float RandomGenerator::value()
+float Rng::value()
 {
     return UnitFromBits(engine_());
 }
 
-float RandomGenerator::UnitFromBits(std::uint32_t bits)
+float Rng::UnitFromBits(std::uint32_t bits)
 {
     return static_cast<float>(bits >> 8) / kLargest24Bit;
 }
