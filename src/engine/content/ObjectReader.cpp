@@ -15,6 +15,13 @@ namespace {
 const std::set<std::string> kObjectKeys = {"name", "tag", "layer", "active", "transform", "components", "children"};
 const std::set<std::string> kPlacementKeys = {"template", "name", "active", "transform"};
 const std::set<std::string> kTransformKeys = {"position", "rotation", "scale"};
+
+// A list inside the description itself (json::value would hand back a copy, and the second pass
+// keeps pointers into the description).
+const Json& listAt(const Json& description, const char* key) {
+  static const Json empty = Json::array();
+  return description.contains(key) ? description[key] : empty;
+}
 }  // namespace
 
 ObjectReader::ObjectReader(Scene& into, std::string fileName) : into_(into) { file = std::move(fileName); }
@@ -26,7 +33,7 @@ std::vector<GameObject*> ObjectReader::buildScene(const Json& sceneDoc) {
   for (const auto& [key, value] : sceneDoc.items()) {
     if (key != "name" && key != "objects") fail("unknown key \"" + key + "\" in the scene");
   }
-  const Json& objects = sceneDoc.value("objects", Json::array());
+  const Json& objects = listAt(sceneDoc, "objects");
   if (!objects.is_array()) fail("\"objects\" must be a list");
   for (const Json& description : objects) build(description, nullptr);
   return roots_;
@@ -49,10 +56,10 @@ GameObject& ObjectReader::build(const Json& description, Transform* parent) {
   }
   readHeader(description, object);
   readTransform(description, object.transform());
-  const Json& components = description.value("components", Json::array());
+  const Json& components = listAt(description, "components");
   if (!components.is_array()) fail("\"components\" must be a list");
   for (const Json& c : components) addComponent(c, object);
-  const Json& children = description.value("children", Json::array());
+  const Json& children = listAt(description, "children");
   if (!children.is_array()) fail("\"children\" must be a list");
   for (const Json& child : children) {
     build(child, &object.transform());
