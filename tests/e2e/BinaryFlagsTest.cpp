@@ -1,0 +1,93 @@
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "e2e/QuorlBinary.hpp"
+
+namespace zapt::testing {
+namespace {
+
+using Json = nlohmann::json;
+
+const std::string kFixtures = ZAPT_TEST_FIXTURES;
+
+class BinaryFlagsTest : public ::testing::Test {
+ protected:
+  BinaryFlagsTest() : dir_(std::filesystem::temp_directory_path() / ("quorl-e2e-" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(dir_);
+  }
+  ~BinaryFlagsTest() override { std::filesystem::remove_all(dir_); }
+
+  std::string path(const std::string& name) const { return (dir_ / name).string(); }
+  Json readDump(const std::string& name) const {
+    std::ifstream in(path(name));
+    return Json::parse(in);
+  }
+  static const Json& objectAt(const Json& frame, const std::string& objectPath) {
+    for (const Json& o : frame["objects"]) {
+      if (o["path"] == objectPath) return o;
+    }
+    throw std::runtime_error("no object " + objectPath);
+  }
+
+  std::filesystem::path dir_;
+};
+
+void expectPosition(const Json& object, float x, float y, float z) {
+  EXPECT_NEAR(object["position"][0].get<double>(), x, 1e-4) << object["path"];
+  EXPECT_NEAR(object["position"][1].get<double>(), y, 1e-4) << object["path"];
+  EXPECT_NEAR(object["position"][2].get<double>(), z, 1e-4) << object["path"];
+}
+
+TEST_F(BinaryFlagsTest, DumpsWorldPlacesOfChildrenUnderRotatedParents) {
+  const RunResult run = runQuorl("--headless --scene-file " + kFixtures + "/e2e/rotated.json --frames 120 --dump " +
+                                 path("out.json") + " --data-dir " + path("data"));
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const Json dump = readDump("out.json");
+  ASSERT_EQ(dump["frames"].size(), 1u);
+  const Json& frame = dump["frames"][0];
+  EXPECT_EQ(frame["frame"], 120);
+  EXPECT_NEAR(frame["time"].get<double>(), 2.0, 1e-9);
+  expectPosition(objectAt(frame, "Turntable/Arm"), 2, 3, 0);
+  expectPosition(objectAt(frame, "Turntable/Arm/Hand"), 0, 3, 0);
+  expectPosition(objectAt(frame, "Hero/Gun"), -1, -9, -10);  // a half turn: own x is world -x
+  const Json& asleep = objectAt(frame, "Asleep");
+  EXPECT_FALSE(asleep["active"].get<bool>());
+}
+
+TEST_F(BinaryFlagsTest, DumpAtWritesTheChosenFrames) {
+  const RunResult run = runQuorl("--headless --scene-file " + kFixtures + "/e2e/rotated.json --frames 30 --dump " +
+                                 path("at.json") + " --dump-at 1,10,30 --data-dir " + path("data"));
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const Json dump = readDump("at.json");
+  ASSERT_EQ(dump["frames"].size(), 3u);
+  EXPECT_EQ(dump["frames"][1]["frame"], 10);
+}
+
+struct FailingRun {
+  const char* arguments;
+  const char* message;
+};
+
+TEST_F(BinaryFlagsTest, BadFlagsAndBadContentExitWithTwoAndOneClearMessage) {
+  const FailingRun runs[] = {
+      {"--bogus", "unknown flag \"--bogus\""},
+      {"--frames ten", "--frames expects a whole number"},
+      {"--scene", "--scene needs a value"},
+      {"--headless --scene NoSuchScene --frames 1", "NoSuchScene"},
+      {"--headless --frames 1 --scene-file FIXTURES/e2e/broken.json", "Cam/Lens: transform.position: expected a list"},
+  };
+  for (const FailingRun& r : runs) {
+    std::string arguments = r.arguments;
+    if (auto at = arguments.find("FIXTURES"); at != std::string::npos) arguments.replace(at, 8, kFixtures);
+    const RunResult run = runQuorl(arguments + " --data-dir " + path("data"));
+    EXPECT_EQ(run.exitCode, 2) << r.arguments << "\n" << run.output;
+    EXPECT_NE(run.output.find(r.message), std::string::npos) << r.arguments << "\n" << run.output;
+  }
+}
+
+}  // namespace
+}  // namespace zapt::testing
