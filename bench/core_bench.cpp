@@ -45,8 +45,9 @@ void BM_FrameOf1000UpdatingObjects(benchmark::State& state) {
   for (int i = 0; i < 1000; ++i) GameObject::Create("o").AddComponent<Spinner>();
   engine.tick(1.0 / 60);
   for (auto _ : state) engine.tick(1.0 / 60);
-  state.counters["ns_per_object"] = benchmark::Counter(static_cast<double>(state.iterations()) * 1000,
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_object"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * 1000,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameOf1000UpdatingObjects)->Unit(benchmark::kMicrosecond);
 
@@ -65,8 +66,9 @@ void BM_CopyAndDestroy1000FromATemplateWithFiveComponents(benchmark::State& stat
     for (auto* c : copies) Destroy(c);
     engine.tick(1.0 / 60);
   }
-  state.counters["ns_per_object"] = benchmark::Counter(static_cast<double>(state.iterations()) * 1000,
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_object"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * 1000,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_CopyAndDestroy1000FromATemplateWithFiveComponents)->Unit(benchmark::kMicrosecond);
 

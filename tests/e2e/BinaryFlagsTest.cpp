@@ -1,8 +1,8 @@
-#include <filesystem>
-#include <fstream>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "e2e/QuorlBinary.hpp"
@@ -16,7 +16,8 @@ const std::string kFixtures = ZAPT_TEST_FIXTURES;
 
 class BinaryFlagsTest : public ::testing::Test {
  protected:
-  BinaryFlagsTest() : dir_(std::filesystem::temp_directory_path() / ("quorl-e2e-" + std::to_string(::getpid()))) {
+  BinaryFlagsTest()
+      : dir_(std::filesystem::temp_directory_path() / ("quorl-e2e-" + std::to_string(::getpid()))) {
     std::filesystem::create_directories(dir_);
   }
   ~BinaryFlagsTest() override { std::filesystem::remove_all(dir_); }
@@ -43,8 +44,9 @@ void expectPosition(const Json& object, float x, float y, float z) {
 }
 
 TEST_F(BinaryFlagsTest, DumpsWorldPlacesOfChildrenUnderRotatedParents) {
-  const RunResult run = runQuorl("--headless --scene-file " + kFixtures + "/e2e/rotated.json --frames 120 --dump " +
-                                 path("out.json") + " --data-dir " + path("data"));
+  const RunResult run =
+      runQuorl("--headless --scene-file " + kFixtures + "/e2e/rotated.json --frames 120 --dump " +
+               path("out.json") + " --data-dir " + path("data"));
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const Json dump = readDump("out.json");
   ASSERT_EQ(dump["frames"].size(), 1u);
@@ -59,8 +61,9 @@ TEST_F(BinaryFlagsTest, DumpsWorldPlacesOfChildrenUnderRotatedParents) {
 }
 
 TEST_F(BinaryFlagsTest, DumpAtWritesTheChosenFrames) {
-  const RunResult run = runQuorl("--headless --scene-file " + kFixtures + "/e2e/rotated.json --frames 30 --dump " +
-                                 path("at.json") + " --dump-at 1,10,30 --data-dir " + path("data"));
+  const RunResult run =
+      runQuorl("--headless --scene-file " + kFixtures + "/e2e/rotated.json --frames 30 --dump " +
+               path("at.json") + " --dump-at 1,10,30 --data-dir " + path("data"));
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const Json dump = readDump("at.json");
   ASSERT_EQ(dump["frames"].size(), 3u);
@@ -78,7 +81,8 @@ TEST_F(BinaryFlagsTest, BadFlagsAndBadContentExitWithTwoAndOneClearMessage) {
       {"--frames ten", "--frames expects a whole number"},
       {"--scene", "--scene needs a value"},
       {"--headless --scene NoSuchScene --frames 1", "NoSuchScene"},
-      {"--headless --frames 1 --scene-file FIXTURES/e2e/broken.json", "Cam/Lens: transform.position: expected a list"},
+      {"--headless --frames 1 --scene-file FIXTURES/e2e/broken.json",
+       "Cam/Lens: transform.position: expected a list"},
   };
   for (const FailingRun& r : runs) {
     std::string arguments = r.arguments;

@@ -1,7 +1,8 @@
 #include "support/EngineTest.hpp"
 
-#include <atomic>
 #include <unistd.h>
+
+#include <atomic>
 
 namespace zapt::testing {
 

@@ -13,8 +13,8 @@ class ContentError : public std::runtime_error {
   explicit ContentError(const std::string& message) : std::runtime_error(message) {}
 
  private:
-  static std::string format(const std::string& file, const std::string& objectPath,
-                            const std::string& field, const std::string& problem) {
+  static std::string format(const std::string& file, const std::string& objectPath, const std::string& field,
+                            const std::string& problem) {
     std::string text = file;
     if (!objectPath.empty()) text += ": " + objectPath;
     if (!field.empty()) text += ": " + field;

@@ -14,11 +14,11 @@ std::vector<std::string> splitEnumNames(std::string_view list);
 
 }  // namespace zapt
 
-#define ZAPT_ENUM(E, ...)                                                            \
-  template <>                                                                        \
-  struct zapt::EnumNames<E> {                                                        \
-    static const std::vector<std::string>& names() {                                 \
+#define ZAPT_ENUM(E, ...)                                                                \
+  template <>                                                                            \
+  struct zapt::EnumNames<E> {                                                            \
+    static const std::vector<std::string>& names() {                                     \
       static const std::vector<std::string> list = ::zapt::splitEnumNames(#__VA_ARGS__); \
-      return list;                                                                   \
-    }                                                                                \
+      return list;                                                                       \
+    }                                                                                    \
   }

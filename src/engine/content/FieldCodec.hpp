@@ -1,11 +1,10 @@
 #pragma once
-#include <string>
-#include <type_traits>
-#include <vector>
-
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <string>
+#include <type_traits>
+#include <vector>
 
 #include "engine/content/Color.hpp"
 #include "engine/content/EnumNames.hpp"
@@ -172,7 +171,7 @@ struct FieldCodec<R*, std::enable_if_t<std::is_base_of_v<Resource, R>>> : NoRema
 namespace zapt {
 template <class R>
 void FieldCodec<R*, std::enable_if_t<std::is_base_of_v<Resource, R>>>::read(const Json& j, R*& v,
-                                                                             ReadContext& ctx) {
+                                                                            ReadContext& ctx) {
   using Kind = ResourceTraits<std::remove_const_t<R>>;
   if (j.is_null()) {
     v = nullptr;

@@ -12,7 +12,8 @@
 namespace zapt {
 
 namespace {
-const std::set<std::string> kObjectKeys = {"name", "tag", "layer", "active", "transform", "components", "children"};
+const std::set<std::string> kObjectKeys = {"name",      "tag",        "layer",   "active",
+                                           "transform", "components", "children"};
 const std::set<std::string> kPlacementKeys = {"template", "name", "active", "transform"};
 const std::set<std::string> kTransformKeys = {"position", "rotation", "scale"};
 
@@ -197,6 +198,8 @@ GameObject* ObjectReader::object(const std::string& path) {
   return nullptr;
 }
 
-GameObject* ObjectReader::templateObject(const std::string& path) { return Resources::current().loadTemplate(path); }
+GameObject* ObjectReader::templateObject(const std::string& path) {
+  return Resources::current().loadTemplate(path);
+}
 
 }  // namespace zapt

@@ -9,7 +9,8 @@ namespace zapt {
 
 namespace {
 const Project* bound = nullptr;
-const char* const kBuiltInTags[] = {"Untagged", "MainCamera", "Respawn", "Finish", "EditorOnly", "GameController"};
+const char* const kBuiltInTags[] = {"Untagged", "MainCamera", "Respawn",
+                                    "Finish",   "EditorOnly", "GameController"};
 
 class ProjectContext : public ReadContext {
  public:
@@ -41,7 +42,8 @@ Project Project::load(const std::filesystem::path& file) {
   const Json doc = readContentFile(file);
   ProjectContext ctx(file.string());
   if (!doc.is_object()) ctx.fail("project.json must be a JSON object");
-  static const char* const known[] = {"gravity", "fixedTimestep", "tags", "layers", "ignoreLayerCollisions", "scenes"};
+  static const char* const known[] = {"gravity", "fixedTimestep",         "tags",
+                                      "layers",  "ignoreLayerCollisions", "scenes"};
   for (const auto& [key, value] : doc.items()) {
     if (std::find(std::begin(known), std::end(known), key) == std::end(known)) {
       ctx.field = key;
@@ -84,7 +86,8 @@ Project Project::load(const std::filesystem::path& file) {
     for (const auto& [key, value] : scenes.items()) {
       if (key != "main" && key != "classic") ctx.fail("unknown scene list \"" + key + "\"");
       ctx.field = "scenes." + key;
-      FieldCodec<std::vector<std::string>>::read(value, key == "main" ? p.mainScenes_ : p.classicScenes_, ctx);
+      FieldCodec<std::vector<std::string>>::read(value, key == "main" ? p.mainScenes_ : p.classicScenes_,
+                                                 ctx);
     }
   }
   return p;

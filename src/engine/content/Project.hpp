@@ -1,9 +1,8 @@
 #pragma once
 #include <filesystem>
+#include <glm/vec2.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 namespace zapt {
 

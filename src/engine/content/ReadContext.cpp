@@ -4,6 +4,8 @@
 
 namespace zapt {
 
-void ReadContext::fail(const std::string& problem) const { throw ContentError(file, objectPath, field, problem); }
+void ReadContext::fail(const std::string& problem) const {
+  throw ContentError(file, objectPath, field, problem);
+}
 
 }  // namespace zapt

@@ -7,7 +7,8 @@
 namespace zapt {
 
 std::filesystem::path SceneSwitch::fileOf(const std::string& name) const {
-  if (name.empty() || name.find_first_of("/\\") != std::string::npos || name == "." || name == "..") return {};
+  if (name.empty() || name.find_first_of("/\\") != std::string::npos || name == "." || name == "..")
+    return {};
   return engine_.config().contentDir / "scenes" / (name + ".json");
 }
 
@@ -66,7 +67,9 @@ void Scenes::Load(int buildIndex) {
   if (!name.empty()) Load(name);
 }
 
-std::shared_ptr<AsyncLoad> Scenes::LoadAsync(const std::string& name) { return sceneSwitch().requestAsync(name); }
+std::shared_ptr<AsyncLoad> Scenes::LoadAsync(const std::string& name) {
+  return sceneSwitch().requestAsync(name);
+}
 
 std::shared_ptr<AsyncLoad> Scenes::LoadAsync(int buildIndex) {
   const std::string name = nameAt(buildIndex);

@@ -56,11 +56,13 @@ class Component : public Object {
   // Delayed calls of one of this component's methods, in game time.
   template <class T>
   void Invoke(void (T::*method)(), double seconds) {
-    addCall(keyOf(method), [this, method] { (static_cast<T*>(this)->*method)(); }, seconds, -1);
+    addCall(
+        keyOf(method), [this, method] { (static_cast<T*>(this)->*method)(); }, seconds, -1);
   }
   template <class T>
   void InvokeRepeating(void (T::*method)(), double first, double every) {
-    addCall(keyOf(method), [this, method] { (static_cast<T*>(this)->*method)(); }, first, every);
+    addCall(
+        keyOf(method), [this, method] { (static_cast<T*>(this)->*method)(); }, first, every);
   }
   template <class T>
   void CancelInvoke(void (T::*method)()) {

@@ -64,7 +64,8 @@ Engine::Engine(EngineConfig config)
   Scene::setCurrent(scene_.get());
   sceneSwitch_ = std::make_unique<SceneSwitch>(*this);
   auto factories = EngineModuleFactory::all();
-  std::stable_sort(factories.begin(), factories.end(), [](const auto& a, const auto& b) { return a.order < b.order; });
+  std::stable_sort(factories.begin(), factories.end(),
+                   [](const auto& a, const auto& b) { return a.order < b.order; });
   for (const auto& f : factories) modules_.push_back(f.create(*this));
 }
 

@@ -13,12 +13,12 @@ class EngineModule {
  public:
   virtual ~EngineModule() = default;
 
-  virtual void beginFrame() {}            // step 1, after the clock moved
-  virtual void fixedStep(double /*dt*/) {}  // step 2, after every FixedUpdate of the step
+  virtual void beginFrame() {}                // step 1, after the clock moved
+  virtual void fixedStep(double /*dt*/) {}    // step 2, after every FixedUpdate of the step
   virtual void afterUpdate(double /*dt*/) {}  // step 5, scaled frame time
-  virtual void render() {}                // step 6, after LateUpdate
-  virtual void endFrame() {}              // step 7, after destroys and a scene change
-  virtual void sceneUnloading() {}        // the old scene's objects are about to go
+  virtual void render() {}                    // step 6, after LateUpdate
+  virtual void endFrame() {}                  // step 7, after destroys and a scene change
+  virtual void sceneUnloading() {}            // the old scene's objects are about to go
 };
 
 struct EngineModuleFactory {
@@ -36,8 +36,8 @@ struct EngineModuleRegistration {
 }  // namespace zapt
 
 // ZAPT_ENGINE_MODULE(Physics2D, 20): built with Physics2D(Engine&); lower orders run first.
-#define ZAPT_ENGINE_MODULE(Cls, order)                                                          \
-  static const ::zapt::EngineModuleRegistration ZAPT_CONCAT(zapt_module_, __LINE__)(          \
-      order, [](::zapt::Engine& engine) -> std::unique_ptr<::zapt::EngineModule> {            \
-        return std::make_unique<Cls>(engine);                                                 \
+#define ZAPT_ENGINE_MODULE(Cls, order)                                               \
+  static const ::zapt::EngineModuleRegistration ZAPT_CONCAT(zapt_module_, __LINE__)( \
+      order, [](::zapt::Engine& engine) -> std::unique_ptr<::zapt::EngineModule> {   \
+        return std::make_unique<Cls>(engine);                                        \
       })

@@ -89,8 +89,8 @@ class GameObject : public Object {
   int layer_ = 0;
   bool active_ = true;
   bool destroying_ = false;
-  bool live_ = false;        // Awake/OnEnable delivered for the current activation
-  bool assembled_ = false;   // set by Scene::wake once the loader or copier is done with it
+  bool live_ = false;       // Awake/OnEnable delivered for the current activation
+  bool assembled_ = false;  // set by Scene::wake once the loader or copier is done with it
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
 };

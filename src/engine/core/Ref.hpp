@@ -16,8 +16,7 @@ class Ref {
     if (target) token_ = target->lifeToken();
   }
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
 
   T* get() const { return token_.expired() ? nullptr : target_; }
   T* operator->() const { return get(); }

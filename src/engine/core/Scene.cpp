@@ -98,9 +98,7 @@ void Scene::applyDueDestroys(double now) {
   }
 }
 
-void Scene::destroyNow(Component& component) {
-  component.gameObject().removeComponent(component);
-}
+void Scene::destroyNow(Component& component) { component.gameObject().removeComponent(component); }
 
 void Scene::destroyNow(GameObject& object) {
   std::vector<GameObject*> order;

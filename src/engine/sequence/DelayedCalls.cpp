@@ -38,8 +38,7 @@ void DelayedCalls::runDue() {
     if (!calls_[i].cancelled && calls_[i].due <= now) due.push_back(i);
   }
   std::sort(due.begin(), due.end(), [this](size_t a, size_t b) {
-    return calls_[a].due != calls_[b].due ? calls_[a].due < calls_[b].due
-                                          : calls_[a].order < calls_[b].order;
+    return calls_[a].due != calls_[b].due ? calls_[a].due < calls_[b].due : calls_[a].order < calls_[b].order;
   });
   // A call may add or cancel others, so work on copies and look entries up by order.
   std::vector<std::uint64_t> orders;

@@ -14,8 +14,7 @@ class Component;
 class DelayedCalls {
  public:
   // `key` names the method, so one call can be cancelled or asked about.
-  void add(Component& target, std::string key, std::function<void()> call, double delay,
-           double repeatEvery);
+  void add(Component& target, std::string key, std::function<void()> call, double delay, double repeatEvery);
   void cancel(const Component& target);
   void cancel(const Component& target, const std::string& key);
   bool pending(const Component& target, const std::string& key) const;

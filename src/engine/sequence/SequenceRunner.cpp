@@ -4,14 +4,12 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"
-#include "engine/services/Log.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/services/Log.hpp"
 
 namespace zapt {
 
-WaitAwaiter WaitForSeconds(double seconds) {
-  return {Wait{Wait::Kind::Seconds, Time::time() + seconds, {}}};
-}
+WaitAwaiter WaitForSeconds(double seconds) { return {Wait{Wait::Kind::Seconds, Time::time() + seconds, {}}}; }
 
 SequenceRunner::~SequenceRunner() { stopEverything(); }
 
@@ -94,10 +92,14 @@ bool due(const SequenceRecord& r, bool endOfFrame) {
   if (endOfFrame) return r.wait.kind == Wait::Kind::EndOfFrame;
   if (r.waitFrame >= Time::frameCount()) return false;
   switch (r.wait.kind) {
-    case Wait::Kind::NextFrame: return true;
-    case Wait::Kind::Seconds: return Time::time() >= r.wait.until;
-    case Wait::Kind::Until: return r.wait.condition();
-    case Wait::Kind::EndOfFrame: return false;
+    case Wait::Kind::NextFrame:
+      return true;
+    case Wait::Kind::Seconds:
+      return Time::time() >= r.wait.until;
+    case Wait::Kind::Until:
+      return r.wait.condition();
+    case Wait::Kind::EndOfFrame:
+      return false;
   }
   return false;
 }

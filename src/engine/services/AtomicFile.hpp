@@ -11,13 +11,13 @@ namespace zapt {
 // A write goes to "<name>.tmp" beside the target, is flushed to the disk, then renamed over the
 // target, so after a crash the target holds either the old or the new contents, never a mix.
 class AtomicFile {
-public:
-    // False (with one log line saying why) when any step fails; the old contents then stay as they
-    // were and no temporary file is left behind.
-    static bool Write(const std::filesystem::path& path, std::string_view contents);
+ public:
+  // False (with one log line saying why) when any step fails; the old contents then stay as they
+  // were and no temporary file is left behind.
+  static bool Write(const std::filesystem::path& path, std::string_view contents);
 
-    // Nullopt for a missing file (silently) or an unreadable one (with a log line).
-    static std::optional<std::string> Read(const std::filesystem::path& path);
+  // Nullopt for a missing file (silently) or an unreadable one (with a log line).
+  static std::optional<std::string> Read(const std::filesystem::path& path);
 };
 
-} // namespace zapt
+}  // namespace zapt

@@ -1,51 +1,43 @@
 #include "engine/services/Log.hpp"
 
-#include "engine/services/LogCapture.hpp"
-
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/services/LogCapture.hpp"
+
 namespace zapt {
 
-void Log::Write(std::string_view line)
-{
-    std::lock_guard lock(mutex_);
-    if (console_) {
-        std::fwrite(line.data(), 1, line.size(), stderr);
-        std::fputc('\n', stderr);
-    }
-    for (LogCapture* capture : captures_) {
-        capture->record(line);
-    }
+void Log::Write(std::string_view line) {
+  std::lock_guard lock(mutex_);
+  if (console_) {
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fputc('\n', stderr);
+  }
+  for (LogCapture* capture : captures_) {
+    capture->record(line);
+  }
 }
 
-void Log::SetConsole(bool on)
-{
-    std::lock_guard lock(mutex_);
-    console_ = on;
+void Log::SetConsole(bool on) {
+  std::lock_guard lock(mutex_);
+  console_ = on;
 }
 
-bool Log::console()
-{
-    std::lock_guard lock(mutex_);
-    return console_;
+bool Log::console() {
+  std::lock_guard lock(mutex_);
+  return console_;
 }
 
-void Log::Reset()
-{
-    SetConsole(false);
+void Log::Reset() { SetConsole(false); }
+
+void Log::Attach(LogCapture* capture) {
+  std::lock_guard lock(mutex_);
+  captures_.push_back(capture);
 }
 
-void Log::Attach(LogCapture* capture)
-{
-    std::lock_guard lock(mutex_);
-    captures_.push_back(capture);
+void Log::Detach(LogCapture* capture) {
+  std::lock_guard lock(mutex_);
+  std::erase(captures_, capture);
 }
 
-void Log::Detach(LogCapture* capture)
-{
-    std::lock_guard lock(mutex_);
-    std::erase(captures_, capture);
-}
-
-} // namespace zapt
+}  // namespace zapt

@@ -11,27 +11,27 @@ class LogCapture;
 // The game's diagnostic log. Lines are quiet by default (a player never sees them); `--log` turns the
 // console on, and tests read them through a LogCapture.
 class Log {
-public:
-    static void Write(std::string_view line);
+ public:
+  static void Write(std::string_view line);
 
-    // With the console on, every line also goes to standard error.
-    static void SetConsole(bool on);
-    static bool console();
+  // With the console on, every line also goes to standard error.
+  static void SetConsole(bool on);
+  static bool console();
 
-    // Back to the state of a fresh start: console off. Live captures keep recording.
-    static void Reset();
+  // Back to the state of a fresh start: console off. Live captures keep recording.
+  static void Reset();
 
-private:
-    friend class LogCapture;
+ private:
+  friend class LogCapture;
 
-    static void Attach(LogCapture* capture);
-    static void Detach(LogCapture* capture);
+  static void Attach(LogCapture* capture);
+  static void Detach(LogCapture* capture);
 
-    // The main loop is the writer; the lock only keeps a stray line from a decoder thread from
-    // tearing the capture list, and costs nothing uncontended.
-    inline static std::mutex mutex_;
-    inline static bool console_ = false;
-    inline static std::vector<LogCapture*> captures_;
+  // The main loop is the writer; the lock only keeps a stray line from a decoder thread from
+  // tearing the capture list, and costs nothing uncontended.
+  inline static std::mutex mutex_;
+  inline static bool console_ = false;
+  inline static std::vector<LogCapture*> captures_;
 };
 
-} // namespace zapt
+}  // namespace zapt

@@ -1,26 +1,18 @@
 #include "engine/services/LogCapture.hpp"
 
-#include "engine/services/Log.hpp"
-
 #include <algorithm>
+
+#include "engine/services/Log.hpp"
 
 namespace zapt {
 
-LogCapture::LogCapture()
-{
-    Log::Attach(this);
+LogCapture::LogCapture() { Log::Attach(this); }
+
+LogCapture::~LogCapture() { Log::Detach(this); }
+
+bool LogCapture::contains(std::string_view text) const {
+  return std::ranges::any_of(
+      lines_, [text](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
-LogCapture::~LogCapture()
-{
-    Log::Detach(this);
-}
-
-bool LogCapture::contains(std::string_view text) const
-{
-    return std::ranges::any_of(lines_, [text](const std::string& line) {
-        return line.find(text) != std::string::npos;
-    });
-}
-
-} // namespace zapt
+}  // namespace zapt

@@ -1,9 +1,9 @@
 #include "engine/services/PrefsStore.hpp"
 
-#include "engine/services/Log.hpp"
-
 #include <limits>
 #include <nlohmann/json.hpp>
+
+#include "engine/services/Log.hpp"
 
 namespace zapt {
 
@@ -11,123 +11,102 @@ namespace {
 
 using Json = nlohmann::json;
 
-bool FitsInt(const Json& value)
-{
-    if (value.is_number_unsigned()) {
-        return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+bool FitsInt(const Json& value) {
+  if (value.is_number_unsigned()) {
+    return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+  }
+  if (value.is_number_integer()) {
+    const auto number = value.get<std::int64_t>();
+    return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+  }
+  return false;
+}
+
+}  // namespace
+
+PrefsStore::PrefsStore(DataFolder folder) : folder_(std::move(folder)) { load(); }
+
+std::optional<PrefsStore::Values> PrefsStore::parse(std::string_view text) {
+  const Json document = Json::parse(text, nullptr, false);
+  if (!document.is_object()) {
+    return std::nullopt;
+  }
+  Values values;
+  for (const auto& [key, value] : document.items()) {
+    if (FitsInt(value)) {
+      values.emplace(key, value.get<int>());
+    } else if (value.is_string()) {
+      values.emplace(key, value.get<std::string>());
+    } else {
+      return std::nullopt;
     }
-    if (value.is_number_integer()) {
-        const auto number = value.get<std::int64_t>();
-        return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
-    }
-    return false;
+  }
+  return values;
 }
 
-} // namespace
-
-PrefsStore::PrefsStore(DataFolder folder) : folder_(std::move(folder))
-{
-    load();
+void PrefsStore::load() {
+  const std::optional<std::string> text = folder_->read(kFileName);
+  if (!text) {
+    return;
+  }
+  if (auto values = parse(*text)) {
+    values_ = std::move(*values);
+    return;
+  }
+  const std::filesystem::path path = folder_->root() / kFileName;
+  Log::Write("ignoring the corrupt preferences file " + path.string() + ": starting from empty preferences");
 }
 
-std::optional<PrefsStore::Values> PrefsStore::parse(std::string_view text)
-{
-    const Json document = Json::parse(text, nullptr, false);
-    if (!document.is_object()) {
-        return std::nullopt;
-    }
-    Values values;
-    for (const auto& [key, value] : document.items()) {
-        if (FitsInt(value)) {
-            values.emplace(key, value.get<int>());
-        } else if (value.is_string()) {
-            values.emplace(key, value.get<std::string>());
-        } else {
-            return std::nullopt;
-        }
-    }
-    return values;
+int PrefsStore::getInt(std::string_view key, int defaultValue) const {
+  const auto it = values_.find(key);
+  const int* value = it == values_.end() ? nullptr : std::get_if<int>(&it->second);
+  return value ? *value : defaultValue;
 }
 
-void PrefsStore::load()
-{
-    const std::optional<std::string> text = folder_->read(kFileName);
-    if (!text) {
-        return;
-    }
-    if (auto values = parse(*text)) {
-        values_ = std::move(*values);
-        return;
-    }
-    const std::filesystem::path path = folder_->root() / kFileName;
-    Log::Write("ignoring the corrupt preferences file " + path.string() + ": starting from empty preferences");
+std::string PrefsStore::getString(std::string_view key, std::string_view defaultValue) const {
+  const auto it = values_.find(key);
+  const std::string* value = it == values_.end() ? nullptr : std::get_if<std::string>(&it->second);
+  return value ? *value : std::string(defaultValue);
 }
 
-int PrefsStore::getInt(std::string_view key, int defaultValue) const
-{
-    const auto it = values_.find(key);
-    const int* value = it == values_.end() ? nullptr : std::get_if<int>(&it->second);
-    return value ? *value : defaultValue;
-}
+void PrefsStore::setInt(std::string_view key, int value) { set(key, value); }
 
-std::string PrefsStore::getString(std::string_view key, std::string_view defaultValue) const
-{
-    const auto it = values_.find(key);
-    const std::string* value = it == values_.end() ? nullptr : std::get_if<std::string>(&it->second);
-    return value ? *value : std::string(defaultValue);
-}
+void PrefsStore::setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
 
-void PrefsStore::setInt(std::string_view key, int value)
-{
-    set(key, value);
-}
+bool PrefsStore::hasKey(std::string_view key) const { return values_.contains(key); }
 
-void PrefsStore::setString(std::string_view key, std::string_view value)
-{
-    set(key, std::string(value));
-}
-
-bool PrefsStore::hasKey(std::string_view key) const
-{
-    return values_.contains(key);
-}
-
-void PrefsStore::deleteKey(std::string_view key)
-{
-    const auto it = values_.find(key);
-    if (it != values_.end()) {
-        values_.erase(it);
-        save();
-    }
-}
-
-void PrefsStore::deleteAll()
-{
-    values_.clear();
+void PrefsStore::deleteKey(std::string_view key) {
+  const auto it = values_.find(key);
+  if (it != values_.end()) {
+    values_.erase(it);
     save();
+  }
 }
 
-void PrefsStore::set(std::string_view key, Value value)
-{
-    const auto it = values_.find(key);
-    if (it != values_.end() && it->second == value) {
-        return;
-    }
-    values_.insert_or_assign(std::string(key), std::move(value));
-    save();
+void PrefsStore::deleteAll() {
+  values_.clear();
+  save();
 }
 
-bool PrefsStore::save() const
-{
-    if (!folder_) {
-        return true;
-    }
-    Json document = Json::object();
-    for (const auto& [key, value] : values_) {
-        document[key] = std::visit([](const auto& held) { return Json(held); }, value);
-    }
-    // A key or text that is not UTF-8 is saved with replacement characters rather than lost.
-    return folder_->write(kFileName, document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
+void PrefsStore::set(std::string_view key, Value value) {
+  const auto it = values_.find(key);
+  if (it != values_.end() && it->second == value) {
+    return;
+  }
+  values_.insert_or_assign(std::string(key), std::move(value));
+  save();
 }
 
-} // namespace zapt
+bool PrefsStore::save() const {
+  if (!folder_) {
+    return true;
+  }
+  Json document = Json::object();
+  for (const auto& [key, value] : values_) {
+    document[key] = std::visit([](const auto& held) { return Json(held); }, value);
+  }
+  // A key or text that is not UTF-8 is saved with replacement characters rather than lost.
+  return folder_->write(kFileName, document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
+}
+
+}  // namespace zapt

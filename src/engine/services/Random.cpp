@@ -4,43 +4,26 @@ namespace zapt {
 
 namespace {
 
-std::uint32_t SystemSeed()
-{
-    std::random_device device;
-    return device();
+std::uint32_t SystemSeed() {
+  std::random_device device;
+  return device();
 }
 
-} // namespace
+}  // namespace
 
-Rng& Random::Generator()
-{
-    static Rng generator(SystemSeed());
-    return generator;
+Rng& Random::Generator() {
+  static Rng generator(SystemSeed());
+  return generator;
 }
 
-int Random::Range(int a, int b)
-{
-    return Generator().range(a, b);
-}
+int Random::Range(int a, int b) { return Generator().range(a, b); }
 
-float Random::Range(float a, float b)
-{
-    return Generator().range(a, b);
-}
+float Random::Range(float a, float b) { return Generator().range(a, b); }
 
-float Random::value()
-{
-    return Generator().value();
-}
+float Random::value() { return Generator().value(); }
 
-void Random::InitState(int seed)
-{
-    Generator().seed(static_cast<std::uint32_t>(seed));
-}
+void Random::InitState(int seed) { Generator().seed(static_cast<std::uint32_t>(seed)); }
 
-void Random::Reset()
-{
-    Generator().seed(SystemSeed());
-}
+void Random::Reset() { Generator().seed(SystemSeed()); }
 
-} // namespace zapt
+}  // namespace zapt

@@ -7,17 +7,17 @@ namespace zapt {
 // The game's random numbers: `Random::Range(0, 2)` for integers in [0, 2), `Random::Range(1.0f, 3.0f)`
 // for reals in [1, 3]. A fresh start seeds from the system; `--seed` and tests call InitState.
 class Random {
-public:
-    static int Range(int a, int b);
-    static float Range(float a, float b);
-    static float value();
-    static void InitState(int seed);
+ public:
+  static int Range(int a, int b);
+  static float Range(float a, float b);
+  static float value();
+  static void InitState(int seed);
 
-    // A fresh start: a new seed from the system.
-    static void Reset();
+  // A fresh start: a new seed from the system.
+  static void Reset();
 
-private:
-    static Rng& Generator();
+ private:
+  static Rng& Generator();
 };
 
-} // namespace zapt
+}  // namespace zapt

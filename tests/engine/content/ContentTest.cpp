@@ -96,23 +96,28 @@ struct BadCase {
 
 TEST_F(ContentTest, BadContentIsRefusedWithTheFileObjectAndField) {
   const BadCase cases[] = {
-      {"unknown type", R"({"name": "X", "components": [{"type": "Nope"}]})", "X: unknown component type \"Nope\""},
+      {"unknown type", R"({"name": "X", "components": [{"type": "Nope"}]})",
+       "X: unknown component type \"Nope\""},
       {"unknown field", R"({"name": "X", "components": [{"type": "Tuned", "cuont": 1}]})",
        "X: Tuned.cuont: unknown field"},
       {"wrong type", R"({"name": "X", "components": [{"type": "Tuned", "count": "four"}]})",
        "X: Tuned.count: expected an integer"},
       {"bad enum", R"({"name": "X", "components": [{"type": "Tuned", "mood": "Happy"}]})",
        "X: Tuned.mood: expected one of the names"},
-      {"dangling object", R"({"name": "X", "components": [{"type": "Tuned", "other": {"object": "X/Gone"}}]})",
+      {"dangling object",
+       R"({"name": "X", "components": [{"type": "Tuned", "other": {"object": "X/Gone"}}]})",
        "X: Tuned.other: no object \"X/Gone\""},
-      {"dangling template", R"({"name": "X", "components": [{"type": "Tuned", "shot": {"template": "gone"}}]})",
+      {"dangling template",
+       R"({"name": "X", "components": [{"type": "Tuned", "shot": {"template": "gone"}}]})",
        "X: Tuned.shot: no template \"gone\""},
-      {"missing component", R"({"name": "X", "components": [{"type": "Tuned", "peer": {"object": "X", "component": "Carrier2"}}]})",
+      {"missing component",
+       R"({"name": "X", "components": [{"type": "Tuned", "peer": {"object": "X", "component": "Carrier2"}}]})",
        "X: Tuned.peer: the object has no Carrier2 component"},
       {"unknown key", R"({"name": "X", "colour": 1})", "X: unknown key \"colour\""},
       {"unknown tag", R"({"name": "X", "tag": "Ghost"})", "X: tag: unknown tag"},
       {"unknown layer", R"({"name": "X", "layer": "Ghosts"})", "X: layer: unknown layer"},
-      {"nested", R"({"name": "X", "children": [{"name": "Y", "components": [{"type": "Tuned", "speed": true}]}]})",
+      {"nested",
+       R"({"name": "X", "children": [{"name": "Y", "components": [{"type": "Tuned", "speed": true}]}]})",
        "X/Y: Tuned.speed: expected a number"},
   };
   for (const BadCase& c : cases) {

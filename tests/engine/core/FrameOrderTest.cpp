@@ -61,8 +61,8 @@ TEST_F(FrameOrderTest, AnObjectMadeDuringUpdateStartsBeforeItsFirstUpdateOnTheNe
   make("r").AddComponent<Recorder>().spawnOnUpdate = true;
   journal.clear();
   tick();
-  EXPECT_EQ(journal, (std::vector<std::string>{"r.Start", "r.Update", "late.Awake", "late.OnEnable",
-                                               "r.LateUpdate"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"r.Start", "r.Update", "late.Awake", "late.OnEnable", "r.LateUpdate"}));
   journal.clear();
   tick();
   EXPECT_EQ(journal, (std::vector<std::string>{"r.FixedUpdate", "late.Start", "r.Update", "late.Update",

@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include "engine/services/AtomicFile.hpp"
 #include "engine/services/LogCapture.hpp"
 #include "engine/services/ScratchFolder.hpp"
-
-#include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace zapt {
 namespace {
@@ -11,79 +11,73 @@ namespace {
 using test::ScratchFolder;
 
 class AtomicFileTest : public ::testing::Test {
-protected:
-    ScratchFolder folder;
-    LogCapture log;
+ protected:
+  ScratchFolder folder;
+  LogCapture log;
 };
 
-TEST_F(AtomicFileTest, WriteReplacesTheWholeFileAndLeavesNoTemporary)
-{
-    folder.put("save", "an older and much longer content");
-    const std::string binary("line\n\0\r\nend", 11);
+TEST_F(AtomicFileTest, WriteReplacesTheWholeFileAndLeavesNoTemporary) {
+  folder.put("save", "an older and much longer content");
+  const std::string binary("line\n\0\r\nend", 11);
 
-    ASSERT_TRUE(AtomicFile::Write(folder / "save", binary));
+  ASSERT_TRUE(AtomicFile::Write(folder / "save", binary));
 
-    EXPECT_EQ(folder.contents("save"), binary);
-    EXPECT_EQ(folder.names(), std::set<std::string>{"save"});
-    EXPECT_TRUE(log.lines().empty());
+  EXPECT_EQ(folder.contents("save"), binary);
+  EXPECT_EQ(folder.names(), std::set<std::string>{"save"});
+  EXPECT_TRUE(log.lines().empty());
 }
 
-TEST_F(AtomicFileTest, ALeftoverTemporaryFromACrashIsReplaced)
-{
-    folder.put("save.tmp", "half written");
-    ASSERT_TRUE(AtomicFile::Write(folder / "save", "whole"));
-    EXPECT_EQ(folder.names(), std::set<std::string>{"save"});
+TEST_F(AtomicFileTest, ALeftoverTemporaryFromACrashIsReplaced) {
+  folder.put("save.tmp", "half written");
+  ASSERT_TRUE(AtomicFile::Write(folder / "save", "whole"));
+  EXPECT_EQ(folder.names(), std::set<std::string>{"save"});
 }
 
-TEST_F(AtomicFileTest, ReadGivesTheContentsOrNothingForAMissingFile)
-{
-    folder.put("save", "");
-    EXPECT_EQ(AtomicFile::Read(folder / "save"), "");
-    EXPECT_EQ(AtomicFile::Read(folder / "missing"), std::nullopt);
-    EXPECT_TRUE(log.lines().empty());
+TEST_F(AtomicFileTest, ReadGivesTheContentsOrNothingForAMissingFile) {
+  folder.put("save", "");
+  EXPECT_EQ(AtomicFile::Read(folder / "save"), "");
+  EXPECT_EQ(AtomicFile::Read(folder / "missing"), std::nullopt);
+  EXPECT_TRUE(log.lines().empty());
 }
 
-TEST_F(AtomicFileTest, AnUnreadableFileGivesNothingAndALogLine)
-{
-    std::filesystem::create_directory(folder / "save");
-    EXPECT_EQ(AtomicFile::Read(folder / "save"), std::nullopt);
-    EXPECT_EQ(log.lines().size(), 1u);
+TEST_F(AtomicFileTest, AnUnreadableFileGivesNothingAndALogLine) {
+  std::filesystem::create_directory(folder / "save");
+  EXPECT_EQ(AtomicFile::Read(folder / "save"), std::nullopt);
+  EXPECT_EQ(log.lines().size(), 1u);
 }
 
-TEST_F(AtomicFileTest, AFailedReplaceKeepsTheTargetAndRemovesTheTemporary)
-{
-    // A folder in the way makes the rename fail even for root.
-    std::filesystem::create_directory(folder / "save");
-    folder.put("save/inside", "kept");
+TEST_F(AtomicFileTest, AFailedReplaceKeepsTheTargetAndRemovesTheTemporary) {
+  // A folder in the way makes the rename fail even for root.
+  std::filesystem::create_directory(folder / "save");
+  folder.put("save/inside", "kept");
 
-    EXPECT_FALSE(AtomicFile::Write(folder / "save", "new"));
+  EXPECT_FALSE(AtomicFile::Write(folder / "save", "new"));
 
-    EXPECT_EQ(folder.contents("save/inside"), "kept");
-    EXPECT_EQ(folder.names(), std::set<std::string>{"save"});
-    ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_TRUE(log.contains("save"));
+  EXPECT_EQ(folder.contents("save/inside"), "kept");
+  EXPECT_EQ(folder.names(), std::set<std::string>{"save"});
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_TRUE(log.contains("save"));
 }
 
-TEST_F(AtomicFileTest, AWriteIntoAMissingFolderFails)
-{
-    EXPECT_FALSE(AtomicFile::Write(folder / "absent" / "save", "new"));
-    EXPECT_EQ(log.lines().size(), 1u);
+TEST_F(AtomicFileTest, AWriteIntoAMissingFolderFails) {
+  EXPECT_FALSE(AtomicFile::Write(folder / "absent" / "save", "new"));
+  EXPECT_EQ(log.lines().size(), 1u);
 }
 
-TEST_F(AtomicFileTest, AReadOnlyFolderKeepsTheOldContents)
-{
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "root writes through folder permissions";
-    }
-    folder.put("save", "old");
-    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+TEST_F(AtomicFileTest, AReadOnlyFolderKeepsTheOldContents) {
+  if (::geteuid() == 0) {
+    GTEST_SKIP() << "root writes through folder permissions";
+  }
+  folder.put("save", "old");
+  std::filesystem::permissions(folder.path(),
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
 
-    EXPECT_FALSE(AtomicFile::Write(folder / "save", "new"));
+  EXPECT_FALSE(AtomicFile::Write(folder / "save", "new"));
 
-    EXPECT_EQ(folder.contents("save"), "old");
-    EXPECT_EQ(folder.names(), std::set<std::string>{"save"});
-    EXPECT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(folder.contents("save"), "old");
+  EXPECT_EQ(folder.names(), std::set<std::string>{"save"});
+  EXPECT_EQ(log.lines().size(), 1u);
 }
 
-} // namespace
-} // namespace zapt
+}  // namespace
+}  // namespace zapt

@@ -1,8 +1,8 @@
-#include "engine/services/TextFile.hpp"
+#include <gtest/gtest.h>
+
 #include "engine/services/LogCapture.hpp"
 #include "engine/services/ScratchFolder.hpp"
-
-#include <gtest/gtest.h>
+#include "engine/services/TextFile.hpp"
 
 namespace zapt {
 namespace {
@@ -10,27 +10,26 @@ namespace {
 using test::ScratchFolder;
 
 class TextFileTest : public ::testing::Test {
-protected:
-    void SetUp() override { TextFile::Bind(&folder); }
-    void TearDown() override { TextFile::Reset(); }
+ protected:
+  void SetUp() override { TextFile::Bind(&folder); }
+  void TearDown() override { TextFile::Reset(); }
 
-    ScratchFolder scratch;
-    DataFolder folder{scratch.path()};
-    LogCapture log;
+  ScratchFolder scratch;
+  DataFolder folder{scratch.path()};
+  LogCapture log;
 };
 
 struct FirstLineCase {
-    std::string contents;
-    std::string firstLine;
+  std::string contents;
+  std::string firstLine;
 };
 
 class FirstLine : public TextFileTest, public ::testing::WithParamInterface<FirstLineCase> {};
 
-TEST_P(FirstLine, IsTheTextBeforeTheLineEnd)
-{
-    scratch.put("lives", GetParam().contents);
-    EXPECT_EQ(TextFile::ReadFirstLine("lives"), GetParam().firstLine);
-    EXPECT_TRUE(log.lines().empty());
+TEST_P(FirstLine, IsTheTextBeforeTheLineEnd) {
+  scratch.put("lives", GetParam().contents);
+  EXPECT_EQ(TextFile::ReadFirstLine("lives"), GetParam().firstLine);
+  EXPECT_TRUE(log.lines().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(TextFile, FirstLine,
@@ -42,52 +41,47 @@ INSTANTIATE_TEST_SUITE_P(TextFile, FirstLine,
                                            FirstLineCase{"", ""}, FirstLineCase{"\n", ""},
                                            FirstLineCase{"\r\n3\n", ""}, FirstLineCase{"   \n", "   "}));
 
-TEST_F(TextFileTest, AMissingFileReadsAsNothing)
-{
-    EXPECT_EQ(TextFile::ReadFirstLine("lives"), std::nullopt);
-    EXPECT_TRUE(log.lines().empty());
+TEST_F(TextFileTest, AMissingFileReadsAsNothing) {
+  EXPECT_EQ(TextFile::ReadFirstLine("lives"), std::nullopt);
+  EXPECT_TRUE(log.lines().empty());
 }
 
-TEST_F(TextFileTest, WriteLineReplacesTheFileWithOneLine)
-{
-    scratch.put("lives", "9\n8\n7\n");
-    ASSERT_TRUE(TextFile::WriteLine("lives", " -4 "));
-    EXPECT_EQ(scratch.contents("lives"), " -4 \n");
-    EXPECT_EQ(TextFile::ReadFirstLine("lives"), " -4 ");
-    EXPECT_EQ(scratch.names(), std::set<std::string>{"lives"});
+TEST_F(TextFileTest, WriteLineReplacesTheFileWithOneLine) {
+  scratch.put("lives", "9\n8\n7\n");
+  ASSERT_TRUE(TextFile::WriteLine("lives", " -4 "));
+  EXPECT_EQ(scratch.contents("lives"), " -4 \n");
+  EXPECT_EQ(TextFile::ReadFirstLine("lives"), " -4 ");
+  EXPECT_EQ(scratch.names(), std::set<std::string>{"lives"});
 }
 
-TEST_F(TextFileTest, ALineHoldingALineBreakIsRefused)
-{
-    scratch.put("lives", "3\n");
-    for (const char* line : {"3\n4", "3\r", "\n"}) {
-        EXPECT_FALSE(TextFile::WriteLine("lives", line));
-    }
-    EXPECT_EQ(scratch.contents("lives"), "3\n");
-    EXPECT_EQ(log.lines().size(), 3u);
+TEST_F(TextFileTest, ALineHoldingALineBreakIsRefused) {
+  scratch.put("lives", "3\n");
+  for (const char* line : {"3\n4", "3\r", "\n"}) {
+    EXPECT_FALSE(TextFile::WriteLine("lives", line));
+  }
+  EXPECT_EQ(scratch.contents("lives"), "3\n");
+  EXPECT_EQ(log.lines().size(), 3u);
 }
 
-TEST_F(TextFileTest, ANameOutsideTheFolderIsRefused)
-{
-    const DataFolder inner(scratch / "data");
-    TextFile::Bind(&inner);
-    scratch.put("lives", "3\n");
+TEST_F(TextFileTest, ANameOutsideTheFolderIsRefused) {
+  const DataFolder inner(scratch / "data");
+  TextFile::Bind(&inner);
+  scratch.put("lives", "3\n");
 
-    EXPECT_FALSE(TextFile::WriteLine("../lives", "4"));
-    EXPECT_EQ(TextFile::ReadFirstLine("../lives"), std::nullopt);
+  EXPECT_FALSE(TextFile::WriteLine("../lives", "4"));
+  EXPECT_EQ(TextFile::ReadFirstLine("../lives"), std::nullopt);
 
-    EXPECT_EQ(log.lines().size(), 2u);
-    EXPECT_EQ(scratch.contents("lives"), "3\n");
+  EXPECT_EQ(log.lines().size(), 2u);
+  EXPECT_EQ(scratch.contents("lives"), "3\n");
 }
 
-TEST_F(TextFileTest, WithoutAFolderNothingIsReadOrWritten)
-{
-    TextFile::Bind(nullptr);
-    EXPECT_FALSE(TextFile::WriteLine("lives", "3"));
-    EXPECT_EQ(TextFile::ReadFirstLine("lives"), std::nullopt);
-    EXPECT_EQ(log.lines().size(), 2u);
-    EXPECT_TRUE(scratch.names().empty());
+TEST_F(TextFileTest, WithoutAFolderNothingIsReadOrWritten) {
+  TextFile::Bind(nullptr);
+  EXPECT_FALSE(TextFile::WriteLine("lives", "3"));
+  EXPECT_EQ(TextFile::ReadFirstLine("lives"), std::nullopt);
+  EXPECT_EQ(log.lines().size(), 2u);
+  EXPECT_TRUE(scratch.names().empty());
 }
 
-} // namespace
-} // namespace zapt
+}  // namespace
+}  // namespace zapt
