@@ -1,5 +1,6 @@
 #include "app/Options.hpp"
 
+#include <cctype>
 #include <charconv>
 #include <stdexcept>
 
@@ -13,6 +14,16 @@ std::uint64_t parseCount(const std::string& flag, const std::string& text) {
     throw std::invalid_argument(flag + " expects a whole number, got \"" + text + "\"");
   }
   return value;
+}
+
+bool endsWithPng(const std::string& file) {
+  const std::string suffix = ".png";
+  if (file.size() <= suffix.size()) return false;
+  for (size_t i = 0; i < suffix.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(file[file.size() - suffix.size() + i])) != suffix[i])
+      return false;
+  }
+  return true;
 }
 
 std::set<std::uint64_t> parseFrameList(const std::string& text) {
@@ -31,7 +42,7 @@ std::set<std::uint64_t> parseFrameList(const std::string& text) {
 const char* Options::usage() {
   return "usage: quorl [--headless] [--scene NAME | --scene-file PATH] [--build main|classic]\n"
          "             [--frames N] [--seed N] [--dump FILE] [--dump-at F1,F2,...]\n"
-         "             [--data-dir DIR] [--log] [--help]\n";
+         "             [--screenshot FILE.png] [--data-dir DIR] [--log] [--help]\n";
 }
 
 Options Options::parse(const std::vector<std::string>& args) {
@@ -50,7 +61,8 @@ Options Options::parse(const std::vector<std::string>& args) {
       o.sceneFile = value();
     } else if (flag == "--build") {
       o.build = value();
-      if (o.build != "main" && o.build != "classic") throw std::invalid_argument("--build is main or classic");
+      if (o.build != "main" && o.build != "classic")
+        throw std::invalid_argument("--build is main or classic");
     } else if (flag == "--frames") {
       o.frames = parseCount(flag, value());
     } else if (flag == "--seed") {
@@ -61,6 +73,9 @@ Options Options::parse(const std::vector<std::string>& args) {
       o.dumpFile = value();
     } else if (flag == "--dump-at") {
       o.dumpAt = parseFrameList(value());
+    } else if (flag == "--screenshot") {
+      o.screenshotFile = value();
+      if (!endsWithPng(o.screenshotFile)) throw std::invalid_argument("--screenshot expects a .png file");
     } else if (flag == "--data-dir") {
       o.dataDir = value();
     } else if (flag == "--log") {
@@ -71,7 +86,8 @@ Options Options::parse(const std::vector<std::string>& args) {
       throw std::invalid_argument("unknown flag \"" + flag + "\"");
     }
   }
-  if (!o.scene.empty() && !o.sceneFile.empty()) throw std::invalid_argument("give --scene or --scene-file, not both");
+  if (!o.scene.empty() && !o.sceneFile.empty())
+    throw std::invalid_argument("give --scene or --scene-file, not both");
   if (!o.dumpAt.empty() && o.dumpFile.empty()) throw std::invalid_argument("--dump-at needs --dump FILE");
   return o;
 }

@@ -17,6 +17,7 @@ struct Options {
   std::optional<std::uint32_t> seed;
   std::string dumpFile;
   std::set<std::uint64_t> dumpAt;
+  std::string screenshotFile;  // --screenshot FILE.png: the last frame drawn
   std::string dataDir;
   bool log = false;
   bool help = false;

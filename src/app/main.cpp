@@ -8,6 +8,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/services/Log.hpp"
 #include "platform/headless/HeadlessRunner.hpp"
+#include "platform/sdl/SdlRunner.hpp"
 
 namespace {
 
@@ -47,20 +48,35 @@ zapt::EngineConfig configFrom(const zapt::Options& options) {
   return config;
 }
 
+// The window comes before the engine and outlives it: the engine draws and plays through it.
+std::unique_ptr<zapt::SdlRunner> openWindow(const zapt::Options& options) {
+  if (options.headless) return nullptr;
+  std::string problem;
+  auto window = zapt::SdlRunner::open({.keepLastFrame = !options.screenshotFile.empty()}, problem);
+  if (!window) std::cerr << "quorl: no display (" << problem << "); running headless\n";
+  return window;
+}
+
 int run(const zapt::Options& options) {
+  auto window = openWindow(options);
   zapt::Engine engine(configFrom(options));
+  if (window) window->attach(engine);
   if (!options.sceneFile.empty()) {
     engine.loadSceneFile(options.sceneFile);
   } else {
     engine.loadScene(options.scene.empty() ? kFirstScene : options.scene);
   }
-  if (!options.headless) {
-    std::cerr << "quorl: this build has no window backend; running headless\n";
-  }
   DumpWriter dump(options);
-  const std::uint64_t frames = zapt::HeadlessRunner::run(
-      engine, options.frames, [&](std::uint64_t frame) { dump.afterFrame(engine, frame); });
-  return dump.finish(engine, frames) ? 0 : 1;
+  const auto afterFrame = [&](std::uint64_t frame) { dump.afterFrame(engine, frame); };
+  const std::uint64_t frames = window ? window->run(engine, options.frames, afterFrame)
+                                      : zapt::HeadlessRunner::run(engine, options.frames, afterFrame);
+  bool written = dump.finish(engine, frames);
+  if (!options.screenshotFile.empty()) {
+    const bool saved = window && window->saveLastFrame(options.screenshotFile);
+    if (!saved) std::cerr << "quorl: no frame was drawn to write to " << options.screenshotFile << "\n";
+    written = written && saved;
+  }
+  return written ? 0 : 1;
 }
 
 }  // namespace

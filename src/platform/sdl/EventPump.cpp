@@ -1,0 +1,32 @@
+#include "platform/sdl/EventPump.hpp"
+
+#include <SDL.h>
+
+#include "platform/sdl/SdlWindow.hpp"
+
+namespace zapt {
+
+bool EventPump::isFullscreenToggle(const SDL_Event& event) {
+  if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
+  const SDL_Keycode key = event.key.keysym.sym;
+  const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+  return key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER));
+}
+
+bool EventPump::pump() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) {
+      open_ = false;
+    } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      window_.syncScreenSize();
+    } else if (isFullscreenToggle(event)) {
+      window_.toggleFullscreen();
+    }
+    // The game sees every key, F11 included: its own key list names it.
+    if (forward_ && event.type != SDL_QUIT) forward_(event);
+  }
+  return open_;
+}
+
+}  // namespace zapt

@@ -1,0 +1,31 @@
+#pragma once
+#include <filesystem>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace zapt {
+
+// A copy of a drawn frame, kept until it is saved as a PNG. Grab after drawing and before
+// presenting: what a renderer holds after it presents is undefined.
+class FrameCapture {
+ public:
+  FrameCapture() = default;
+  FrameCapture(const FrameCapture&) = delete;
+  FrameCapture& operator=(const FrameCapture&) = delete;
+  ~FrameCapture();
+
+  bool grab(SDL_Renderer* renderer);
+  bool empty() const { return surface_ == nullptr; }
+  // False (and a log line) when nothing was grabbed or the file cannot be written.
+  bool save(const std::filesystem::path& png) const;
+  // The RGBA value at a pixel of the grabbed frame, for checks; 0 outside it.
+  unsigned pixel(int x, int y) const;
+  int width() const;
+  int height() const;
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+};
+
+}  // namespace zapt

@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/sdl/FrameCapture.hpp"
+#include "platform/sdl/FramePacer.hpp"
+
+namespace zapt {
+
+class Engine;
+class EventPump;
+class MixerDevice;
+class SdlSystem;
+class SdlWindow;
+
+// Runs the engine in a window, with sound, at 60 frames a second. Open it before the engine and
+// let it outlive the engine: the engine's modules draw and play through what it owns.
+class SdlRunner {
+ public:
+  struct Settings {
+    std::string title = "Quorl Zapt";
+    bool keepLastFrame = false;  // for saveLastFrame
+  };
+
+  // Null when no window can be opened (no display); `problem` then says why.
+  static std::unique_ptr<SdlRunner> open(const Settings& settings, std::string& problem);
+  SdlRunner(const SdlRunner&) = delete;
+  SdlRunner& operator=(const SdlRunner&) = delete;
+  ~SdlRunner();
+
+  // Adds the drawing to the engine and gives its models the window's input, sound and video.
+  // Call before the first scene loads, so its objects wake with sound.
+  void attach(Engine& engine);
+
+  // As HeadlessRunner::run, with real frame times; also stops when the window is closed.
+  std::uint64_t run(Engine& engine, std::uint64_t frames,
+                    const std::function<void(std::uint64_t)>& afterFrame);
+
+  // Writes the last frame drawn as a PNG (Settings::keepLastFrame); false, logged, when it cannot.
+  bool saveLastFrame(const std::filesystem::path& png) const;
+
+ private:
+  SdlRunner() = default;
+
+  Settings settings_;
+  std::unique_ptr<SdlSystem> system_;
+  std::unique_ptr<SdlWindow> window_;
+  std::unique_ptr<MixerDevice> mixer_;
+  std::unique_ptr<EventPump> events_;
+  FramePacer pacer_;
+  FrameCapture lastFrame_;
+};
+
+}  // namespace zapt

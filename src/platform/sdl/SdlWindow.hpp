@@ -1,0 +1,40 @@
+#pragma once
+#include <memory>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace zapt {
+
+// The game's window and its renderer: resizable, 1280x720 at start, high-DPI aware. The size the
+// game sees (Screen) is the drawable size in pixels, which on a high-DPI display is larger than
+// the window's size in points.
+class SdlWindow {
+ public:
+  static constexpr int kStartWidth = 1280;
+  static constexpr int kStartHeight = 720;
+
+  // Null when no window or renderer can be made; `problem` then says why.
+  static std::unique_ptr<SdlWindow> open(const std::string& title, std::string& problem);
+  SdlWindow(const SdlWindow&) = delete;
+  SdlWindow& operator=(const SdlWindow&) = delete;
+  ~SdlWindow();
+
+  SDL_Renderer* renderer() const { return renderer_; }
+
+  void toggleFullscreen();
+  bool fullscreen() const;
+  // Hands the drawable size to Screen; call after every resize.
+  void syncScreenSize();
+  // Drawable pixels per window point (1 on an ordinary display).
+  float pixelsPerPoint() const;
+
+ private:
+  SdlWindow(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+};
+
+}  // namespace zapt
