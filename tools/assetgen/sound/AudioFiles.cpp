@@ -15,7 +15,8 @@ std::filesystem::path clipFile(const std::filesystem::path& resources, std::stri
   if (relative.empty() || relative.is_absolute() || relative.has_root_name())
     throw std::invalid_argument("clip path must be relative: " + std::string(resourcePath));
   for (const auto& part : relative)
-    if (part == "..") throw std::invalid_argument("clip path leaves the resources: " + std::string(resourcePath));
+    if (part == "..")
+      throw std::invalid_argument("clip path leaves the resources: " + std::string(resourcePath));
   std::filesystem::path file = resources / relative;
   file += extension;
   std::filesystem::create_directories(file.parent_path());

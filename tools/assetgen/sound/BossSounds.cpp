@@ -18,15 +18,16 @@ SampleBuffer shockwave() {
 
 SampleBuffer stinkBurp() {
   SampleBuffer out;
-  const Tone throat{.wave = Waveform::Saw,
-                    .pitch = {115.0, 68.0, 0.7},
-                    .envelope = {.attack = 0.02, .decay = 0.1, .sustain = 0.8, .sustainTime = 0.45, .release = 0.25,
-                                 .curve = 1.5},
-                    .vibratoHz = 21.0,
-                    .vibratoSemitones = 2.5,
-                    .filter = FilterMode::LowPass,
-                    .cutoff = {950.0, 300.0, 0.7},
-                    .resonance = 4.0};
+  const Tone throat{
+      .wave = Waveform::Saw,
+      .pitch = {115.0, 68.0, 0.7},
+      .envelope =
+          {.attack = 0.02, .decay = 0.1, .sustain = 0.8, .sustainTime = 0.45, .release = 0.25, .curve = 1.5},
+      .vibratoHz = 21.0,
+      .vibratoSemitones = 2.5,
+      .filter = FilterMode::LowPass,
+      .cutoff = {950.0, 300.0, 0.7},
+      .resonance = 4.0};
   out.mix(throat.render(), 0.0, 0.8);
   Tone gurgle = throat.at(117.0);
   gurgle.vibratoHz = 13.0;
@@ -39,13 +40,14 @@ SampleBuffer stinkBurp() {
 
 SampleBuffer siegeLeap() {
   SampleBuffer out;
-  out.mix(Tone{.wave = Waveform::Square,
-               .pitch = {80.0, 320.0, 0.6},
-               .envelope = {.attack = 0.05, .decay = 0.15, .sustain = 0.6, .sustainTime = 0.35, .release = 0.2},
-               .filter = FilterMode::LowPass,
-               .cutoff = {400.0, 2500.0, 0.6}}
-              .render(),
-          0.0, 0.5);
+  out.mix(
+      Tone{.wave = Waveform::Square,
+           .pitch = {80.0, 320.0, 0.6},
+           .envelope = {.attack = 0.05, .decay = 0.15, .sustain = 0.6, .sustainTime = 0.35, .release = 0.2},
+           .filter = FilterMode::LowPass,
+           .cutoff = {400.0, 2500.0, 0.6}}
+          .render(),
+      0.0, 0.5);
   Tone rush = noiseBurst(0.75, {300.0, 3500.0, 0.6}, 104, FilterMode::BandPass, 2.0);
   rush.envelope = {.attack = 0.25, .decay = 0.5, .curve = 1.5};
   out.mix(rush.render(), 0.0, 0.8);
@@ -80,7 +82,8 @@ SampleBuffer spark() {
 SampleBuffer thornSkill() {
   SampleBuffer out;
   for (int i = 0; i < 5; ++i) {
-    Tone fwip = noiseBurst(0.1, {900.0, 6000.0, 0.08}, 110u + static_cast<std::uint32_t>(i), FilterMode::BandPass, 3.0);
+    Tone fwip = noiseBurst(0.1, {900.0, 6000.0, 0.08}, 110u + static_cast<std::uint32_t>(i),
+                           FilterMode::BandPass, 3.0);
     out.mix(fwip.render(), i * 0.06, 0.7);
   }
   out.mix(bell(620.0, 0.5, 1.41, 3.0).render(), 0.0, 0.3);
@@ -113,7 +116,11 @@ SampleBuffer coreCharge() {
   for (double detune : {1.0, 1.006}) {
     out.mix(Tone{.wave = Waveform::Saw,
                  .pitch = {110.0 * detune, 880.0 * detune, 1.4},
-                 .envelope = {.attack = 0.6, .decay = 0.1, .sustain = 0.9, .sustainTime = 0.6, .release = 0.2,
+                 .envelope = {.attack = 0.6,
+                              .decay = 0.1,
+                              .sustain = 0.9,
+                              .sustainTime = 0.6,
+                              .release = 0.2,
                               .curve = 1.0},
                  .vibratoHz = 11.0,
                  .vibratoSemitones = 0.4,
@@ -131,7 +138,11 @@ SampleBuffer coreRay() {
   for (double hz : {55.0, 110.5, 165.0}) {
     out.mix(Tone{.wave = Waveform::Saw,
                  .pitch = {hz, hz, 0.0},
-                 .envelope = {.attack = 0.05, .decay = 0.1, .sustain = 0.85, .sustainTime = 1.5, .release = 0.3,
+                 .envelope = {.attack = 0.05,
+                              .decay = 0.1,
+                              .sustain = 0.85,
+                              .sustainTime = 1.5,
+                              .release = 0.3,
                               .curve = 1.2},
                  .vibratoHz = 5.0,
                  .vibratoSemitones = 0.2,
@@ -149,11 +160,12 @@ SampleBuffer coreRay() {
 // Three alarm beeps while the warning sign is up.
 SampleBuffer coreWarning() {
   SampleBuffer out;
-  const Tone beep{.wave = Waveform::Square,
-                  .pitch = {880.0, 880.0, 0.0},
-                  .envelope = {.attack = 0.005, .decay = 0.02, .sustain = 0.8, .sustainTime = 0.14, .release = 0.03},
-                  .filter = FilterMode::LowPass,
-                  .cutoff = {4000.0, 4000.0, 0.0}};
+  const Tone beep{
+      .wave = Waveform::Square,
+      .pitch = {880.0, 880.0, 0.0},
+      .envelope = {.attack = 0.005, .decay = 0.02, .sustain = 0.8, .sustainTime = 0.14, .release = 0.03},
+      .filter = FilterMode::LowPass,
+      .cutoff = {4000.0, 4000.0, 0.0}};
   for (int i = 0; i < 3; ++i) {
     out.mix(beep.render(), i * 0.4, 0.6);
     out.mix(beep.at(660.0).render(), i * 0.4 + 0.2, 0.6);
@@ -198,7 +210,8 @@ SampleBuffer fireball() {
 
 SampleBuffer catapultLoad() {
   SampleBuffer out;
-  for (int i = 0; i < 6; ++i) out.mix(click(2500.0, 161u + static_cast<std::uint32_t>(i)).render(), i * 0.07, 0.8);
+  for (int i = 0; i < 6; ++i)
+    out.mix(click(2500.0, 161u + static_cast<std::uint32_t>(i)).render(), i * 0.07, 0.8);
   out.mix(Tone{.wave = Waveform::Saw,
                .pitch = {140.0, 120.0, 0.45},
                .envelope = {.attack = 0.05, .decay = 0.1, .sustain = 0.6, .sustainTime = 0.2, .release = 0.1},

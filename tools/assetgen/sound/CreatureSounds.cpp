@@ -7,16 +7,17 @@ namespace {
 
 SampleBuffer quorlHitted() {
   SampleBuffer out;
-  out.mix(Tone{.wave = Waveform::Square,
-               .pitch = {720.0, 180.0, 0.3},
-               .envelope = {.attack = 0.003, .decay = 0.05, .sustain = 0.7, .sustainTime = 0.12, .release = 0.18},
-               .pulseWidth = 0.4,
-               .vibratoHz = 18.0,
-               .vibratoSemitones = 1.0,
-               .filter = FilterMode::LowPass,
-               .cutoff = {3500.0, 900.0, 0.3}}
-              .render(),
-          0.0, 0.6);
+  out.mix(
+      Tone{.wave = Waveform::Square,
+           .pitch = {720.0, 180.0, 0.3},
+           .envelope = {.attack = 0.003, .decay = 0.05, .sustain = 0.7, .sustainTime = 0.12, .release = 0.18},
+           .pulseWidth = 0.4,
+           .vibratoHz = 18.0,
+           .vibratoSemitones = 1.0,
+           .filter = FilterMode::LowPass,
+           .cutoff = {3500.0, 900.0, 0.3}}
+          .render(),
+      0.0, 0.6);
   out.mix(thump(170.0, 55.0, 0.22).render(), 0.0, 0.8);
   out.mix(noiseBurst(0.08, {3000.0, 600.0, 0.08}, 71).render(), 0.0, 0.5);
   return out;
@@ -68,10 +69,8 @@ SampleBuffer minionHit() {
 
 std::vector<SoundRecipe> creatureSounds() {
   return {
-      {"sfx/Quorl/quorlHitted", 0.85, quorlHitted},
-      {"sfx/balls/pop", 0.65, pop},
-      {"sfx/balls/popSmall", 0.55, popSmall},
-      {"sfx/balls/popBig", 0.75, popBig},
+      {"sfx/Quorl/quorlHitted", 0.85, quorlHitted}, {"sfx/balls/pop", 0.65, pop},
+      {"sfx/balls/popSmall", 0.55, popSmall},       {"sfx/balls/popBig", 0.75, popBig},
       {"sfx/minion/minionHit", 0.7, minionHit},
   };
 }

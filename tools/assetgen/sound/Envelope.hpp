@@ -11,7 +11,7 @@ struct Envelope {
   double sustain = 0.0;      // level held after the decay, 0..1
   double sustainTime = 0.0;  // seconds spent at the sustain level
   double release = 0.0;
-  double curve = 2.0;        // 1 is linear; higher falls faster at first, like a struck sound
+  double curve = 2.0;  // 1 is linear; higher falls faster at first, like a struck sound
 
   double length() const { return attack + hold + decay + sustainTime + release; }
   double level(double t) const;

@@ -21,10 +21,14 @@ double Filter::process(double x, double cutoffHz) {
   s1_ = g * hp + bp;
   s2_ = g * bp + lp;
   switch (mode_) {
-    case FilterMode::LowPass: return lp;
-    case FilterMode::HighPass: return hp;
-    case FilterMode::BandPass: return bp;
-    case FilterMode::Off: break;
+    case FilterMode::LowPass:
+      return lp;
+    case FilterMode::HighPass:
+      return hp;
+    case FilterMode::BandPass:
+      return bp;
+    case FilterMode::Off:
+      break;
   }
   return x;
 }

@@ -17,9 +17,10 @@ Tone blip(double fromHz, double toHz, double seconds, double pulseWidth = 0.5) {
 
 SampleBuffer button() {
   SampleBuffer out = blip(1800.0, 1200.0, 0.05).render();
-  out.mix(Tone{.wave = Waveform::Sine, .pitch = {900.0, 900.0, 0.0}, .envelope = {.attack = 0.001, .decay = 0.06}}
-              .render(),
-          0.0, 0.5);
+  out.mix(
+      Tone{.wave = Waveform::Sine, .pitch = {900.0, 900.0, 0.0}, .envelope = {.attack = 0.001, .decay = 0.06}}
+          .render(),
+      0.0, 0.5);
   return out;
 }
 
@@ -27,11 +28,12 @@ SampleBuffer back() { return blip(1100.0, 650.0, 0.08).render(); }
 
 SampleBuffer locked() {
   SampleBuffer out;
-  const Tone buzz{.wave = Waveform::Square,
-                  .pitch = {150.0, 140.0, 0.1},
-                  .envelope = {.attack = 0.003, .decay = 0.02, .sustain = 0.7, .sustainTime = 0.06, .release = 0.03},
-                  .filter = FilterMode::LowPass,
-                  .cutoff = {1800.0, 1800.0, 0.0}};
+  const Tone buzz{
+      .wave = Waveform::Square,
+      .pitch = {150.0, 140.0, 0.1},
+      .envelope = {.attack = 0.003, .decay = 0.02, .sustain = 0.7, .sustainTime = 0.06, .release = 0.03},
+      .filter = FilterMode::LowPass,
+      .cutoff = {1800.0, 1800.0, 0.0}};
   out.mix(buzz.render(), 0.0);
   out.mix(buzz.render(), 0.14);
   return out;
@@ -49,12 +51,13 @@ SampleBuffer resume() { return twoTone(84, 91); }
 
 SampleBuffer beep(double hz, double hold) {
   SampleBuffer out;
-  const Tone tone{.wave = Waveform::Square,
-                  .pitch = {hz, hz, 0.0},
-                  .envelope = {.attack = 0.002, .decay = 0.03, .sustain = 0.6, .sustainTime = hold, .release = 0.08},
-                  .pulseWidth = 0.5,
-                  .filter = FilterMode::LowPass,
-                  .cutoff = {4000.0, 4000.0, 0.0}};
+  const Tone tone{
+      .wave = Waveform::Square,
+      .pitch = {hz, hz, 0.0},
+      .envelope = {.attack = 0.002, .decay = 0.03, .sustain = 0.6, .sustainTime = hold, .release = 0.08},
+      .pulseWidth = 0.5,
+      .filter = FilterMode::LowPass,
+      .cutoff = {4000.0, 4000.0, 0.0}};
   out.mix(tone.render(), 0.0, 0.6);
   out.mix(tone.at(hz * 2.0).render(), 0.0, 0.2);
   return out;
@@ -104,8 +107,15 @@ SampleBuffer drumBeat(double seconds, std::uint32_t seed) {
 SampleBuffer victory() {
   constexpr double tempo = 160.0;
   SampleBuffer out = renderPhrase(kLead,
-                                  {{67, 0, 0.33}, {72, 0.33, 0.33}, {76, 0.67, 0.33}, {79, 1, 1}, {76, 2, 0.5},
-                                   {79, 2.5, 0.5}, {81, 3, 0.5}, {79, 3.5, 0.5}, {84, 4, 3}},
+                                  {{67, 0, 0.33},
+                                   {72, 0.33, 0.33},
+                                   {76, 0.67, 0.33},
+                                   {79, 1, 1},
+                                   {76, 2, 0.5},
+                                   {79, 2.5, 0.5},
+                                   {81, 3, 0.5},
+                                   {79, 3.5, 0.5},
+                                   {84, 4, 3}},
                                   tempo);
   out.mix(renderPhrase(kBass, {{48, 0, 1}, {43, 1, 1}, {45, 2, 1}, {41, 3, 1}, {48, 4, 3}}, tempo), 0.0, 0.9);
   out.mix(renderPhrase(kPad, {{72, 4, 3}, {76, 4, 3}, {79, 4, 3}}, tempo), 0.0, 0.25);

@@ -14,7 +14,8 @@ namespace {
 
 void checkBarLine(int step, int stepsPerBar, std::string_view text) {
   if (step % stepsPerBar != 0)
-    fail("bar line at step " + std::to_string(step) + ", not on a bar of " + std::to_string(stepsPerBar) + " steps",
+    fail("bar line at step " + std::to_string(step) + ", not on a bar of " + std::to_string(stepsPerBar) +
+             " steps",
          text);
 }
 
@@ -94,13 +95,24 @@ PatternLine parseHits(std::string_view text, int key, int stepsPerBar) {
   PatternLine line;
   for (char c : text) {
     switch (c) {
-      case '|': checkBarLine(line.steps, stepsPerBar, text); continue;
-      case ' ': continue;
-      case 'x': line.notes.push_back({line.steps, 1, key, 0}); break;
-      case 'X': line.notes.push_back({line.steps, 1, key, 1}); break;
-      case 'o': line.notes.push_back({line.steps, 1, key, -1}); break;
-      case '.': break;
-      default: fail("bad drum step", std::string_view(&c, 1));
+      case '|':
+        checkBarLine(line.steps, stepsPerBar, text);
+        continue;
+      case ' ':
+        continue;
+      case 'x':
+        line.notes.push_back({line.steps, 1, key, 0});
+        break;
+      case 'X':
+        line.notes.push_back({line.steps, 1, key, 1});
+        break;
+      case 'o':
+        line.notes.push_back({line.steps, 1, key, -1});
+        break;
+      case '.':
+        break;
+      default:
+        fail("bad drum step", std::string_view(&c, 1));
     }
     ++line.steps;
   }

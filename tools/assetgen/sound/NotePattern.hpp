@@ -10,10 +10,10 @@
 namespace assetgen {
 
 struct PatternNote {
-  int step;         // start, in grid steps from the pattern's start
-  int steps;        // length in grid steps
-  int key;          // MIDI key number
-  int accent;       // -1 soft, 0 normal, 1 accented
+  int step;    // start, in grid steps from the pattern's start
+  int steps;   // length in grid steps
+  int key;     // MIDI key number
+  int accent;  // -1 soft, 0 normal, 1 accented
 };
 
 struct PatternLine {

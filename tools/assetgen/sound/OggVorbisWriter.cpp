@@ -90,7 +90,8 @@ class Encoder {
 
 }  // namespace
 
-void writeOggVorbis(const std::filesystem::path& file, const StereoAudio& audio, const OggVorbisOptions& options) {
+void writeOggVorbis(const std::filesystem::path& file, const StereoAudio& audio,
+                    const OggVorbisOptions& options) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   if (!out) throw std::runtime_error("cannot write " + file.string());
   Encoder encoder(options);

@@ -26,13 +26,14 @@ SampleBuffer findTime() {
 
 SampleBuffer timeResume() {
   SampleBuffer out;
-  out.mix(Tone{.wave = Waveform::Saw,
-               .pitch = {110.0, 700.0, 0.45},
-               .envelope = {.attack = 0.05, .decay = 0.2, .sustain = 0.5, .sustainTime = 0.2, .release = 0.15},
-               .filter = FilterMode::LowPass,
-               .cutoff = {500.0, 5000.0, 0.45}}
-              .render(),
-          0.0, 0.5);
+  out.mix(
+      Tone{.wave = Waveform::Saw,
+           .pitch = {110.0, 700.0, 0.45},
+           .envelope = {.attack = 0.05, .decay = 0.2, .sustain = 0.5, .sustainTime = 0.2, .release = 0.15},
+           .filter = FilterMode::LowPass,
+           .cutoff = {500.0, 5000.0, 0.45}}
+          .render(),
+      0.0, 0.5);
   out.mix(click(2400.0, 53).render(), 0.5, 0.7);
   return out;
 }
@@ -40,15 +41,16 @@ SampleBuffer timeResume() {
 SampleBuffer shield() {
   SampleBuffer out;
   for (double hz : {220.0, 330.0, 440.0}) {
-    out.mix(Tone{.wave = Waveform::Sine,
-                 .pitch = {hz * 0.5, hz, 0.3},
-                 .envelope = {.attack = 0.06, .decay = 0.2, .sustain = 0.5, .sustainTime = 0.2, .release = 0.3},
-                 .vibratoHz = 9.0,
-                 .vibratoSemitones = 0.3,
-                 .fmRatio = 2.0,
-                 .fmIndex = 1.5}
-                .render(),
-            0.0, 0.35);
+    out.mix(
+        Tone{.wave = Waveform::Sine,
+             .pitch = {hz * 0.5, hz, 0.3},
+             .envelope = {.attack = 0.06, .decay = 0.2, .sustain = 0.5, .sustainTime = 0.2, .release = 0.3},
+             .vibratoHz = 9.0,
+             .vibratoSemitones = 0.3,
+             .fmRatio = 2.0,
+             .fmIndex = 1.5}
+            .render(),
+        0.0, 0.35);
   }
   return out;
 }
@@ -68,9 +70,9 @@ SampleBuffer extraLife() {
                    .pulseWidth = 0.5,
                    .filter = FilterMode::LowPass,
                    .cutoff = {5000.0, 5000.0, 0.0}};
-  SampleBuffer out = renderPhrase(voice, {{72, 0, 0.5}, {76, 0.5, 0.5}, {79, 1, 0.5}, {84, 1.5, 0.5},
-                                          {79, 2, 0.5}, {84, 2.5, 1.5}},
-                                  400.0);
+  SampleBuffer out = renderPhrase(
+      voice, {{72, 0, 0.5}, {76, 0.5, 0.5}, {79, 1, 0.5}, {84, 1.5, 0.5}, {79, 2, 0.5}, {84, 2.5, 1.5}},
+      400.0);
   out.mix(bell(midiToHz(96), 0.5).render(), 0.375, 0.3);
   return out;
 }
@@ -88,12 +90,9 @@ SampleBuffer vanish() {
 
 std::vector<SoundRecipe> pickupSounds() {
   return {
-      {"sfx/powerup/findTime", 0.8, findTime},
-      {"sfx/powerup/timeResume", 0.7, timeResume},
-      {"sfx/powerup/shield", 0.75, shield},
-      {"sfx/powerup/shieldBreak", 0.7, shieldBreak},
-      {"sfx/powerup/extraLife", 0.8, extraLife},
-      {"sfx/powerup/vanish", 0.5, vanish},
+      {"sfx/powerup/findTime", 0.8, findTime},   {"sfx/powerup/timeResume", 0.7, timeResume},
+      {"sfx/powerup/shield", 0.75, shield},      {"sfx/powerup/shieldBreak", 0.7, shieldBreak},
+      {"sfx/powerup/extraLife", 0.8, extraLife}, {"sfx/powerup/vanish", 0.5, vanish},
   };
 }
 

@@ -16,11 +16,11 @@ constexpr int kDrumChannel = 9;  // General MIDI plays its drum kits on the tent
 
 const std::map<std::string, int>& drumKeys() {
   static const std::map<std::string, int> keys = {
-      {"kick", 36}, {"rim", 37}, {"snare", 38}, {"clap", 39}, {"snare2", 40}, {"tomLow", 41},
-      {"hat", 42}, {"tomMid", 45}, {"pedal", 44}, {"open", 46}, {"tomHigh", 48}, {"crash", 49},
-      {"ride", 51}, {"china", 52}, {"bell", 53}, {"tambourine", 54}, {"splash", 55}, {"cowbell", 56},
-      {"crash2", 57}, {"bongo", 60}, {"conga", 63}, {"timbale", 65}, {"agogo", 67}, {"shaker", 70},
-      {"whistle", 72}, {"guiro", 74}, {"clave", 75}, {"block", 76}, {"triangle", 81}};
+      {"kick", 36},    {"rim", 37},    {"snare", 38}, {"clap", 39},       {"snare2", 40},  {"tomLow", 41},
+      {"hat", 42},     {"tomMid", 45}, {"pedal", 44}, {"open", 46},       {"tomHigh", 48}, {"crash", 49},
+      {"ride", 51},    {"china", 52},  {"bell", 53},  {"tambourine", 54}, {"splash", 55},  {"cowbell", 56},
+      {"crash2", 57},  {"bongo", 60},  {"conga", 63}, {"timbale", 65},    {"agogo", 67},   {"shaker", 70},
+      {"whistle", 72}, {"guiro", 74},  {"clave", 75}, {"block", 76},      {"triangle", 81}};
   return keys;
 }
 
@@ -115,8 +115,8 @@ SongPattern parseGrid(const std::string& where, const json& spec, const Song& so
   SongPattern p;
   p.channel = spec.at("channel").get<std::string>();
   p.bars = steps / stepsPerBar;
-  p.events = toEvents(lines, 1.0 / stepsPerBeat, midiValue(spec, "velocity", 90, where), spec.value("gate", 0.9),
-                      song.swing);
+  p.events = toEvents(lines, 1.0 / stepsPerBeat, midiValue(spec, "velocity", 90, where),
+                      spec.value("gate", 0.9), song.swing);
   return p;
 }
 
@@ -162,8 +162,8 @@ void parsePatterns(const json& patterns, Song& song) {
       const std::string where = "pattern " + name;
       const auto channel = song.channels.find(spec.at("channel").get<std::string>());
       if (channel == song.channels.end()) fail(where + ": unknown channel");
-      song.patterns.emplace(name, chains ? parseChain(where, spec, song)
-                                         : parseGrid(where, spec, song, channel->second.drums));
+      song.patterns.emplace(
+          name, chains ? parseChain(where, spec, song) : parseGrid(where, spec, song, channel->second.drums));
     }
   }
 }
@@ -192,8 +192,8 @@ SongSection parseSection(const json& spec, const Song& song, std::size_t index) 
 
 // Adds the notes of the part's pattern, repeated to fill the section from `firstBeat`; the section's end cuts
 // off whatever would run past it.
-void addPart(std::vector<MidiNote>& out, const Song& song, const SectionPart& part, const SongSection& section,
-             double firstBeat) {
+void addPart(std::vector<MidiNote>& out, const Song& song, const SectionPart& part,
+             const SongSection& section, double firstBeat) {
   const SongPattern& pattern = song.patterns.at(part.pattern);
   const SongChannel& channel = song.channels.at(part.channel);
   const double patternBeats = static_cast<double>(pattern.bars) * song.beatsPerBar;
@@ -223,12 +223,14 @@ std::vector<MidiNote> Song::notes() const {
     for (const SectionPart& part : section.play) addPart(out, *this, part, section, beat);
     beat += static_cast<double>(section.bars) * beatsPerBar;
   }
-  std::stable_sort(out.begin(), out.end(), [](const MidiNote& a, const MidiNote& b) { return a.beat < b.beat; });
+  std::stable_sort(out.begin(), out.end(),
+                   [](const MidiNote& a, const MidiNote& b) { return a.beat < b.beat; });
   return out;
 }
 
 Song parseSong(const json& json) {
-  checkKeys(json, {"title", "tempo", "meter", "loop", "tail", "swing", "channels", "patterns", "sections"}, "song");
+  checkKeys(json, {"title", "tempo", "meter", "loop", "tail", "swing", "channels", "patterns", "sections"},
+            "song");
   Song song;
   song.title = json.value("title", "");
   song.tempo = json.at("tempo").get<double>();
@@ -242,7 +244,8 @@ Song parseSong(const json& json) {
   song.channels = parseChannels(json.at("channels"));
   parsePatterns(json.at("patterns"), song);
   const auto& sections = json.at("sections");
-  for (std::size_t i = 0; i < sections.size(); ++i) song.sections.push_back(parseSection(sections[i], song, i));
+  for (std::size_t i = 0; i < sections.size(); ++i)
+    song.sections.push_back(parseSection(sections[i], song, i));
   if (song.sections.empty()) fail("a song needs at least one section");
   return song;
 }

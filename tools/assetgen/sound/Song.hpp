@@ -3,10 +3,9 @@
 // patterns of notes or drum hits, and the sections that stack patterns bar by bar (see
 // content/music/FORMAT.md). `notes()` flattens it into timed MIDI notes for the renderer.
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "NotePattern.hpp"
 

@@ -91,7 +91,8 @@ void renderFrames(fluid_synth_t* synth, StereoAudio& out, long from, long to) {
   constexpr long kSlice = 1 << 16;
   for (long at = from; at < to; at += kSlice) {
     const int n = static_cast<int>(std::min(kSlice, to - at));
-    if (fluid_synth_write_float(synth, n, out.left.data() + at, 0, 1, out.right.data() + at, 0, 1) != FLUID_OK)
+    if (fluid_synth_write_float(synth, n, out.left.data() + at, 0, 1, out.right.data() + at, 0, 1) !=
+        FLUID_OK)
       throw std::runtime_error("FluidSynth failed to render");
   }
 }
@@ -113,9 +114,11 @@ StereoAudio SongRenderer::render(const Song& song) const {
   const double songFrames = song.beats() * song.secondsPerBeat() * SampleBuffer::kSampleRate;
   // A loop plays twice and keeps the second pass, which starts with the first pass's ringing notes.
   // Its length is a whole number of blocks, so both passes put their notes on the same block grid.
-  const long passFrames = song.loop ? std::max(kBlock, std::lround(songFrames / kBlock) * kBlock) : std::lround(songFrames);
+  const long passFrames =
+      song.loop ? std::max(kBlock, std::lround(songFrames / kBlock) * kBlock) : std::lround(songFrames);
   const int passes = song.loop ? 2 : 1;
-  const long total = song.loop ? 2 * passFrames : passFrames + std::lround(song.tail * SampleBuffer::kSampleRate);
+  const long total =
+      song.loop ? 2 * passFrames : passFrames + std::lround(song.tail * SampleBuffer::kSampleRate);
 
   StereoAudio out;
   out.left.assign(static_cast<std::size_t>(total), 0.0f);

@@ -53,7 +53,8 @@ SampleBuffer explosion(double seconds, double weight, std::uint32_t seed) {
   return out;
 }
 
-SampleBuffer arpeggio(const Tone& voice, double rootKey, std::initializer_list<int> steps, double stepSeconds) {
+SampleBuffer arpeggio(const Tone& voice, double rootKey, std::initializer_list<int> steps,
+                      double stepSeconds) {
   SampleBuffer out;
   double at = 0.0;
   for (int step : steps) {

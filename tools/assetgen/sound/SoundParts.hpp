@@ -21,6 +21,7 @@ Tone click(double hz, std::uint32_t seed);
 // Blast, crackle, rumble and thump layered; `weight` 0..1 moves it from a pop to a big boom.
 SampleBuffer explosion(double seconds, double weight, std::uint32_t seed);
 // `voice` played up the steps (semitones above `rootKey`), one every `stepSeconds`.
-SampleBuffer arpeggio(const Tone& voice, double rootKey, std::initializer_list<int> steps, double stepSeconds);
+SampleBuffer arpeggio(const Tone& voice, double rootKey, std::initializer_list<int> steps,
+                      double stepSeconds);
 
 }  // namespace assetgen

@@ -62,13 +62,13 @@ SampleBuffer shootHelix() {
   return out;
 }
 
-const Tone kPickupVoice{.wave = Waveform::Square,
-                        .pitch = {440.0, 440.0, 0.0},
-                        .envelope = {.attack = 0.002, .decay = 0.09, .sustain = 0.3, .sustainTime = 0.02,
-                                     .release = 0.08},
-                        .pulseWidth = 0.25,
-                        .filter = FilterMode::LowPass,
-                        .cutoff = {6000.0, 2500.0, 0.15}};
+const Tone kPickupVoice{
+    .wave = Waveform::Square,
+    .pitch = {440.0, 440.0, 0.0},
+    .envelope = {.attack = 0.002, .decay = 0.09, .sustain = 0.3, .sustainTime = 0.02, .release = 0.08},
+    .pulseWidth = 0.25,
+    .filter = FilterMode::LowPass,
+    .cutoff = {6000.0, 2500.0, 0.15}};
 
 SampleBuffer findShotgun() {
   SampleBuffer out;
@@ -84,7 +84,8 @@ SampleBuffer findMachinegun() {
   fast.pulseWidth = 0.125;
   fast.envelope = {.attack = 0.001, .decay = 0.05, .sustain = 0.2, .sustainTime = 0.01, .release = 0.05};
   out.mix(arpeggio(fast, 72, {0, 2, 4, 7, 9, 12, 16, 19}, 0.035), 0.0, 0.6);
-  for (int i = 0; i < 8; ++i) out.mix(click(3500.0, 40u + static_cast<std::uint32_t>(i)).render(), i * 0.035, 0.35);
+  for (int i = 0; i < 8; ++i)
+    out.mix(click(3500.0, 40u + static_cast<std::uint32_t>(i)).render(), i * 0.035, 0.35);
   return out;
 }
 
@@ -101,20 +102,22 @@ SampleBuffer findTriplegun() {
 
 SampleBuffer findHelix() {
   SampleBuffer out;
-  out.mix(Tone{.wave = Waveform::Sine,
-               .pitch = {400.0, 1600.0, 0.4},
-               .envelope = {.attack = 0.02, .decay = 0.1, .sustain = 0.7, .sustainTime = 0.25, .release = 0.2},
-               .vibratoHz = 12.0,
-               .vibratoSemitones = 2.0}
-              .render(),
-          0.0, 0.5);
-  out.mix(Tone{.wave = Waveform::Triangle,
-               .pitch = {200.0, 800.0, 0.4},
-               .envelope = {.attack = 0.02, .decay = 0.1, .sustain = 0.6, .sustainTime = 0.25, .release = 0.2},
-               .vibratoHz = 12.0,
-               .vibratoSemitones = -2.0}
-              .render(),
-          0.0, 0.4);
+  out.mix(
+      Tone{.wave = Waveform::Sine,
+           .pitch = {400.0, 1600.0, 0.4},
+           .envelope = {.attack = 0.02, .decay = 0.1, .sustain = 0.7, .sustainTime = 0.25, .release = 0.2},
+           .vibratoHz = 12.0,
+           .vibratoSemitones = 2.0}
+          .render(),
+      0.0, 0.5);
+  out.mix(
+      Tone{.wave = Waveform::Triangle,
+           .pitch = {200.0, 800.0, 0.4},
+           .envelope = {.attack = 0.02, .decay = 0.1, .sustain = 0.6, .sustainTime = 0.25, .release = 0.2},
+           .vibratoHz = 12.0,
+           .vibratoSemitones = -2.0}
+          .render(),
+      0.0, 0.4);
   out.mix(bell(midiToHz(96), 0.4).render(), 0.38, 0.35);
   return out;
 }
@@ -123,14 +126,10 @@ SampleBuffer findHelix() {
 
 std::vector<SoundRecipe> weaponSounds() {
   return {
-      {"sfx/shoot/shootBasic", 0.6, shootBasic},
-      {"sfx/shoot/shootBasic2", 0.6, shootBasic2},
-      {"sfx/shoot/shootShotgun", 0.85, shootShotgun},
-      {"sfx/shoot/shootHelix", 0.7, shootHelix},
-      {"sfx/powerup/findShotgun", 0.8, findShotgun},
-      {"sfx/powerup/findMachinegun", 0.8, findMachinegun},
-      {"sfx/powerup/findTriplegun", 0.8, findTriplegun},
-      {"sfx/powerup/findHelix", 0.8, findHelix},
+      {"sfx/shoot/shootBasic", 0.6, shootBasic},         {"sfx/shoot/shootBasic2", 0.6, shootBasic2},
+      {"sfx/shoot/shootShotgun", 0.85, shootShotgun},    {"sfx/shoot/shootHelix", 0.7, shootHelix},
+      {"sfx/powerup/findShotgun", 0.8, findShotgun},     {"sfx/powerup/findMachinegun", 0.8, findMachinegun},
+      {"sfx/powerup/findTriplegun", 0.8, findTriplegun}, {"sfx/powerup/findHelix", 0.8, findHelix},
   };
 }
 
