@@ -24,6 +24,8 @@ std::string errorText(int code) {
 }  // namespace
 
 std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::filesystem::path& file) {
+  // FFmpeg would print its own warnings on the console; the one line logged here says enough.
+  av_log_set_level(AV_LOG_QUIET);
   std::unique_ptr<VideoDecoder> decoder(new VideoDecoder());
   if (!decoder->openFile(file)) return nullptr;
   return decoder;

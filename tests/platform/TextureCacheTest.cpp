@@ -1,0 +1,52 @@
+#include <SDL_image.h>
+
+#include <fstream>
+
+#include "engine/services/LogCapture.hpp"
+#include "platform/OffscreenTest.hpp"
+#include "platform/TempFolder.hpp"
+#include "platform/sdl/TextureCache.hpp"
+
+namespace zapt::testing {
+namespace {
+
+using TextureCacheTest = OffscreenTest;
+
+void writePng(const std::filesystem::path& file, int width, int height) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0, 255, 0, 255));
+  ASSERT_EQ(IMG_SavePNG(surface, file.c_str()), 0);
+  SDL_FreeSurface(surface);
+}
+
+TEST_F(TextureCacheTest, LoadsAnImageOnceAtItsOwnSize) {
+  TempFolder folder;
+  writePng(folder / "sheet.png", 24, 10);
+  TextureCache cache(renderer());
+  SDL_Texture* first = cache.get(folder / "sheet.png");
+  ASSERT_NE(first, nullptr);
+  int width = 0, height = 0;
+  SDL_QueryTexture(first, nullptr, nullptr, &width, &height);
+  EXPECT_EQ(width, 24);
+  EXPECT_EQ(height, 10);
+  std::filesystem::remove(folder / "sheet.png");
+  EXPECT_EQ(cache.get(folder / "sheet.png"), first) << "the second use must not read the file again";
+  EXPECT_EQ(cache.size(), 1u);
+}
+
+TEST_F(TextureCacheTest, AnImageThatFailsIsLoggedOnceAndDrawsAsNothing) {
+  TempFolder folder;
+  std::ofstream(folder / "broken.png") << "not a png";
+  TextureCache cache(renderer());
+  LogCapture log;
+  for (const char* name : {"missing.png", "broken.png"}) {
+    EXPECT_EQ(cache.get(folder / name), nullptr) << name;
+    EXPECT_EQ(cache.get(folder / name), nullptr) << name;
+  }
+  ASSERT_EQ(log.lines().size(), 2u);
+  EXPECT_TRUE(log.contains("missing.png"));
+  EXPECT_TRUE(log.contains("broken.png"));
+}
+
+}  // namespace
+}  // namespace zapt::testing
