@@ -41,7 +41,6 @@ SampleBuffer locked() {
 
 SampleBuffer twoTone(double firstKey, double secondKey) {
   const Tone voice{.wave = Waveform::Triangle,
-                   .pitch = {},
                    .envelope = {.attack = 0.002, .decay = 0.03, .sustain = 0.6, .release = 0.06}};
   return renderPhrase(voice, {{firstKey, 0, 1}, {secondKey, 1, 1}}, 600.0);
 }
@@ -79,7 +78,6 @@ SampleBuffer combo() {
 }
 
 const Tone kLead{.wave = Waveform::Square,
-                 .pitch = {},
                  .envelope = {.attack = 0.004, .decay = 0.08, .sustain = 0.55, .release = 0.12},
                  .pulseWidth = 0.25,
                  .vibratoHz = 5.5,
@@ -87,10 +85,8 @@ const Tone kLead{.wave = Waveform::Square,
                  .filter = FilterMode::LowPass,
                  .cutoff = {4500.0, 4500.0, 0.0}};
 const Tone kBass{.wave = Waveform::Triangle,
-                 .pitch = {},
                  .envelope = {.attack = 0.004, .decay = 0.1, .sustain = 0.8, .release = 0.1}};
 const Tone kPad{.wave = Waveform::Saw,
-                .pitch = {},
                 .envelope = {.attack = 0.03, .decay = 0.3, .sustain = 0.6, .release = 0.5},
                 .filter = FilterMode::LowPass,
                 .cutoff = {2500.0, 1200.0, 1.0}};

@@ -1,5 +1,6 @@
 #include "NotePattern.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <stdexcept>
@@ -79,11 +80,10 @@ PatternLine parseNotes(std::string_view text, int stepsPerBar) {
     }
     const Token t = splitToken(token);
     if (t.pitches != ".") {
-      std::string_view pitches = t.pitches;
-      while (!pitches.empty()) {
-        const std::size_t plus = pitches.find('+');
-        line.notes.push_back({line.steps, t.steps, parseKey(pitches.substr(0, plus)), t.accent});
-        pitches = plus == std::string_view::npos ? std::string_view{} : pitches.substr(plus + 1);
+      for (std::size_t from = 0; from <= t.pitches.size();) {
+        const std::size_t plus = std::min(t.pitches.find('+', from), t.pitches.size());
+        line.notes.push_back({line.steps, t.steps, parseKey(t.pitches.substr(from, plus - from)), t.accent});
+        from = plus + 1;
       }
     }
     line.steps += t.steps;

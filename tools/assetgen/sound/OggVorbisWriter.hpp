@@ -12,7 +12,7 @@ namespace assetgen {
 struct OggVorbisOptions {
   float quality = 0.4f;      // libvorbis VBR quality, -0.1 to 1
   std::uint32_t serial = 1;  // the Ogg stream's serial number
-  std::string title;
+  std::string title{};
 };
 
 void writeOggVorbis(const std::filesystem::path& file, const StereoAudio& audio,

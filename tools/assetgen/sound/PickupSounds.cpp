@@ -65,7 +65,6 @@ SampleBuffer shieldBreak() {
 
 SampleBuffer extraLife() {
   const Tone voice{.wave = Waveform::Square,
-                   .pitch = {},
                    .envelope = {.attack = 0.002, .decay = 0.05, .sustain = 0.6, .release = 0.1},
                    .pulseWidth = 0.5,
                    .filter = FilterMode::LowPass,

@@ -131,7 +131,7 @@ std::pair<std::string, int> chainLink(const std::string& link, const std::string
   return {link.substr(0, star), times};
 }
 
-SongPattern parseChain(const std::string& where, const json& spec, const Song& song) {
+SongPattern parseChain(const std::string& where, const json& spec, const json& patterns, const Song& song) {
   checkKeys(spec, {"channel", "chain"}, where);
   SongPattern p;
   p.channel = spec.at("channel").get<std::string>();
@@ -139,7 +139,8 @@ SongPattern parseChain(const std::string& where, const json& spec, const Song& s
   for (const std::string& link : spec.at("chain").get<std::vector<std::string>>()) {
     const auto [name, times] = chainLink(link, where);
     const auto part = song.patterns.find(name);
-    if (part == song.patterns.end()) fail(where + ": unknown pattern '" + name + "' (chains cannot nest)");
+    if (part == song.patterns.end()) fail(where + ": unknown pattern '" + name + "'");
+    if (patterns.at(name).contains("chain")) fail(where + ": '" + name + "' is a chain itself");
     if (part->second.channel != p.channel) fail(where + ": '" + name + "' is on another channel");
     for (int t = 0; t < times; ++t) {
       const double offset = static_cast<double>(p.bars) * song.beatsPerBar;
@@ -162,8 +163,8 @@ void parsePatterns(const json& patterns, Song& song) {
       const std::string where = "pattern " + name;
       const auto channel = song.channels.find(spec.at("channel").get<std::string>());
       if (channel == song.channels.end()) fail(where + ": unknown channel");
-      song.patterns.emplace(
-          name, chains ? parseChain(where, spec, song) : parseGrid(where, spec, song, channel->second.drums));
+      song.patterns.emplace(name, chains ? parseChain(where, spec, patterns, song)
+                                         : parseGrid(where, spec, song, channel->second.drums));
     }
   }
 }

@@ -14,8 +14,8 @@ namespace assetgen {
 
 struct Tone {
   Waveform wave = Waveform::Sine;
-  Ramp pitch;
-  Envelope envelope;
+  Ramp pitch{};
+  Envelope envelope{};
   double gain = 1.0;
   double pulseWidth = 0.5;
   double vibratoHz = 0.0;
