@@ -1,0 +1,43 @@
+#include "engine/render/RendererVisibility.hpp"
+
+#include <algorithm>
+
+#include "engine/core/Engine.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+
+namespace zapt {
+
+void RendererVisibility::render() {
+  const std::vector<Camera*> cameras = Camera::allCameras();
+  std::vector<SpriteRenderer*> left;
+  for (GameObject* object : engine_.scene().objects()) {
+    for (SpriteRenderer* renderer : object->GetComponents<SpriteRenderer>()) {
+      const bool visible = seen(*renderer, cameras);
+      if (renderer->visible_ && !visible) left.push_back(renderer);
+      renderer->visible_ = visible;
+    }
+  }
+  // Told after every renderer is judged, so a handler that moves or spawns objects does not change
+  // what this frame decided.
+  for (SpriteRenderer* renderer : left) becameInvisible(*renderer);
+}
+
+bool RendererVisibility::seen(const SpriteRenderer& renderer, const std::vector<Camera*>& cameras) {
+  if (!renderer.drawn()) return false;
+  const Bounds bounds = renderer.bounds();
+  return std::any_of(cameras.begin(), cameras.end(), [&](const Camera* c) { return c->sees(bounds); });
+}
+
+void RendererVisibility::becameInvisible(SpriteRenderer& renderer) {
+  GameObject& object = renderer.gameObject();
+  // By index: a handler may add components to its own object.
+  for (size_t i = 0; i < object.components().size(); ++i) {
+    Component& c = *object.components()[i];
+    if (c.isActiveAndEnabled()) c.OnBecameInvisible();
+  }
+}
+
+}  // namespace zapt
+
+ZAPT_ENGINE_MODULE(zapt::RendererVisibility, 65);

@@ -1,0 +1,114 @@
+#include "engine/ui/Canvas.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/content/ComponentRegistry.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/core/Screen.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/RectTransform.hpp"
+
+namespace zapt {
+
+bool Canvas::isRootCanvas() const {
+  const Transform* parent = transform().parent();
+  return !parent || !parent->gameObject().GetComponentInParent<Canvas>();
+}
+
+const Canvas& Canvas::rootCanvas() const {
+  const Canvas* root = this;
+  for (const Transform* t = transform().parent(); t; t = t->parent()) {
+    if (const Canvas* c = t->gameObject().GetComponent<Canvas>()) root = c;
+  }
+  return *root;
+}
+
+float Canvas::screenScale() const {
+  const Canvas& root = rootCanvas();
+  if (root.renderMode == RenderMode::WorldSpace) return 1;
+  if (root.scaleMode == CanvasScaleMode::ConstantPixelSize) return root.scaleFactor;
+  const glm::vec2 screen(Screen::width(), Screen::height());
+  if (root.referenceResolution.x <= 0 || root.referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0)
+    return 1;
+  // Blended in log space, so a screen twice as wide and half as tall comes out at 1 for a match of 0.5.
+  const float logWidth = std::log2(screen.x / root.referenceResolution.x);
+  const float logHeight = std::log2(screen.y / root.referenceResolution.y);
+  const float match = std::clamp(root.matchWidthOrHeight, 0.0f, 1.0f);
+  return std::exp2(logWidth + (logHeight - logWidth) * match);
+}
+
+Rect Canvas::screenRect() const {
+  const glm::vec2 size = glm::vec2(Screen::width(), Screen::height()) / screenScale();
+  return Rect{-size.x / 2, -size.y / 2, size.x, size.y};
+}
+
+void Canvas::placeOnScreen() {
+  if (!isRootCanvas() || renderMode != RenderMode::ScreenSpaceOverlay) return;
+  const float s = screenScale();
+  transform().setPosition({Screen::width() / 2.0f, Screen::height() / 2.0f, 0});
+  transform().setRotation(glm::quat(1, 0, 0, 0));
+  transform().setLocalScale({s, s, s});
+}
+
+void Canvas::layout() {
+  placeOnScreen();
+  if (auto* own = GetComponent<RectTransform>()) {
+    own->layoutTree();
+    return;
+  }
+  for (const Transform* child : transform().children()) {
+    if (auto* r = child->gameObject().GetComponent<RectTransform>()) r->layoutTree();
+  }
+}
+
+Camera* Canvas::camera() const {
+  const Canvas& root = rootCanvas();
+  if (root.renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
+  return root.worldCamera ? root.worldCamera.get() : Camera::main();
+}
+
+std::vector<Canvas*> Canvas::drawOrder() {
+  std::vector<Canvas*> roots;
+  if (Scene* scene = Scene::current()) {
+    for (GameObject* object : scene->objects()) {
+      Canvas* c = object->GetComponent<Canvas>();
+      if (c && c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
+    }
+  }
+  std::stable_sort(roots.begin(), roots.end(),
+                   [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  return roots;
+}
+
+namespace {
+void collectGraphics(const Transform& t, std::vector<Graphic*>& out) {
+  const GameObject& object = t.gameObject();
+  if (!object.activeInHierarchy()) return;
+  const Canvas* nested = object.GetComponent<Canvas>();
+  if (nested && !nested->enabled()) return;
+  for (Graphic* g : object.GetComponents<Graphic>()) {
+    if (g->enabled()) out.push_back(g);
+  }
+  for (const Transform* child : t.children()) collectGraphics(*child, out);
+}
+}  // namespace
+
+std::vector<Graphic*> Canvas::graphics() const {
+  std::vector<Graphic*> out;
+  collectGraphics(transform(), out);
+  return out;
+}
+
+std::vector<Canvas*> Canvas::stackingOrder() {
+  std::vector<Canvas*> order = drawOrder();
+  std::stable_partition(order.begin(), order.end(),
+                        [](Canvas* c) { return c->renderMode == RenderMode::WorldSpace; });
+  return order;
+}
+
+ZAPT_COMPONENT(Canvas, FIELD(renderMode), FIELD(scaleMode), FIELD(scaleFactor), FIELD(referenceResolution),
+               FIELD(matchWidthOrHeight), FIELD(sortingOrder), FIELD(worldCamera));
+
+}  // namespace zapt
