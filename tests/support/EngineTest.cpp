@@ -8,6 +8,8 @@ namespace zapt::testing {
 
 std::filesystem::path fixtureContent() { return std::filesystem::path(ZAPT_TEST_FIXTURES) / "content"; }
 
+std::filesystem::path gameContent() { return ZAPT_BUILD_CONTENT; }
+
 std::filesystem::path EngineTest::freshDataDir() {
   static std::atomic<int> counter{0};
   const auto dir = std::filesystem::temp_directory_path() /
@@ -16,8 +18,8 @@ std::filesystem::path EngineTest::freshDataDir() {
   return dir;
 }
 
-EngineTest::EngineTest()
-    : dataDir_(freshDataDir()), engine_(EngineConfig{fixtureContent(), dataDir_, 1234u, "main"}) {}
+EngineTest::EngineTest(const std::filesystem::path& contentDir)
+    : dataDir_(freshDataDir()), engine_(EngineConfig{contentDir, dataDir_, 1234u, "main"}) {}
 
 EngineTest::~EngineTest() {
   std::error_code ignored;

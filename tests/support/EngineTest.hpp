@@ -11,12 +11,15 @@ namespace zapt::testing {
 
 // The content folder of the engine tests.
 std::filesystem::path fixtureContent();
+// The game's own content as the build made it (scenes, templates, generated art and sound).
+std::filesystem::path gameContent();
 
 // A running engine on the fixture content with a fresh data folder and an empty scene.
 // Every test starts from class-wide fields at their initial values.
 class EngineTest : public ::testing::Test {
  protected:
-  EngineTest();
+  EngineTest() : EngineTest(fixtureContent()) {}
+  explicit EngineTest(const std::filesystem::path& contentDir);
   ~EngineTest() override;
 
   Engine& engine() { return engine_; }
@@ -30,6 +33,12 @@ class EngineTest : public ::testing::Test {
   static std::filesystem::path freshDataDir();
   std::filesystem::path dataDir_;
   Engine engine_;
+};
+
+// The same on the game's content.
+class GameTest : public EngineTest {
+ protected:
+  GameTest() : EngineTest(gameContent()) {}
 };
 
 }  // namespace zapt::testing
