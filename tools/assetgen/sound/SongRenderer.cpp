@@ -65,17 +65,22 @@ void setUpChannels(fluid_synth_t* synth, const Song& song) {
   }
 }
 
+// Long enough for a released note and the reverb after it to fade out.
+constexpr double kRingSeconds = 4.0;
+
 long toFrame(double beat, double framesPerBeat) { return std::lround(beat * framesPerBeat); }
 
 // The note-ons and note-offs of `passes` back-to-back plays, each `passFrames` long, in time order
-// with note-offs first on a shared frame, so a repeated key is struck again rather than cut.
-std::vector<Event> schedule(const Song& song, long passFrames, int passes) {
+// with note-offs first on a shared frame, so a repeated key is struck again rather than cut. Notes
+// released before `heardFrom` have died away by the part that is kept and are left out.
+std::vector<Event> schedule(const Song& song, long passFrames, int passes, long heardFrom) {
   const double framesPerBeat = song.secondsPerBeat() * SampleBuffer::kSampleRate;
   std::vector<Event> events;
   for (const MidiNote& n : song.notes()) {
     for (int pass = 0; pass < passes; ++pass) {
       const long start = pass * passFrames + toFrame(n.beat, framesPerBeat);
       const long end = std::max(start + 1, pass * passFrames + toFrame(n.beat + n.beats, framesPerBeat));
+      if (end < heardFrom) continue;
       events.push_back({start, true, n.channel, n.key, n.velocity});
       events.push_back({end, false, n.channel, n.key, 0});
     }
@@ -119,12 +124,16 @@ StereoAudio SongRenderer::render(const Song& song) const {
   const int passes = song.loop ? 2 : 1;
   const long total =
       song.loop ? 2 * passFrames : passFrames + std::lround(song.tail * SampleBuffer::kSampleRate);
+  // Of a loop's first pass only the notes still ringing into the second matter, so the synth starts
+  // at the first of them, on a block boundary to keep the grid.
+  const long heardFrom = song.loop ? passFrames - std::lround(kRingSeconds * SampleBuffer::kSampleRate) : 0;
+  const std::vector<Event> events = schedule(song, passFrames, passes, heardFrom);
 
   StereoAudio out;
   out.left.assign(static_cast<std::size_t>(total), 0.0f);
   out.right.assign(static_cast<std::size_t>(total), 0.0f);
-  long at = 0;
-  for (const Event& e : schedule(song, passFrames, passes)) {
+  long at = song.loop && !events.empty() ? events.front().frame / kBlock * kBlock : 0;
+  for (const Event& e : events) {
     if (e.frame >= total) break;
     renderFrames(synth.get(), out, at, e.frame);
     at = std::max(at, e.frame);
