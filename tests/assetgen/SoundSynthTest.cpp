@@ -106,6 +106,15 @@ INSTANTIATE_TEST_SUITE_P(All, Waveforms,
                          ::testing::Values(Waveform::Sine, Waveform::Square, Waveform::Saw,
                                            Waveform::Triangle));
 
+TEST(Oscillator, NarrowPulsesStayCentred) {
+  for (double width : {0.125, 0.25, 0.75}) {
+    Oscillator pulse(Waveform::Square, width, 1);
+    double sum = 0.0;
+    for (int i = 0; i < SampleBuffer::kSampleRate; ++i) sum += pulse.next(441.0);
+    EXPECT_NEAR(sum / SampleBuffer::kSampleRate, 0.0, 0.01) << width;
+  }
+}
+
 TEST(Oscillator, NoiseRepeatsForItsSeedOnly) {
   auto firstSamples = [](std::uint32_t seed) {
     Oscillator noise(Waveform::Noise, 0.5, seed);

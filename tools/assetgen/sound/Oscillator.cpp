@@ -38,7 +38,9 @@ double Oscillator::next(double frequency, double phaseOffset) {
       out = std::sin(2.0 * std::numbers::pi * t);
       break;
     case Waveform::Square:
-      out = (t < pulseWidth_ ? 1.0 : -1.0) + polyBlep(t, dt) - polyBlep(wrap(t - pulseWidth_), dt);
+      // Less than half a cycle high would leave the wave off centre; the offset takes that back out.
+      out = (t < pulseWidth_ ? 1.0 : -1.0) + polyBlep(t, dt) - polyBlep(wrap(t - pulseWidth_), dt) +
+            (1.0 - 2.0 * pulseWidth_);
       break;
     case Waveform::Saw:
       out = 2.0 * t - 1.0 - polyBlep(t, dt);
