@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "NotePattern.hpp"
-
 namespace assetgen {
 
 struct SongChannel {
