@@ -1,0 +1,93 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <box2d/box2d.h>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/Component.hpp"
+#include "engine/physics/PhysicsBody.hpp"
+#include "engine/physics/PhysicsMaterial2D.hpp"
+
+namespace zapt {
+
+class Rigidbody2D;
+class ShapePlacement;
+
+// The base of the circle, box and polygon colliders: a shape in the object's own coordinates,
+// moved by `offset` and scaled, turned and mirrored with the object. It belongs to the body of the
+// nearest Rigidbody2D on its object or an ancestor; without one it is static. A trigger reports
+// contacts (OnTriggerEnter2D) and pushes nothing.
+class Collider2D : public Component {
+ public:
+  ~Collider2D() override;
+
+  glm::vec2 offset() const { return offset_; }
+  void setOffset(glm::vec2 offset);
+  bool isTrigger() const { return isTrigger_; }
+  void setIsTrigger(bool trigger);
+  PhysicsMaterial2D sharedMaterial() const { return material_; }
+  void setSharedMaterial(PhysicsMaterial2D material);
+  // Mass per unit of area, for the body's mass.
+  float density() const { return density_; }
+  void setDensity(float density);
+  // The body this collider is a shape of; null while it is static or not simulated.
+  Rigidbody2D* attachedRigidbody() const { return attached_; }
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ protected:
+  using ShapeSink = std::function<void(const b2Shape&)>;
+  // Hands each Box2D shape of this collider, placed in its body's frame, to `add`.
+  virtual void addShapes(const ShapePlacement& placement, const ShapeSink& add) const = 0;
+  // A shape setting changed: the shapes are built again.
+  void rebuild();
+
+ private:
+  friend class ContactEvents;
+  friend class Physics2D;
+  friend class Rigidbody2D;
+
+  void build();
+  void release();
+  // Leaves the world until the next OnEnable.
+  void stopSimulating();
+  // The body that held the shapes is going, and its fixtures with it.
+  void detach();
+  // Before each step: follows a moved static object, a new scale, a new layer, and (for a collider
+  // on a child of its body's object) a new local position or rotation of its own object.
+  void refresh();
+  void refilter();
+  Rigidbody2D* findBody() const;
+  // Simulated, and not switched off and on again since `activation` was read.
+  bool liveSince(unsigned activation) const { return registered_ && activation_ == activation; }
+  unsigned activation() const { return activation_; }
+
+  glm::vec2 offset_{0.0f};
+  bool isTrigger_ = false;
+  PhysicsMaterial2D material_;
+  float density_ = 1;
+
+  bool registered_ = false;
+  unsigned activation_ = 0;
+  Rigidbody2D* attached_ = nullptr;
+  std::unique_ptr<PhysicsBody> staticBody_;
+  std::vector<b2Fixture*> fixtures_;
+  // What the shapes were built against.
+  glm::vec2 builtScale_{1.0f};
+  bool onBodyObject_ = true;
+  glm::vec3 builtLocalPosition_{0.0f};
+  glm::quat builtLocalRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  int filteredLayer_ = 0;
+};
+
+}  // namespace zapt
+
+// The settings every collider shares, for the registrations of the concrete colliders.
+#define ZAPT_COLLIDER2D_FIELDS                                                               \
+  PROPERTY(offset, offset, setOffset), PROPERTY(isTrigger, isTrigger, setIsTrigger),         \
+      PROPERTY(material, sharedMaterial, setSharedMaterial), PROPERTY(density, density, setDensity)

@@ -1,0 +1,106 @@
+#include "engine/physics/ContactEvents.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+
+namespace zapt {
+
+namespace {
+Collider2D& colliderOf(b2Fixture& fixture) {
+  return *reinterpret_cast<Collider2D*>(fixture.GetUserData().pointer);
+}
+
+glm::vec2 velocityOf(const Collider2D& collider) {
+  const Rigidbody2D* body = collider.attachedRigidbody();
+  return body ? body->velocityBeforeStep() : glm::vec2(0.0f);
+}
+
+// The collider's object, then its body's object when that is another one. Components added by a
+// handler wait for the next contact.
+template <class F>
+void forEachReceiver(Collider2D& receiver, F&& call) {
+  GameObject* objects[] = {&receiver.gameObject(), nullptr};
+  if (const Rigidbody2D* body = receiver.attachedRigidbody(); body && &body->gameObject() != objects[0]) {
+    objects[1] = &body->gameObject();
+  }
+  for (GameObject* object : objects) {
+    if (!object) continue;
+    const auto& components = object->components();
+    const size_t count = components.size();
+    for (size_t i = 0; i < count && i < components.size(); ++i) call(*components[i]);
+  }
+}
+}  // namespace
+
+ContactEvents::Begin ContactEvents::gather(b2Contact& contact) {
+  Collider2D& a = colliderOf(*contact.GetFixtureA());
+  Collider2D& b = colliderOf(*contact.GetFixtureB());
+  Begin e{&a, &b, a.activation(), b.activation()};
+  b2WorldManifold world;
+  contact.GetWorldManifold(&world);
+  e.pointCount = contact.GetManifold()->pointCount;
+  for (int i = 0; i < e.pointCount; ++i) {
+    // Box2D's normal points from a to b; a sees it coming from b.
+    e.points[static_cast<size_t>(i)] = {{world.points[i].x, world.points[i].y},
+                                        {-world.normal.x, -world.normal.y},
+                                        world.separations[i]};
+  }
+  e.relativeVelocity = velocityOf(a) - velocityOf(b);
+  return e;
+}
+
+void ContactEvents::BeginContact(b2Contact* contact) {
+  const bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+  (trigger ? triggers_ : collisions_).push_back(gather(*contact));
+}
+
+bool ContactEvents::deliverable(const Begin& e) {
+  const Collider2D* a = e.a.get();
+  const Collider2D* b = e.b.get();
+  return a && b && a->liveSince(e.activationA) && b->liveSince(e.activationB) &&
+         !a->gameObject().destroying() && !b->gameObject().destroying();
+}
+
+void ContactEvents::deliverTrigger(Collider2D& receiver, Collider2D& other) {
+  forEachReceiver(receiver, [&](Component& c) { c.OnTriggerEnter2D(other); });
+}
+
+void ContactEvents::deliverCollision(const Begin& e, bool toA) {
+  std::array<ContactPoint2D, Collision2D::kMaxContacts> points = e.points;
+  if (!toA) {
+    for (ContactPoint2D& p : points) p.normal = -p.normal;
+  }
+  Collider2D& own = toA ? *e.a : *e.b;
+  Collider2D& other = toA ? *e.b : *e.a;
+  const Collision2D collision(own, other, std::span(points.data(), static_cast<size_t>(e.pointCount)),
+                              toA ? e.relativeVelocity : -e.relativeVelocity);
+  forEachReceiver(own, [&](Component& c) { c.OnCollisionEnter2D(collision); });
+}
+
+void ContactEvents::dispatch() {
+  std::vector<Begin> triggers;
+  std::vector<Begin> collisions;
+  triggers.swap(triggers_);
+  collisions.swap(collisions_);
+  for (const Begin& e : triggers) {
+    if (deliverable(e)) deliverTrigger(*e.a, *e.b);
+    if (deliverable(e)) deliverTrigger(*e.b, *e.a);
+  }
+  for (const Begin& e : collisions) {
+    if (deliverable(e)) deliverCollision(e, true);
+    if (deliverable(e)) deliverCollision(e, false);
+  }
+  // Handed back empty, so the next step gathers without allocating.
+  triggers.clear();
+  collisions.clear();
+  if (triggers_.empty()) triggers_.swap(triggers);
+  if (collisions_.empty()) collisions_.swap(collisions);
+}
+
+void ContactEvents::clear() {
+  triggers_.clear();
+  collisions_.clear();
+}
+
+}  // namespace zapt

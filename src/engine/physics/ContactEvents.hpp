@@ -1,0 +1,47 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include <box2d/box2d.h>
+#include <glm/vec2.hpp>
+
+#include "engine/core/Ref.hpp"
+#include "engine/physics/Collision2D.hpp"
+#include "engine/physics/ContactPoint2D.hpp"
+
+namespace zapt {
+
+class Collider2D;
+
+// The contacts that began during one physics step, gathered while Box2D runs and delivered after
+// it, when handlers may change velocities and create or destroy things: trigger enters first, then
+// collision enters, each to the components of both objects (and of the body's object when a
+// collider sits on a child of it). A contact whose collider has stopped being simulated, or whose
+// object is being destroyed, by the time its turn comes is dropped.
+class ContactEvents : public b2ContactListener {
+ public:
+  void BeginContact(b2Contact* contact) override;
+  void dispatch();
+  void clear();
+
+ private:
+  struct Begin {
+    Ref<Collider2D> a;
+    Ref<Collider2D> b;
+    unsigned activationA;
+    unsigned activationB;
+    std::array<ContactPoint2D, Collision2D::kMaxContacts> points{};  // as a sees them
+    int pointCount = 0;
+    glm::vec2 relativeVelocity{0.0f};  // a's minus b's
+  };
+
+  static Begin gather(b2Contact& contact);
+  static bool deliverable(const Begin& e);
+  static void deliverTrigger(Collider2D& receiver, Collider2D& other);
+  static void deliverCollision(const Begin& e, bool toA);
+
+  std::vector<Begin> triggers_;
+  std::vector<Begin> collisions_;
+};
+
+}  // namespace zapt
