@@ -25,8 +25,12 @@ class SheetReader {
     throw ContentError(file_.string(), "", field, problem);
   }
 
-  void onlyKeys(const Json& j, const std::string& field, std::initializer_list<const char*> keys) const {
+  void object(const Json& j, const std::string& field) const {
     if (!j.is_object()) fail(field, "expected an object, got " + j.dump());
+  }
+
+  void onlyKeys(const Json& j, const std::string& field, std::initializer_list<const char*> keys) const {
+    object(j, field);
     for (const auto& [key, value] : j.items()) {
       if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; })) {
         fail(field.empty() ? key : field + "." + key, "unknown key \"" + key + "\"");
@@ -140,7 +144,7 @@ void SpriteAtlas::readSheet(const std::filesystem::path& file) {
   const glm::ivec2 imageSize = reader.pngSize(image);
   const float sheetPpu = reader.pixelsPerUnit(doc, "pixelsPerUnit", kDefaultPixelsPerUnit);
   const Json sprites = doc.value("sprites", Json::object());
-  reader.onlyKeys(sprites, "sprites", {});
+  reader.object(sprites, "sprites");
   for (const auto& [name, entry] : sprites.items()) {
     const std::string field = "sprites." + name;
     reader.onlyKeys(entry, field, {"rect", "pivot", "pixelsPerUnit"});
@@ -149,7 +153,7 @@ void SpriteAtlas::readSheet(const std::filesystem::path& file) {
                            reader.pixelsPerUnit(entry, field + ".pixelsPerUnit", sheetPpu)));
   }
   const Json sequences = doc.value("sequences", Json::object());
-  if (!sequences.is_object()) reader.fail("sequences", "expected an object of frame lists");
+  reader.object(sequences, "sequences");
   for (const auto& [name, frames] : sequences.items()) {
     const std::string field = "sequences." + name;
     if (sequences_.count(name)) reader.fail(field, "the sequence \"" + name + "\" is also in another sheet");

@@ -27,8 +27,9 @@ Rect Image::drawnArea() const {
 
 void Image::appendDraw(std::vector<DrawItem>& out) const {
   const std::vector<glm::vec2> shape =
-      type == ImageType::Filled ? ImageFill::triangles(fillMethod, fillOrigin, fillAmount_, fillClockwise)
-                                : ImageFill::whole();
+      imageType == ImageType::Filled
+          ? ImageFill::triangles(fillMethod, fillOrigin, fillAmount_, fillClockwise)
+          : ImageFill::whole();
   if (shape.empty()) return;
   DrawItem item;
   item.kind = DrawItem::Kind::Image;
@@ -42,7 +43,7 @@ void Image::appendDraw(std::vector<DrawItem>& out) const {
   out.push_back(std::move(item));
 }
 
-ZAPT_COMPONENT_EXTENDS(Image, Graphic, FIELD(sprite), FIELD(type), FIELD(fillMethod), FIELD(fillOrigin),
+ZAPT_COMPONENT_EXTENDS(Image, Graphic, FIELD(sprite), FIELD(imageType), FIELD(fillMethod), FIELD(fillOrigin),
                        FIELD(fillClockwise), FIELD(preserveAspect),
                        PROPERTY(fillAmount, fillAmount, setFillAmount));
 

@@ -12,7 +12,7 @@ class Sprite;
 class Image : public Graphic {
  public:
   Sprite* sprite = nullptr;
-  ImageType type = ImageType::Simple;
+  ImageType imageType = ImageType::Simple;  // "type" names the component in content
   FillMethod fillMethod = FillMethod::Radial360;
   int fillOrigin = 0;
   bool fillClockwise = true;

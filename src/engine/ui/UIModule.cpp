@@ -1,6 +1,7 @@
 #include "engine/ui/UIModule.hpp"
 
 #include "engine/core/Engine.hpp"
+#include "engine/input/Input.hpp"
 #include "engine/ui/Canvas.hpp"
 
 namespace zapt {
@@ -16,7 +17,31 @@ void UIModule::beginFrame() {
 
 void UIModule::render() { layoutAll(); }
 
-void UIModule::routeTouches() { (void)engine_; }
+namespace {
+PointerPhase pointerPhase(TouchPhase phase) {
+  switch (phase) {
+    case TouchPhase::Began:
+      return PointerPhase::Began;
+    case TouchPhase::Moved:
+      return PointerPhase::Moved;
+    case TouchPhase::Stationary:
+      return PointerPhase::Stationary;
+    case TouchPhase::Ended:
+      return PointerPhase::Ended;
+    case TouchPhase::Canceled:
+      return PointerPhase::Canceled;
+  }
+  return PointerPhase::Canceled;
+}
+}  // namespace
+
+// The input module (order 10) has sampled this frame's touches by now; the mouse is touch 0.
+void UIModule::routeTouches() {
+  for (int i = 0; i < Input::touchCount(); ++i) {
+    const Touch touch = Input::GetTouch(i);
+    events_.process({touch.fingerId, touch.position, pointerPhase(touch.phase)});
+  }
+}
 
 }  // namespace zapt
 

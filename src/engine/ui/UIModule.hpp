@@ -11,7 +11,7 @@ class Engine;
 // in the render step it lays them out again, so the frame is drawn with this frame's changes.
 class UIModule : public EngineModule {
  public:
-  explicit UIModule(Engine& engine) : engine_(engine) {}
+  explicit UIModule(Engine&) {}
 
   void beginFrame() override;
   void render() override;
@@ -24,7 +24,6 @@ class UIModule : public EngineModule {
  private:
   void routeTouches();
 
-  Engine& engine_;
   EventSystem events_;
 };
 
