@@ -1,0 +1,54 @@
+#include "engine/anim/AnimatorController.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "engine/anim/ControllerReader.hpp"
+#include "engine/content/ContentFile.hpp"
+#include "engine/content/Resources.hpp"
+
+namespace zapt {
+
+namespace {
+// Time accumulated frame by frame lands a hair short of a frame boundary; this keeps it on the frame
+// it has reached.
+constexpr double kFrameSlack = 1e-9;
+constexpr double kEmptyStateLength = 1.0;
+}  // namespace
+
+double AnimatorController::State::length() const {
+  if (frames.empty()) return kEmptyStateLength / speed;
+  return static_cast<double>(frames.size()) / frameRate / speed;
+}
+
+const std::string& AnimatorController::State::frameAt(double normalizedTime) const {
+  static const std::string none;
+  if (frames.empty()) return none;
+  const auto shown =
+      static_cast<size_t>(std::floor(std::max(0.0, normalizedTime) * frames.size() + kFrameSlack));
+  return frames[loop ? shown % frames.size() : std::min(shown, frames.size() - 1)];
+}
+
+int AnimatorController::parameterIndex(std::string_view name) const {
+  for (size_t i = 0; i < parameters.size(); ++i) {
+    if (parameters[i].name == name) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+int AnimatorController::stateIndex(std::string_view name) const {
+  for (size_t i = 0; i < states.size(); ++i) {
+    if (states[i].name == name) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+std::unique_ptr<AnimatorController> ResourceTraits<AnimatorController>::load(Resources& resources,
+                                                                             const std::string& path) {
+  const std::filesystem::path file = resources.file(path, ".controller.json");
+  if (file.empty() || !std::filesystem::is_regular_file(file)) return nullptr;
+  return ControllerReader(resources, file.string()).read(readContentFile(file));
+}
+
+}  // namespace zapt

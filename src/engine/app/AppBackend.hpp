@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+namespace zapt {
+
+// What the platform does for Application: the desktop runtime opens the browser and closes the window.
+class AppBackend {
+ public:
+  virtual ~AppBackend() = default;
+  // `url` is an http or https address (Application refuses anything else).
+  virtual void openURL(const std::string& url) = 0;
+  // The game asked to quit; the engine stops after the current frame whatever the backend does.
+  virtual void quit() = 0;
+};
+
+}  // namespace zapt

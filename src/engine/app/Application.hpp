@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+namespace zapt {
+
+// Application services as the game calls them.
+class Application {
+ public:
+  // Opens an http or https address in the browser; anything else is refused with a log line.
+  static void OpenURL(const std::string& url);
+  // Asks the platform to quit; the engine stops after this frame.
+  static void Quit();
+  static bool isFocused();
+};
+
+}  // namespace zapt
