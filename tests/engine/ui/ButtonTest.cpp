@@ -243,6 +243,13 @@ TEST_F(ButtonTest, ContentBindsButtonsToComponentMethods) {
   EXPECT_EQ(runtime, 1);
   go->onDown.Invoke();
   EXPECT_FLOAT_EQ(board->speed, 1.0f);
+  // Dumps show the bindings as content writes them.
+  const Json dumped = FieldCodec<UIEvent>::write(go->onClick);
+  ASSERT_EQ(dumped.size(), 2u);
+  EXPECT_EQ(dumped[1]["method"], "changeLevel");
+  EXPECT_EQ(dumped[1]["argument"], 3);
+  EXPECT_EQ(dumped[1]["target"]["component"], "Switchboard");
+  EXPECT_FALSE(dumped[0].contains("argument"));
 
   // Removing the run-time listeners keeps the content's bindings.
   go->onClick.RemoveAllListeners();
