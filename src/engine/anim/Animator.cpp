@@ -8,6 +8,8 @@
 #include "engine/content/ComponentRegistry.hpp"
 #include "engine/content/Resources.hpp"
 #include "engine/content/ShownField.hpp"
+#include "engine/render/Sprite.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/services/Log.hpp"
 
 namespace zapt {
@@ -95,6 +97,11 @@ void Animator::OnEnable() { Rebind(); }
 
 void Animator::advance(double dt) {
   if (!controller_) return;
+  step(dt);
+  showFrame();
+}
+
+void Animator::step(double dt) {
   const bool entering = !entered_;
   entered_ = true;
   if (entering && !callHooks(&StateHook::OnStateEnter)) return;
@@ -146,6 +153,14 @@ void Animator::take(const AnimatorController::Transition& transition) {
   state_ = next;
   normalizedTime_ = 0;
   callHooks(&StateHook::OnStateEnter);
+}
+
+void Animator::showFrame() {
+  const std::string& frame = currentSpriteName();
+  SpriteRenderer* renderer = GetComponent<SpriteRenderer>();
+  if (frame.empty() || !renderer || (renderer->sprite && renderer->sprite->name() == frame)) return;
+  renderer->sprite = Resources::Load<Sprite>(frame);
+  if (!renderer->sprite) Log::Write("Animator: no sprite " + frame + " for state " + state().name);
 }
 
 bool Animator::callHooks(HookCall call) {

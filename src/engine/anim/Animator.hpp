@@ -14,8 +14,9 @@ namespace zapt {
 class StateHook;
 
 // Plays an animator controller on its object: parameters, the current state, transitions, state hooks,
-// and the sprite the state's current frame shows. Advances in scaled time after Update (AnimationModule).
-// Like the classic animator, it starts again from its default state each time it is enabled.
+// and the sprite the state's current frame shows on the object's SpriteRenderer. Advances in scaled time
+// after Update (AnimationModule). Like the classic animator, it starts again from its default state each time
+// it is enabled.
 class Animator : public Component {
  public:
   AnimatorController* controller() const { return controller_; }
@@ -42,7 +43,8 @@ class Animator : public Component {
 
   void OnEnable() override;
 
-  // One frame of `dt` seconds of game time: advance, take at most one transition, call the hooks.
+  // One frame of `dt` seconds of game time: advance, take at most one transition, call the hooks, and
+  // give the object's sprite renderer the frame's sprite.
   void advance(double dt);
 
  private:
@@ -55,8 +57,10 @@ class Animator : public Component {
   bool holds(const AnimatorController::Transition& transition, double previousTime) const;
   bool exitTimeReached(double exitTime, double previousTime) const;
   void take(const AnimatorController::Transition& transition);
+  void step(double dt);
   // False when a hook rebound the animator during the calls.
   bool callHooks(HookCall call);
+  void showFrame();
 
   AnimatorController* controller_ = nullptr;
   std::vector<char> values_;     // by parameter: a bool's value, or whether a trigger is set

@@ -1,14 +1,13 @@
 #include "engine/anim/ControllerReader.hpp"
 
-#include "engine/anim/SpriteSequences.hpp"
 #include "engine/anim/StateHookRegistry.hpp"
 #include "engine/content/Resources.hpp"
+#include "engine/render/SpriteAtlas.hpp"
 
 namespace zapt {
 
 namespace {
 constexpr const char* kAnyStateName = "Any State";
-constexpr const char* kSpriteFolder = "sprites";
 }  // namespace
 
 ControllerReader::ControllerReader(Resources& resources, std::string fileName) : resources_(resources) {
@@ -131,7 +130,7 @@ std::vector<std::string> ControllerReader::readFrames(const Json& entry) {
   if (entry.contains("frames") && entry.contains("sequence")) fail("give frames or a sequence, not both");
   if (entry.contains("sequence")) {
     const std::string sequence = name(entry, "sequence");
-    const auto* frames = resources_.get<SpriteSequences>(kSpriteFolder)->find(sequence);
+    const auto* frames = SpriteAtlas::of(resources_).sequence(sequence);
     if (!frames) fail("no sprite sheet has the sequence " + sequence);
     return *frames;
   }

@@ -3,6 +3,8 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/content/Resources.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/render/Sprite.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/services/LogCapture.hpp"
 #include "support/EngineTest.hpp"
 
@@ -185,6 +187,31 @@ TEST_F(AnimatorTest, ACopyOfAPlayingObjectStartsFromTheDefaultState) {
   GameObject* copy = Instantiate(*original);
   EXPECT_EQ(state(*copy->GetComponent<Animator>()), "idle");
   EXPECT_EQ(copy->GetComponent<Animator>()->controller(), animator.controller());
+}
+
+TEST_F(AnimatorTest, TheRendererShowsTheCurrentFramesSprite) {
+  GameObject& blinker = make("Blinker");
+  SpriteRenderer& renderer = blinker.AddComponent<SpriteRenderer>();
+  Animator& animator = blinker.AddComponent<Animator>();
+  animator.setController(Resources::Load<AnimatorController>("anim/blinker"));
+  tick();
+  ASSERT_NE(renderer.sprite, nullptr);
+  EXPECT_EQ(renderer.sprite->name(), "block");
+  tick(30);
+  ASSERT_NE(renderer.sprite, nullptr);
+  EXPECT_EQ(renderer.sprite->name(), "dot");
+  // A frame with no sprite of its name shows nothing, and says so.
+  LogCapture log;
+  animator.SetTrigger("lose");
+  tick();
+  EXPECT_EQ(renderer.sprite, nullptr);
+  EXPECT_TRUE(log.contains("Animator: no sprite no_such_sprite for state lost"));
+  // A state without frames leaves the renderer alone.
+  renderer.sprite = Resources::Load<Sprite>("dot");
+  animator.SetTrigger("lose");
+  tick(3);
+  EXPECT_EQ(animator.stateName(), "still");
+  EXPECT_EQ(renderer.sprite->name(), "dot");
 }
 
 }  // namespace

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "engine/anim/ControllerReader.hpp"
-#include "engine/anim/SpriteSequences.hpp"
 #include "engine/anim/StateHookRegistry.hpp"
 #include "engine/content/ContentError.hpp"
 #include "engine/content/Resources.hpp"
@@ -12,19 +9,11 @@
 namespace zapt {
 namespace {
 
-// A content folder of its own, with two sprite sheets that carry sequences.
+// The fixture's sprite sheet has the sequence "blink": "block", then "dot".
 class ControllerReaderTest : public testing::EngineTest {
  protected:
-  ControllerReaderTest() : content_(dataDir() / "content"), resources_(content_) {
-    write("a.sheet.json", R"({"image": "a.png", "sequences": {"walk": ["walk_0", "walk_1", "walk_2"]}})");
-    write("b.sheet.json", R"({"image": "b.png", "sequences": {"jump": ["jump_0"]}})");
-  }
-  void write(const std::string& sheet, const std::string& text) {
-    std::filesystem::create_directories(content_ / "resources" / "sprites");
-    std::ofstream(content_ / "resources" / "sprites" / sheet) << text;
-  }
   std::unique_ptr<AnimatorController> read(const std::string& text) {
-    return ControllerReader(resources_, "test.controller.json").read(Json::parse(text));
+    return ControllerReader(Resources::current(), "test.controller.json").read(Json::parse(text));
   }
   std::string errorOf(const std::string& text) {
     try {
@@ -34,9 +23,6 @@ class ControllerReaderTest : public testing::EngineTest {
     }
     return "no error";
   }
-
-  std::filesystem::path content_;
-  Resources resources_;
 };
 
 TEST_F(ControllerReaderTest, ReadsParametersStatesAndTransitions) {
@@ -44,7 +30,7 @@ TEST_F(ControllerReaderTest, ReadsParametersStatesAndTransitions) {
     "parameters": [{"name": "idle", "type": "bool", "default": true}, {"name": "hit", "type": "trigger"}],
     "defaultState": "b",
     "states": [{"name": "a", "frames": ["x", "y"], "frameRate": 8, "speed": 2, "loop": false},
-               {"name": "b", "sequence": "walk"}],
+               {"name": "b", "sequence": "blink"}],
     "transitions": [{"from": "Any State", "to": "a", "conditions": [{"parameter": "hit"}]},
                     {"from": "a", "to": "b", "exitTime": 0.75, "conditions": [{"parameter": "idle", "is": false}]}]
   })");
@@ -54,8 +40,8 @@ TEST_F(ControllerReaderTest, ReadsParametersStatesAndTransitions) {
   EXPECT_EQ(controller->defaultState, 1);
   EXPECT_DOUBLE_EQ(controller->states[0].length(), 2 / 8.0 / 2);
   EXPECT_FALSE(controller->states[0].loop);
-  EXPECT_EQ(controller->states[1].frames, (std::vector<std::string>{"walk_0", "walk_1", "walk_2"}));
-  EXPECT_DOUBLE_EQ(controller->states[1].length(), 3 / 12.0);
+  EXPECT_EQ(controller->states[1].frames, (std::vector<std::string>{"block", "dot"}));
+  EXPECT_DOUBLE_EQ(controller->states[1].length(), 2 / 12.0);
   ASSERT_EQ(controller->transitions.size(), 2u);
   EXPECT_EQ(controller->transitions[0].from, AnimatorController::kAnyState);
   EXPECT_EQ(controller->transitions[1].exitTime, 0.75);
@@ -80,7 +66,7 @@ TEST_F(ControllerReaderTest, FaultsNameTheFileThePlaceAndTheProblem) {
       {R"({"states": [{"name": "a", "fps": 3}]})", "states: fps: unknown key"},
       {R"({"states": [{"name": "a"}, {"name": "a"}]})", "states/a: name: a second state of this name"},
       {R"({"states": [{"name": "a", "frameRate": 0}]})", "states/a: frameRate: expected a number above 0"},
-      {R"({"states": [{"name": "a", "frames": ["x"], "sequence": "walk"}]})", "give frames or a sequence"},
+      {R"({"states": [{"name": "a", "frames": ["x"], "sequence": "blink"}]})", "give frames or a sequence"},
       {R"({"states": [{"name": "a", "sequence": "run"}]})", "no sprite sheet has the sequence run"},
       {R"({"states": [{"name": "a", "frames": [3]}]})", "expected sprite names"},
       {R"({"states": [{"name": "a", "hooks": [{"type": "Nope"}]}]})", "no state hook type Nope"},
@@ -117,19 +103,9 @@ TEST_F(ControllerReaderTest, FaultsNameTheFileThePlaceAndTheProblem) {
   }
 }
 
-TEST_F(ControllerReaderTest, ASequenceNameInTwoSheetsIsAnError) {
-  write("c.sheet.json", R"({"image": "c.png", "sequences": {"walk": ["other_0"]}})");
-  try {
-    resources_.get<SpriteSequences>("sprites");
-    FAIL() << "no error";
-  } catch (const ContentError& e) {
-    EXPECT_NE(std::string(e.what()).find("the sequence walk is also in"), std::string::npos) << e.what();
-  }
-}
-
 TEST_F(ControllerReaderTest, AMissingControllerLoadsAsNothing) {
-  EXPECT_EQ(resources_.get<AnimatorController>("anim/none"), nullptr);
-  EXPECT_EQ(resources_.get<AnimatorController>("../outside"), nullptr);
+  EXPECT_EQ(Resources::Load<AnimatorController>("anim/none"), nullptr);
+  EXPECT_EQ(Resources::Load<AnimatorController>("../outside"), nullptr);
 }
 
 }  // namespace
