@@ -42,7 +42,7 @@ std::set<std::uint64_t> parseFrameList(const std::string& text) {
 const char* Options::usage() {
   return "usage: quorl [--headless] [--scene NAME | --scene-file PATH] [--build main|classic]\n"
          "             [--frames N] [--seed N] [--dump FILE] [--dump-at F1,F2,...]\n"
-         "             [--screenshot FILE.png] [--data-dir DIR] [--log] [--help]\n";
+         "             [--input FILE] [--screenshot FILE.png] [--data-dir DIR] [--log] [--help]\n";
 }
 
 Options Options::parse(const std::vector<std::string>& args) {
@@ -76,6 +76,8 @@ Options Options::parse(const std::vector<std::string>& args) {
     } else if (flag == "--screenshot") {
       o.screenshotFile = value();
       if (!endsWithPng(o.screenshotFile)) throw std::invalid_argument("--screenshot expects a .png file");
+    } else if (flag == "--input") {
+      o.inputFile = value();
     } else if (flag == "--data-dir") {
       o.dataDir = value();
     } else if (flag == "--log") {

@@ -18,6 +18,7 @@ struct Options {
   std::string dumpFile;
   std::set<std::uint64_t> dumpAt;
   std::string screenshotFile;  // --screenshot FILE.png: the last frame drawn
+  std::string inputFile;       // --input FILE: scripted input events by frame
   std::string dataDir;
   bool log = false;
   bool help = false;

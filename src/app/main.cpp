@@ -6,6 +6,7 @@
 #include "engine/content/ContentError.hpp"
 #include "engine/content/Dump.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/input/InputModule.hpp"
 #include "engine/services/Log.hpp"
 #include "platform/headless/HeadlessRunner.hpp"
 #include "platform/sdl/SdlRunner.hpp"
@@ -58,9 +59,12 @@ std::unique_ptr<zapt::SdlRunner> openWindow(const zapt::Options& options) {
 }
 
 int run(const zapt::Options& options) {
+  std::optional<zapt::ScriptedInput> script;
+  if (!options.inputFile.empty()) script = zapt::ScriptedInput::load(options.inputFile);
   auto window = openWindow(options);
   zapt::Engine engine(configFrom(options));
   if (window) window->attach(engine);
+  if (script) engine.module<zapt::InputModule>()->setScript(std::move(*script));
   if (!options.sceneFile.empty()) {
     engine.loadSceneFile(options.sceneFile);
   } else {
