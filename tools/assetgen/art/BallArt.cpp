@@ -1,0 +1,173 @@
+#include "art/BallArt.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "art/Palette.hpp"
+#include "art/Shading.hpp"
+#include "art/Shapes.hpp"
+
+namespace assetgen::art {
+
+namespace {
+using namespace palette;
+
+constexpr int kFaceFrames = 6;
+const FrameSpec kBallFrame{2.8, 2.8, {0.5, 0.5}, std::nullopt};
+const FrameSpec kMinionFrame{2.6, 3.5, {0.5, 0.4}, std::nullopt};  // room above for the fuse
+
+void drawRim(cairo_t* cr, double r) {
+  // A thin light ring inside the outline gives the ball its glassy, toy-like edge.
+  cairo_new_path(cr);
+  cairo_arc(cr, 0, 0, r * 0.86, M_PI * 0.6, M_PI * 1.15);
+  setColor(cr, white.withAlpha(0.35));
+  cairo_set_line_width(cr, r * 0.07);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+}
+
+// A lit fuse: a curl of cord and a spark that changes shape each frame.
+void drawFuse(cairo_t* cr, double x, double y, int frame) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, x, y);
+  cairo_curve_to(cr, x + 0.1, y - 0.35, x + 0.45, y - 0.3, x + 0.42, y - 0.62);
+  setColor(cr, ink);
+  cairo_set_line_width(cr, 0.16);
+  cairo_stroke_preserve(cr);
+  setColor(cr, tan);
+  cairo_set_line_width(cr, 0.07);
+  cairo_stroke(cr);
+  const double sx = x + 0.42, sy = y - 0.66;
+  softSpot(cr, sx, sy, 0.45, 0.45, orange.withAlpha(0.8));
+  starPath(cr, sx, sy, 6, 0.26 + 0.06 * (frame % 2), 0.1, frame * 0.5);
+  setColor(cr, yellow);
+  cairo_fill_preserve(cr);
+  outline(cr, 0.04);
+}
+
+void drawBomb(cairo_t* cr, const FaceStyle& face, int frame, double squash) {
+  const double r = 0.9;
+  cairo_save(cr);
+  cairo_scale(cr, 1 + squash, 1 - squash);
+  roundedRectPath(cr, -0.28, -r - 0.22, 0.56, 0.32, 0.08);
+  shadedVertical(cr, slate, -r - 0.22, -r + 0.1);
+  circlePath(cr, 0, 0, r);
+  shadedRound(cr, iron.darker(0.35), 0, 0, r);
+  gloss(cr, -0.35, -0.45, 0.28, 0.14, -0.7, 0.6);
+  drawFace(cr, 0, 0.05, r * 1.5, face);
+  cairo_restore(cr);
+  drawFuse(cr, 0, -r - 0.2, frame);
+}
+
+void drawSoldier(cairo_t* cr, const FaceStyle& face, double squash) {
+  const double r = 0.92;
+  cairo_save(cr);
+  cairo_scale(cr, 1 + squash, 1 - squash);
+  circlePath(cr, 0, 0.1, r);
+  shadedRound(cr, blue.mix(steel, 0.3), 0, 0.1, r);
+  drawFace(cr, 0, 0.25, r * 1.5, face);
+  // A helmet too big for him, with a little plume: the siege's foot soldiers.
+  cairo_new_path(cr);
+  cairo_arc(cr, 0, -0.05, r * 1.02, M_PI * 1.02, M_PI * 1.98);
+  cairo_close_path(cr);
+  shadedRound(cr, steel, 0, -0.3, r);
+  roundedRectPath(cr, -r * 1.15, -0.12, r * 2.3, 0.2, 0.08);
+  shadedVertical(cr, slate, -0.12, 0.08);
+  cairo_new_path(cr);
+  cairo_move_to(cr, 0, -r - 0.02);
+  cairo_curve_to(cr, 0.2, -r - 0.5, 0.55, -r - 0.45, 0.7, -r - 0.2);
+  cairo_curve_to(cr, 0.45, -r - 0.25, 0.25, -r - 0.15, 0.12, -r + 0.05);
+  cairo_close_path(cr);
+  shadedRound(cr, red, 0.35, -r - 0.3, 0.4);
+  cairo_restore(cr);
+}
+
+}  // namespace
+
+void drawBall(cairo_t* cr, Color base, const FaceStyle& face, double squash) {
+  const double r = kBallRadius;
+  cairo_save(cr);
+  softSpot(cr, 0, r * 0.95, r * 0.9, r * 0.18, ink.withAlpha(0.25));
+  cairo_translate(cr, 0, r * squash);
+  cairo_scale(cr, 1 + squash * 0.6, 1 - squash);
+  circlePath(cr, 0, 0, r);
+  shadedRound(cr, base, 0, 0, r, kOutline * 1.2);
+  drawRim(cr, r);
+  gloss(cr, -r * 0.42, -r * 0.52, r * 0.32, r * 0.16, -0.7, 0.75);
+  circlePath(cr, -r * 0.7, -r * 0.18, r * 0.06);
+  setColor(cr, white.withAlpha(0.7));
+  cairo_fill(cr);
+  drawFace(cr, 0, r * 0.05, r * 1.45, face);
+  cairo_restore(cr);
+}
+
+FaceStyle ballHappyFace(int frame) {
+  FaceStyle f;
+  f.iris = royal;
+  f.mouth = Mouth::Smile;
+  f.mouthOpen = frame % 3 == 0 ? 0.6 : 0.3;
+  f.lookX = std::sin(frame * 1.05) * 0.5;
+  f.eyeOpen = frame == 4 ? 0.1 : 1.0;  // one blink per loop
+  f.blush = true;
+  return f;
+}
+
+FaceStyle ballSadFace(int frame, double t) {
+  FaceStyle f;
+  f.iris = royal;
+  f.mouth = frame % 2 == 0 ? Mouth::Frown : Mouth::Wobble;
+  f.mouthOpen = 0.2;
+  f.brow = -0.9;
+  f.eyeOpen = 0.75;
+  f.lookY = 0.6;
+  f.tears = true;
+  f.tearPhase = t;
+  return f;
+}
+
+void addBallSprites(SpriteSheet& sheet) {
+  for (int stage = 1; stage <= kStageCount; ++stage) {
+    const Color base = stageWorld(stage).ball;
+    const std::string name = "ball" + std::to_string(stage);
+    sheet.addAnimation(name + "_idle", kFaceFrames, kBallFrame, [base](cairo_t* cr, int i, double t) {
+      drawBall(cr, base, ballHappyFace(i), 0.03 * std::sin(t * 2 * M_PI));
+    });
+    sheet.addAnimation(name + "_triste", kFaceFrames, kBallFrame, [base](cairo_t* cr, int i, double t) {
+      cairo_translate(cr, (i % 2 == 0 ? -1 : 1) * 0.025, 0);  // a shiver
+      drawBall(cr, base, ballSadFace(i, t), 0.02);
+    });
+  }
+}
+
+void addMinionSprites(SpriteSheet& sheet) {
+  sheet.addAnimation("minion_bomb_idle", kFaceFrames, kMinionFrame, [](cairo_t* cr, int i, double t) {
+    FaceStyle f;
+    f.iris = red;
+    f.brow = 0.8;
+    f.mouth = Mouth::Teeth;
+    f.mouthOpen = 0.3 + 0.2 * (i % 2);
+    f.lookX = std::sin(t * 2 * M_PI) * 0.6;
+    drawBomb(cr, f, i, 0.04 * std::sin(t * 2 * M_PI));
+  });
+  sheet.addAnimation("minion_bomb_triste", kFaceFrames, kMinionFrame, [](cairo_t* cr, int i, double t) {
+    FaceStyle f = ballSadFace(i, t);
+    f.iris = red;
+    drawBomb(cr, f, i, 0.02);
+  });
+  sheet.addAnimation("minion_soldier_idle", kFaceFrames, kMinionFrame, [](cairo_t* cr, int i, double t) {
+    FaceStyle f;
+    f.iris = forest;
+    f.brow = 0.6;
+    f.mouth = i % 3 == 0 ? Mouth::Open : Mouth::Flat;
+    f.mouthOpen = 0.4;
+    f.lookX = std::sin(t * 2 * M_PI) * 0.7;
+    drawSoldier(cr, f, 0.04 * std::sin(t * 2 * M_PI));
+  });
+  sheet.addAnimation("minion_soldier_triste", kFaceFrames, kMinionFrame, [](cairo_t* cr, int i, double t) {
+    FaceStyle f = ballSadFace(i, t);
+    f.iris = forest;
+    drawSoldier(cr, f, 0.02);
+  });
+}
+
+}  // namespace assetgen::art

@@ -1,0 +1,21 @@
+#pragma once
+// The bouncing balls (one colour per stage) and the minions of the boss stages. A ball of scale 1
+// is 2.4 units across; its face turns sad when it sinks low.
+#include <cairo.h>
+
+#include "art/Color.hpp"
+#include "art/Face.hpp"
+#include "art/SpriteSheet.hpp"
+
+namespace assetgen::art {
+
+inline constexpr double kBallRadius = 1.2;
+
+// A ball centred at the origin; `squash` > 0 flattens it as on landing.
+void drawBall(cairo_t* cr, Color base, const FaceStyle& face, double squash);
+FaceStyle ballHappyFace(int frame);
+FaceStyle ballSadFace(int frame, double t);
+void addBallSprites(SpriteSheet& sheet);
+void addMinionSprites(SpriteSheet& sheet);
+
+}  // namespace assetgen::art

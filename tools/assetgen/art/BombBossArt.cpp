@@ -1,0 +1,195 @@
+// The boss of "pipe Valley": a huge living bomb with a riveted cap, a hazard band and a fuse that
+// never quite burns down.
+#include <algorithm>
+#include <cmath>
+
+#include "art/BossKit.hpp"
+#include "art/EffectArt.hpp"
+#include "art/Palette.hpp"
+#include "art/Shading.hpp"
+#include "art/Shapes.hpp"
+
+namespace assetgen::art {
+
+namespace {
+using namespace palette;
+
+// The idle loops have eight frames; this is the frame a phase falls on.
+int blinkFrame(double t) { return static_cast<int>(t * 8) % 8; }
+
+constexpr double kR = 3.7;
+const Color kShell = navy.mix(iron, 0.35);
+
+void fuse(cairo_t* cr, int frame, double burn) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, 0, -kR - 0.55);
+  cairo_curve_to(cr, 0.2, -kR - 1.3, 1.2, -kR - 0.9, 1.3, -kR - 1.6 + burn);
+  setColor(cr, ink);
+  cairo_set_line_width(cr, 0.42);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke_preserve(cr);
+  setColor(cr, tan);
+  cairo_set_line_width(cr, 0.22);
+  cairo_stroke(cr);
+  const double sx = 1.3, sy = -kR - 1.7 + burn;
+  softSpot(cr, sx, sy, 1.1, 1.1, orange.withAlpha(0.75));
+  starPath(cr, sx, sy, 7, 0.6 + 0.15 * (frame % 3), 0.22, frame * 0.7);
+  setColor(cr, yellow);
+  cairo_fill_preserve(cr);
+  outline(cr, 0.06);
+  circlePath(cr, sx, sy, 0.18);
+  setColor(cr, white);
+  cairo_fill(cr);
+}
+
+void cap(cairo_t* cr) {
+  roundedRectPath(cr, -1.25, -kR - 0.75, 2.5, 1.1, 0.25);
+  shadedVertical(cr, slate, -kR - 0.75, -kR + 0.35);
+  for (int i = 0; i < 4; ++i) {
+    circlePath(cr, -0.85 + i * 0.57, -kR - 0.2, 0.1);
+    setColor(cr, steel.lighter(0.3));
+    cairo_fill_preserve(cr);
+    outline(cr, 0.04);
+  }
+}
+
+void hazardBand(cairo_t* cr) {
+  // A yellow and black band round the belly, clipped to the shell so it follows its curve.
+  cairo_save(cr);
+  circlePath(cr, 0, 0, kR);
+  cairo_clip(cr);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, -kR, kR * 0.38, kR * 2, kR * 0.3);
+  setColor(cr, gold);
+  cairo_fill(cr);
+  for (int i = -8; i < 8; ++i) {
+    const double x = i * 0.7;
+    cairo_move_to(cr, x, kR * 0.38);
+    cairo_line_to(cr, x + 0.35, kR * 0.38);
+    cairo_line_to(cr, x + 0.35 + 0.35, kR * 0.68);
+    cairo_line_to(cr, x + 0.35, kR * 0.68);
+    cairo_close_path(cr);
+  }
+  setColor(cr, ink.withAlpha(0.85));
+  cairo_fill(cr);
+  cairo_rectangle(cr, -kR, kR * 0.38, kR * 2, kR * 0.3);
+  setColor(cr, ink);
+  cairo_set_line_width(cr, kOutline);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+void bomb(cairo_t* cr, const BossPose& p, int frame, double cracks, double burn) {
+  drawBoss(cr, p, kR, [&](cairo_t* c) {
+    fuse(c, frame, burn);
+    cap(c);
+    circlePath(c, 0, 0, kR);
+    shadedRound(c, kShell, 0, 0, kR, kOutline * 1.3);
+    hazardBand(c);
+    gloss(c, -kR * 0.45, -kR * 0.5, kR * 0.3, kR * 0.15, -0.7, 0.6);
+    drawFace(c, 0, -0.35, kR * 1.55, p.face);
+    drawCracks(c, kR * 0.98, cracks, 17);
+  });
+}
+
+FaceStyle grumpy(double t) {
+  FaceStyle f;
+  f.iris = orange;
+  f.brow = 0.8;
+  f.mouth = Mouth::Teeth;
+  f.mouthOpen = 0.35;
+  f.lookX = std::sin(t * 2 * M_PI) * 0.7;
+  f.eyeSize = 0.2;
+  return f;
+}
+
+void addIdle(SpriteSheet& sheet) {
+  sheet.addAnimation("boss_bomb_idle", 8, kTallBossFrame, [](cairo_t* cr, int, double t) { drawBombBoss(cr, t); });
+}
+
+void addAngry(SpriteSheet& sheet) {
+  sheet.addAnimation("boss_bomb_asesino", 6, kTallBossFrame, [](cairo_t* cr, int i, double t) {
+    BossPose p;
+    p.heat = 0.45 + 0.25 * std::sin(t * 4 * M_PI);
+    p.shakeX = (i % 2 ? 0.08 : -0.08);
+    p.face = grumpy(0);
+    p.face.brow = 1;
+    p.face.mouthOpen = 0.9;
+    p.face.lookX = 0;
+    p.face.lookY = 0.5;
+    bomb(cr, p, i, 0, 0.2);
+  });
+}
+
+void addHurt(SpriteSheet& sheet) {
+  sheet.addAnimation("boss_bomb_hurt", 6, kTallBossFrame, [](cairo_t* cr, int i, double t) {
+    BossPose p;
+    p.flash = std::max(0.0, 1 - t * 1.6);
+    p.squash = 0.12 * (1 - t);
+    p.face = grumpy(0);
+    p.face.eyes = i < 4 ? Eyes::Squint : Eyes::Open;
+    p.face.brow = -0.5;
+    p.face.mouth = Mouth::Open;
+    p.face.mouthOpen = 0.8;
+    bomb(cr, p, i, 0.3, 0);
+  });
+}
+
+void addDeath(SpriteSheet& sheet) {
+  // Swells and flashes, then goes off; the last frames are the smoke clearing.
+  sheet.addAnimation("boss_bomb_death", 12, kTallBossFrame, [](cairo_t* cr, int i, double) {
+    if (i < 6) {
+      BossPose p;
+      p.scale = 1 + i * 0.045;
+      p.flash = i % 2 == 0 ? 0.65 : 0;
+      p.heat = i % 2 == 1 ? 0.7 : 0.2;
+      p.shakeX = (i % 2 ? 0.12 : -0.12);
+      p.face = grumpy(0);
+      p.face.eyes = Eyes::Spiral;
+      p.face.brow = -0.8;
+      p.face.mouth = Mouth::Ooh;
+      p.face.mouthOpen = 0.8;
+      bomb(cr, p, i, 0.3 + i * 0.12, i * 0.25);
+      return;
+    }
+    const double t = (i - 6) / 6.0;
+    drawDebris(cr, 4.5, t + 0.1, 10, kShell, 23);
+    drawExplosion(cr, 4.4, std::min(0.95, t * 1.1 + 0.05));
+  });
+}
+
+void addRemains(SpriteSheet& sheet) {
+  sheet.addAnimation("boss_bomb_remains", 4, FrameSpec{6, 5, {0.5, 0.3}, std::nullopt}, [](cairo_t* cr, int, double t) {
+    drawSmoke(cr, 1.4, 0.3 + t * 0.5, slate);
+    cairo_save(cr);
+    cairo_rotate(cr, 0.35);
+    roundedRectPath(cr, -1.25, -0.55, 2.5, 1.1, 0.25);
+    shadedVertical(cr, slate.darker(0.2), -0.55, 0.55);
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0.4, 0.9, 1.8, M_PI * 1.1, M_PI * 1.6);
+    cairo_arc_negative(cr, 0.4, 0.9, 1.3, M_PI * 1.6, M_PI * 1.1);
+    cairo_close_path(cr);
+    shadedRound(cr, kShell, 0.4, 0.9, 1.8);
+  });
+}
+
+}  // namespace
+
+void drawBombBoss(cairo_t* cr, double t) {
+  BossPose p;
+  p.squash = 0.03 * std::sin(t * 2 * M_PI);
+  p.face = grumpy(t);
+  if (blinkFrame(t) == 6) p.face.eyeOpen = 0.15;
+  bomb(cr, p, blinkFrame(t), 0, 0);
+}
+
+void addBombBossSprites(SpriteSheet& sheet) {
+  addIdle(sheet);
+  addAngry(sheet);
+  addHurt(sheet);
+  addDeath(sheet);
+  addRemains(sheet);
+}
+
+}  // namespace assetgen::art

@@ -1,0 +1,73 @@
+#pragma once
+// Collects the frames of one family of sprites and writes them as packed PNG pages with their
+// .sheet.json descriptions. Frames are drawn in world units: the drawing's origin is the frame's
+// pivot, x points right, y points down, and one unit is `pixelsPerUnit` pixels.
+#include <cairo.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace assetgen::art {
+
+using Draw = std::function<void(cairo_t*)>;
+using DrawFrame = std::function<void(cairo_t*, int frame, double t)>;  // t runs 0 .. 1 over the frames
+
+struct Pivot {
+  double x = 0.5, y = 0.5;  // fraction of the frame from its bottom-left corner
+};
+
+struct FrameSpec {
+  double width, height;  // world units
+  Pivot pivot;
+  std::optional<double> pixelsPerUnit;  // when this frame is denser or coarser than its sheet
+};
+
+class SpriteSheet {
+ public:
+  SpriteSheet(std::string name, double pixelsPerUnit);
+
+  void add(const std::string& name, const FrameSpec& spec, Draw draw);
+  // Adds frames "<name>_0" .. "<name>_<count-1>" and the sequence "<name>" that plays them in order.
+  void addAnimation(const std::string& name, int count, const FrameSpec& spec, DrawFrame draw);
+  // A sequence of frames already added (a ping-pong or a held frame reuses frames by name).
+  void addSequence(const std::string& name, std::vector<std::string> frames);
+
+  // Writes <name>.png and <name>.sheet.json, or <name>_<page> pages when the frames need more than
+  // one texture; a sequence always lands on the page that holds its frames.
+  void write(const std::filesystem::path& spritesDir) const;
+
+ private:
+  struct Frame {
+    std::string name;
+    int width, height;  // pixels
+    double originX, originY;
+    Pivot pivot;
+    std::optional<double> pixelsPerUnit;
+    double scale;  // pixels per unit this frame is drawn at
+    Draw draw;
+  };
+  struct Group {
+    std::vector<std::size_t> frames;
+    std::optional<std::string> sequence;
+  };
+  struct Placement {
+    int page, x, y;
+  };
+
+  Frame makeFrame(const std::string& name, const FrameSpec& spec, Draw draw) const;
+  std::vector<Placement> pack(int& pageCount) const;
+  void writePage(const std::filesystem::path& dir, int page, int pageCount,
+                 const std::vector<Placement>& placements) const;
+  std::string pageName(int page, int pageCount) const;
+
+  std::string name_;
+  double pixelsPerUnit_;
+  std::vector<Frame> frames_;
+  std::vector<Group> groups_;
+  std::vector<std::pair<std::string, std::vector<std::string>>> extraSequences_;
+};
+
+}  // namespace assetgen::art

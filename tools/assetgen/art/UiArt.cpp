@@ -1,0 +1,440 @@
+#include "art/UiArt.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "art/BackgroundArt.hpp"
+#include "art/BossKit.hpp"
+#include "art/Icons.hpp"
+#include "art/Lettering.hpp"
+#include "art/Palette.hpp"
+#include "art/Shading.hpp"
+#include "art/Shapes.hpp"
+
+namespace assetgen::art {
+
+namespace {
+using namespace palette;
+
+// UI units: the sheet has 100 pixels per unit, so a 1.4 unit button is 140 pixels.
+constexpr double kLine = 0.06;
+
+FrameSpec squareFrame(double size) { return {size, size, {0.5, 0.5}, std::nullopt}; }
+
+void badge(cairo_t* cr, double r, Color c) {
+  softSpot(cr, 0, r * 0.12, r * 1.02, r * 1.02, ink.withAlpha(0.35));
+  circlePath(cr, 0, 0, r * 0.94);
+  shadedRound(cr, c, 0, 0, r * 0.94, kLine);
+  circlePath(cr, 0, 0, r * 0.78);
+  setColor(cr, white.withAlpha(0.25));
+  cairo_set_line_width(cr, r * 0.05);
+  cairo_stroke(cr);
+  gloss(cr, -r * 0.3, -r * 0.5, r * 0.38, r * 0.16, -0.35, 0.45);
+}
+
+void iconButton(cairo_t* cr, Icon icon, double size, Color c) {
+  const double r = size / 2;
+  badge(cr, r, c);
+  drawIcon(cr, icon, r * 0.72, white);
+}
+
+void wideButton(cairo_t* cr, double w, double h, Color c) {
+  softSpot(cr, 0, h * 0.12, w * 0.52, h * 0.55, ink.withAlpha(0.3));
+  roundedRectPath(cr, -w / 2 + 0.04, -h / 2 + 0.04, w - 0.08, h - 0.12, h * 0.45);
+  shadedVertical(cr, c, -h / 2, h / 2, kLine);
+  roundedRectPath(cr, -w / 2 + 0.2, -h / 2 + 0.14, w - 0.4, h * 0.32, h * 0.16);
+  setColor(cr, white.withAlpha(0.3));
+  cairo_fill(cr);
+}
+
+void bar(cairo_t* cr, double w, double h, Color c) {
+  roundedRectPath(cr, -w / 2, -h / 2, w, h, h / 2);
+  shadedVertical(cr, c, -h / 2, h / 2, 0);
+  cairo_new_path(cr);
+  roundedRectPath(cr, -w / 2 + h * 0.2, -h / 2 + h * 0.12, w - h * 0.4, h * 0.28, h * 0.14);
+  setColor(cr, white.withAlpha(0.35));
+  cairo_fill(cr);
+}
+
+void barFrame(cairo_t* cr, double w, double h, Color badgeColor, Icon icon) {
+  roundedRectPath(cr, -w / 2 + h * 0.5, -h * 0.32, w - h * 0.6, h * 0.64, h * 0.32);
+  shadedVertical(cr, iron.darker(0.3), -h * 0.32, h * 0.32, kLine);
+  cairo_save(cr);
+  cairo_translate(cr, -w / 2 + h / 2, 0);
+  badge(cr, h / 2, badgeColor);
+  drawIcon(cr, icon, h * 0.34, white);
+  cairo_restore(cr);
+}
+
+void skull(cairo_t* cr, double r) {
+  circlePath(cr, 0, -r * 0.1, r * 0.55);
+  roundedRectPath(cr, -r * 0.3, r * 0.15, r * 0.6, r * 0.45, r * 0.1);
+  setColor(cr, white);
+  cairo_fill(cr);
+  for (double side : {-1.0, 1.0}) {
+    circlePath(cr, side * r * 0.22, -r * 0.12, r * 0.15);
+  }
+  setColor(cr, ink);
+  cairo_fill(cr);
+}
+
+void stageIcon(cairo_t* cr, int stage, bool locked) {
+  const double s = 2.56, r = 0.36;
+  softSpot(cr, 0, 0.12, s * 0.52, s * 0.52, ink.withAlpha(0.35));
+  roundedRectPath(cr, -s / 2 + 0.06, -s / 2 + 0.06, s - 0.12, s - 0.12, r);
+  cairo_save(cr);
+  cairo_clip_preserve(cr);
+  cairo_save(cr);
+  cairo_scale(cr, s / kFieldHeight, s / kFieldHeight);
+  drawScenery(cr, static_cast<Scenery>(stage), kFieldHeight, kFieldHeight, 0);
+  cairo_restore(cr);
+  cairo_save(cr);
+  cairo_translate(cr, 0, 0.05);
+  cairo_scale(cr, 0.2, 0.2);
+  drawStageBoss(cr, stage, 0.25);
+  cairo_restore(cr);
+  if (locked) {
+    // Locked stages are the same picture, dimmed, behind a padlock.
+    cairo_rectangle(cr, -s, -s, 2 * s, 2 * s);
+    setColor(cr, night.withAlpha(0.68));
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+  setColor(cr, locked ? slate : gold);
+  cairo_set_line_width(cr, 0.12);
+  cairo_stroke_preserve(cr);
+  outline(cr, 0.05);
+  if (locked) drawIcon(cr, Icon::Lock, 0.8, slate.lighter(0.2));
+  circlePath(cr, s / 2 - 0.38, -s / 2 + 0.38, 0.34);
+  shadedRound(cr, locked ? iron : stageWorld(stage).ball, s / 2 - 0.38, -s / 2 + 0.38, 0.34, 0.05);
+  drawText(cr, std::to_string(stage), s / 2 - 0.38, -s / 2 + 0.53, {0.44, Weight::Bold, Align::Center, white, ink, 0.04});
+}
+
+void caption(cairo_t* cr, const std::string& text, Color c) {
+  drawText(cr, text, 0, 0.45, {1.3, Weight::Bold, Align::Center, c, ink, 0.14});
+}
+
+void panel(cairo_t* cr, double w, double h, Color c) {
+  softSpot(cr, 0, 0.2, w * 0.52, h * 0.52, ink.withAlpha(0.4));
+  roundedRectPath(cr, -w / 2 + 0.1, -h / 2 + 0.1, w - 0.2, h - 0.2, 0.5);
+  shadeVertical(cr, c, -h / 2, h / 2);
+  outline(cr, 0.1);
+  roundedRectPath(cr, -w / 2 + 0.35, -h / 2 + 0.35, w - 0.7, h - 0.7, 0.35);
+  setColor(cr, white.withAlpha(0.18));
+  cairo_set_line_width(cr, 0.08);
+  cairo_stroke(cr);
+}
+
+void transitionWipe(cairo_t* cr, double t) {
+  // Diagonal bands sweep across and then away; frame 5 is the screen fully covered.
+  const double cover = t < 0.5 ? t * 2 : (1 - t) * 2;
+  const bool entering = t < 0.5;
+  for (int i = 0; i < 8; ++i) {
+    const double reach = std::clamp(cover * 1.6 - i * 0.08, 0.0, 1.0);
+    if (reach <= 0) continue;
+    cairo_save(cr);
+    cairo_rotate(cr, -0.35);
+    const double y = -12 + i * 3;
+    const double len = 44 * reach;
+    const double x0 = entering ? -22 : 22 - len;
+    cairo_rectangle(cr, x0, y, len, 3.05);
+    setColor(cr, i % 2 ? violet : plum);
+    cairo_fill(cr);
+    cairo_restore(cr);
+  }
+}
+
+void addButtons(SpriteSheet& sheet) {
+  struct Round {
+    const char* name;
+    Icon icon;
+    Color color;
+  };
+  const Round rounds[] = {{"pause", Icon::Pause, blue},          {"play", Icon::Play, green},
+                          {"sound", Icon::Sound, teal},          {"mute", Icon::Mute, slate},
+                          {"button_home", Icon::Home, blue},     {"button_retry", Icon::Retry, orange},
+                          {"button_next", Icon::Next, green},    {"button_settings", Icon::Settings, slate},
+                          {"button_back", Icon::Back, blue},     {"button_share", Icon::Share, teal},
+                          {"button_quit", Icon::Quit, red},      {"button_credits", Icon::Credits, gold},
+                          {"button_tutorial", Icon::Tutorial, violet}, {"button_infinite", Icon::Infinite, plum},
+                          {"button_web", Icon::Web, royal},      {"button_play", Icon::Play, green}};
+  for (const Round& r : rounds) {
+    const Icon icon = r.icon;
+    const Color c = r.color;
+    sheet.add(r.name, squareFrame(1.4), [icon, c](cairo_t* cr) { iconButton(cr, icon, 1.4, c); });
+  }
+  sheet.add("button_fire", squareFrame(2.2), [](cairo_t* cr) {
+    badge(cr, 1.1, red);
+    drawIcon(cr, Icon::Fire, 0.75, yellow);
+  });
+  sheet.add("arrow_left", squareFrame(1.4), [](cairo_t* cr) { iconButton(cr, Icon::ArrowLeft, 1.4, gold); });
+  sheet.add("arrow_right", squareFrame(1.4), [](cairo_t* cr) { iconButton(cr, Icon::ArrowRight, 1.4, gold); });
+  const std::pair<const char*, Color> wides[] = {{"button_wide_green", green}, {"button_wide_blue", blue},
+                                                 {"button_wide_red", red},     {"button_wide_gold", gold}};
+  for (const auto& [name, color] : wides) {
+    const Color c = color;
+    sheet.add(name, FrameSpec{4.2, 1.3, {0.5, 0.5}, std::nullopt}, [c](cairo_t* cr) { wideButton(cr, 4.1, 1.2, c); });
+  }
+}
+
+void addHud(SpriteSheet& sheet) {
+  // The power-up indicator shows the held weapon's icon, its image filled by the shots left.
+  const std::pair<const char*, Icon> weapons[] = {
+      {"rapid", Icon::MachineGun}, {"shotgun", Icon::ShotGun}, {"triple", Icon::TripleGun}, {"helix", Icon::Helix}};
+  for (const auto& [name, icon] : weapons) {
+    const Icon i = icon;
+    sheet.add(name, squareFrame(1.28), [i](cairo_t* cr) { iconButton(cr, i, 1.28, iconColor(i)); });
+  }
+  sheet.add("powerup_indicator_frame", squareFrame(1.6), [](cairo_t* cr) {
+    circlePath(cr, 0, 0, 0.74);
+    setColor(cr, ink.withAlpha(0.45));
+    cairo_fill_preserve(cr);
+    setColor(cr, gold);
+    cairo_set_line_width(cr, 0.1);
+    cairo_stroke_preserve(cr);
+    outline(cr, 0.035);
+  });
+  sheet.add("joystick_base", squareFrame(3.0), [](cairo_t* cr) {
+    circlePath(cr, 0, 0, 1.42);
+    setColor(cr, ink.withAlpha(0.35));
+    cairo_fill_preserve(cr);
+    setColor(cr, white.withAlpha(0.7));
+    cairo_set_line_width(cr, 0.07);
+    cairo_stroke(cr);
+    for (double side : {-1.0, 1.0}) {
+      const double pts[] = {side * 1.2, 0, side * 0.95, -0.22, side * 0.95, 0.22};
+      roundedPolygonPath(cr, pts, 3, 0.03);
+      setColor(cr, white.withAlpha(0.8));
+      cairo_fill(cr);
+    }
+  });
+  sheet.add("joystick_knob", squareFrame(1.4), [](cairo_t* cr) {
+    badge(cr, 0.7, steel);
+    circlePath(cr, 0, 0, 0.32);
+    setColor(cr, slate.withAlpha(0.6));
+    cairo_fill(cr);
+  });
+  sheet.add("lifebar_frame", FrameSpec{8.2, 1.2, {0.5, 0.5}, std::nullopt}, [](cairo_t* cr) {
+    roundedRectPath(cr, -3.5, -0.38, 7.55, 0.76, 0.38);
+    shadedVertical(cr, iron.darker(0.3), -0.38, 0.38, kLine);
+    cairo_save(cr);
+    cairo_translate(cr, -3.5, 0);
+    badge(cr, 0.58, plum);
+    skull(cr, 0.5);
+    cairo_restore(cr);
+  });
+  sheet.add("lifebar_fill", FrameSpec{6.8, 0.56, {0.0, 0.5}, std::nullopt},
+            [](cairo_t* cr) { cairo_translate(cr, 3.4, 0); bar(cr, 6.8, 0.5, red); });
+  sheet.add("charge_bar_frame", FrameSpec{6.4, 1.0, {0.5, 0.5}, std::nullopt},
+            [](cairo_t* cr) { barFrame(cr, 6.3, 0.95, brown, Icon::Star); });
+  sheet.add("charge_bar_fill", FrameSpec{5.4, 0.5, {0.0, 0.5}, std::nullopt},
+            [](cairo_t* cr) { cairo_translate(cr, 2.7, 0); bar(cr, 5.4, 0.44, gold); });
+}
+
+void addPanels(SpriteSheet& sheet) {
+  sheet.add("panel", FrameSpec{8.4, 6.4, {0.5, 0.5}, std::nullopt}, [](cairo_t* cr) { panel(cr, 8.4, 6.4, plum); });
+  sheet.add("result_board", FrameSpec{10.4, 8.4, {0.5, 0.5}, std::nullopt}, [](cairo_t* cr) {
+    panel(cr, 10.4, 8.4, royal);
+    for (int i = -1; i <= 1; ++i) {
+      starPath(cr, i * 1.6, -2.9 + std::abs(i) * 0.3, 5, 0.62, 0.27, 0);
+      shadedRound(cr, gold, i * 1.6, -2.9, 0.62, 0.06);
+    }
+  });
+  sheet.add("caption_victory", FrameSpec{9, 2, {0.5, 0.5}, std::nullopt}, [](cairo_t* cr) { caption(cr, "YOU WIN!", gold); });
+  sheet.add("caption_defeat", FrameSpec{9, 2, {0.5, 0.5}, std::nullopt}, [](cairo_t* cr) { caption(cr, "GAME OVER", red); });
+  sheet.add("caption_ready", FrameSpec{9, 2, {0.5, 0.5}, std::nullopt}, [](cairo_t* cr) { caption(cr, "READY?", sky); });
+}
+
+void addStageIcons(SpriteSheet& sheet) {
+  for (int stage = 1; stage <= kStageCount; ++stage) {
+    sheet.add("IconLvl" + std::to_string(stage), squareFrame(2.6), [stage](cairo_t* cr) { stageIcon(cr, stage, false); });
+    if (stage > 1) {
+      sheet.add("IconLvl" + std::to_string(stage) + "Block", squareFrame(2.6),
+                [stage](cairo_t* cr) { stageIcon(cr, stage, true); });
+    }
+  }
+}
+
+}  // namespace
+
+void addUiSprites(SpriteSheet& sheet) {
+  addButtons(sheet);
+  addHud(sheet);
+  addPanels(sheet);
+  addStageIcons(sheet);
+  sheet.addAnimation("transition_wipe", 12, FrameSpec{32, 18, {0.5, 0.5}, 20.0},
+                     [](cairo_t* cr, int, double t) { transitionWipe(cr, t); });
+}
+
+void addHeartSprites(SpriteSheet& sheet) {
+  const FrameSpec frame{0.4, 0.4, {0.5, 0.5}, std::nullopt};
+  const auto heart = [](cairo_t* cr, double s, double crack, double alpha) {
+    cairo_push_group(cr);
+    heartPath(cr, 0, 0.01, 0.3 * s);
+    shadedRound(cr, red, 0, 0, 0.17 * s, 0.018);
+    gloss(cr, -0.06 * s, -0.05 * s, 0.04 * s, 0.02 * s, -0.6, 0.8);
+    if (crack > 0) {
+      cairo_new_path(cr);
+      cairo_move_to(cr, 0, -0.07 * s);
+      cairo_line_to(cr, -0.03 * s, -0.01 * s);
+      cairo_line_to(cr, 0.02 * s, 0.03 * s);
+      cairo_line_to(cr, 0, 0.07 * s * crack + 0.03 * s);
+      outline(cr, 0.016);
+    }
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, alpha);
+  };
+  sheet.add("heart", frame, [heart](cairo_t* cr) { heart(cr, 1, 0, 1); });
+  sheet.addAnimation("heart_idle", 4, frame, [heart](cairo_t* cr, int i, double) {
+    static constexpr double kBeat[] = {1.0, 1.12, 1.0, 0.96};
+    heart(cr, kBeat[i], 0, 1);
+  });
+  sheet.addAnimation("heart_perder", 6, frame, [heart](cairo_t* cr, int i, double t) {
+    // Cracks, then the two halves fall apart and fade.
+    if (i < 2) {
+      heart(cr, 1.0 + 0.1 * i, 0.5 + 0.5 * i, 1);
+      return;
+    }
+    const double u = (i - 2) / 4.0;
+    for (double side : {-1.0, 1.0}) {
+      cairo_save(cr);
+      cairo_rectangle(cr, side < 0 ? -0.2 : 0, -0.2, 0.2, 0.4);
+      cairo_clip(cr);
+      cairo_translate(cr, side * u * 0.06, u * u * 0.08);
+      cairo_rotate(cr, side * u * 0.5);
+      heart(cr, 1.0, 1, 1 - t * 0.8);
+      cairo_restore(cr);
+    }
+  });
+}
+
+namespace {
+
+void wheel(cairo_t* cr, double x, double y, double r, double turn) {
+  circlePath(cr, x, y, r);
+  shadedRound(cr, brown, x, y, r);
+  for (int k = 0; k < 4; ++k) {
+    const double a = turn + k * M_PI / 4;
+    cairo_move_to(cr, x + std::cos(a) * r * 0.85, y + std::sin(a) * r * 0.85);
+    cairo_line_to(cr, x - std::cos(a) * r * 0.85, y - std::sin(a) * r * 0.85);
+  }
+  setColor(cr, umber);
+  cairo_set_line_width(cr, 0.1);
+  cairo_stroke(cr);
+  circlePath(cr, x, y, r * 0.22);
+  shadedRound(cr, slate, x, y, r * 0.22, 0.05);
+}
+
+void rock(cairo_t* cr, double r) {
+  const double pts[] = {-r, -r * 0.2, -r * 0.55, -r * 0.9, r * 0.4, -r * 0.95, r, -r * 0.25,
+                        r * 0.8, r * 0.7,  -r * 0.2, r,       -r * 0.9, r * 0.6};
+  roundedPolygonPath(cr, pts, 7, r * 0.3);
+  shadedRound(cr, slate.mix(tan, 0.25), 0, 0, r);
+  ellipsePath(cr, r * 0.3, r * 0.25, r * 0.2, r * 0.12);
+  setColor(cr, iron.withAlpha(0.6));
+  cairo_fill(cr);
+}
+
+// The catapult with its arm at `angle` (0 lying back loaded, 1.2 thrown up); the pivot is at the
+// middle of the base.
+void catapult(cairo_t* cr, double angle, bool loaded, double wheelTurn) {
+  const double pts[] = {-2.4, 0.9, 2.4, 0.9, 1.6, -0.2, -1.6, -0.2};
+  roundedPolygonPath(cr, pts, 4, 0.12);
+  shadeVertical(cr, tan.darker(0.1), -0.2, 0.9);
+  outline(cr, 0.07);
+  const double post[] = {-0.5, -0.1, 0.5, -0.1, 0.2, -1.7, -0.2, -1.7};
+  roundedPolygonPath(cr, post, 4, 0.08);
+  shadeVertical(cr, brown, -1.7, -0.1);
+  outline(cr, 0.07);
+  cairo_save(cr);
+  cairo_translate(cr, 0, -1.5);
+  cairo_rotate(cr, -0.35 - angle);
+  roundedRectPath(cr, -2.9, -0.14, 3.6, 0.28, 0.12);
+  shadeVertical(cr, tan, -0.14, 0.14);
+  outline(cr, 0.06);
+  cairo_new_path(cr);
+  cairo_arc(cr, -2.9, -0.3, 0.55, 0, M_PI);
+  cairo_close_path(cr);
+  shadeRound(cr, brown, -2.9, -0.3, 0.55);
+  outline(cr, 0.06);
+  if (loaded) {
+    cairo_save(cr);
+    cairo_translate(cr, -2.9, -0.6);
+    rock(cr, 0.5);
+    cairo_restore(cr);
+  }
+  cairo_restore(cr);
+  circlePath(cr, 0, -1.5, 0.16);
+  shadedRound(cr, slate, 0, -1.5, 0.16, 0.04);
+  wheel(cr, -1.7, 1.0, 0.55, wheelTurn);
+  wheel(cr, 1.7, 1.0, 0.55, wheelTurn);
+}
+
+void block(cairo_t* cr, bool hard) {
+  roundedRectPath(cr, -0.98, -0.48, 1.96, 0.96, 0.1);
+  shadeVertical(cr, hard ? steel : coral.mix(brown, 0.3), -0.48, 0.48);
+  outline(cr, 0.05);
+  if (hard) {
+    for (double x : {-0.8, 0.8}) {
+      for (double y : {-0.3, 0.3}) {
+        circlePath(cr, x, y, 0.07);
+        setColor(cr, slate);
+        cairo_fill(cr);
+      }
+    }
+    return;
+  }
+  cairo_move_to(cr, -0.98, 0);
+  cairo_line_to(cr, 0.98, 0);
+  cairo_move_to(cr, 0, -0.48);
+  cairo_line_to(cr, 0, 0);
+  cairo_move_to(cr, -0.5, 0);
+  cairo_line_to(cr, -0.5, 0.48);
+  cairo_move_to(cr, 0.5, 0);
+  cairo_line_to(cr, 0.5, 0.48);
+  setColor(cr, ink.withAlpha(0.5));
+  cairo_set_line_width(cr, 0.04);
+  cairo_stroke(cr);
+}
+
+}  // namespace
+
+void addPropSprites(SpriteSheet& sheet) {
+  const FrameSpec frame{7, 5, {0.5, 0.4}, std::nullopt};
+  sheet.addAnimation("catapult_idle", 2, frame, [](cairo_t* cr, int i, double) { catapult(cr, 1.2 - i * 0.03, false, 0); });
+  sheet.addAnimation("catapult_cargar", 6, frame, [](cairo_t* cr, int, double t) {
+    catapult(cr, 1.2 * (1 - t), t > 0.6, t * 0.8);
+  });
+  sheet.addAnimation("catapult_cargada", 2, frame, [](cairo_t* cr, int i, double) {
+    catapult(cr, 0, true, 0.8);
+    if (i == 1) {
+      starPath(cr, -2.6, -2.9, 4, 0.3, 0.08, 0);
+      setColor(cr, white);
+      cairo_fill(cr);
+    }
+  });
+  sheet.addAnimation("catapult_lanza", 6, frame, [](cairo_t* cr, int i, double t) {
+    const double swing = std::min(1.0, t * 2.2) * 1.35;
+    catapult(cr, swing, i == 0, 0.8);
+  });
+  sheet.add("rock", FrameSpec{1.7, 1.7, {0.5, 0.5}, std::nullopt}, [](cairo_t* cr) { rock(cr, 0.75); });
+  sheet.addAnimation("rock_launcher", 2, FrameSpec{2.4, 2.4, {0.5, 0.5}, std::nullopt}, [](cairo_t* cr, int i, double) {
+    softSpot(cr, 0, 0, 1.2, 1.2, (i ? gold : orange).withAlpha(0.6));
+    circlePath(cr, 0, 0, 0.95);
+    shadedRound(cr, i ? gold : orange, 0, 0, 0.95, 0.07);
+    cairo_save(cr);
+    cairo_translate(cr, -0.15, 0.15);
+    rock(cr, 0.45);
+    cairo_restore(cr);
+    const double pts[] = {0.25, -0.35, 0.7, -0.75, 0.55, -0.2};
+    roundedPolygonPath(cr, pts, 3, 0.03);
+    setColor(cr, white);
+    cairo_fill_preserve(cr);
+    outline(cr, 0.04);
+  });
+  sheet.add("block_soft", FrameSpec{2.1, 1.1, {0.5, 0.5}, std::nullopt}, [](cairo_t* cr) { block(cr, false); });
+  sheet.add("block_hard", FrameSpec{2.1, 1.1, {0.5, 0.5}, std::nullopt}, [](cairo_t* cr) { block(cr, true); });
+}
+
+}  // namespace assetgen::art
