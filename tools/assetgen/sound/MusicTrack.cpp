@@ -7,21 +7,22 @@
 
 #include "AudioFiles.hpp"
 #include "OggVorbisWriter.hpp"
+#include "PeakLimiter.hpp"
 #include "SongRenderer.hpp"
 
 namespace assetgen {
 namespace {
 
-// Tracks are brought to one loudness so moving from a stage to its boss does not jump in volume,
-// without letting the loudest moment pass this peak.
-constexpr double kTargetRms = 0.14;
-constexpr double kPeakLimit = 0.9;
+// Tracks are brought to one loudness, so moving from a stage to its boss does not jump in volume;
+// the limiter keeps the few peaks that would then pass the ceiling under it.
+constexpr double kTargetRms = 0.13;
+const PeakLimiter kLimiter(0.85f, 0.003, 0.15);
 
-void level(StereoAudio& audio) {
+void level(StereoAudio& audio, bool looping) {
   const double rms = audio.rms();
-  const double peak = audio.peak();
   if (rms <= 0.0) throw std::runtime_error("the track is silent");
-  audio.scale(static_cast<float>(std::min(kTargetRms / rms, kPeakLimit / peak)));
+  audio.scale(static_cast<float>(kTargetRms / rms));
+  kLimiter.apply(audio, looping);
 }
 
 // FNV-1a: a stable serial number per track name, so each stream is distinct yet always the same.
@@ -57,7 +58,7 @@ void renderTrack(const std::filesystem::path& noteFile, const std::filesystem::p
                  const std::filesystem::path& soundFont) {
   const Song song = loadSong(noteFile);
   StereoAudio audio = SongRenderer(soundFont).render(song);
-  level(audio);
+  level(audio, song.loop);
   const std::string name = noteFile.stem().string();
   const auto file = clipFile(resources, "music/" + name, ".ogg");
   writeOggVorbis(file, audio, {.quality = 0.4f, .serial = serialFor(name), .title = song.title});
