@@ -1,8 +1,6 @@
 #pragma once
 #include <glm/vec2.hpp>
 
-#include "engine/content/EnumNames.hpp"
-
 namespace zapt {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
@@ -18,5 +16,3 @@ struct Touch {
 };
 
 }  // namespace zapt
-
-ZAPT_ENUM(zapt::TouchPhase, Began, Moved, Stationary, Ended, Canceled);
