@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/ClassWide.hpp"
+
 namespace zapt {
 
 class Engine;
