@@ -30,10 +30,11 @@ struct Event {
 };
 
 void quietFluidSynth() {
-  // FluidSynth's notes about unusual sound font presets are not ours to print; errors still throw.
+  // FluidSynth's own messages are not ours to print: every failure that matters throws with its cause.
   static std::once_flag once;
   std::call_once(once, [] {
-    for (int level : {FLUID_WARN, FLUID_INFO, FLUID_DBG}) fluid_set_log_function(level, nullptr, nullptr);
+    for (int level : {FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
+      fluid_set_log_function(level, nullptr, nullptr);
   });
 }
 
