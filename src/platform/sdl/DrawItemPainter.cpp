@@ -4,18 +4,13 @@
 #include <cmath>
 
 #include "engine/render/Sprite.hpp"
+#include "platform/sdl/SdlColor.hpp"
 #include "platform/sdl/TextRenderer.hpp"
 #include "platform/sdl/TextureCache.hpp"
 
 namespace zapt {
 
 namespace {
-Uint8 channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
-
-SDL_Color sdlColor(const Color& color) {
-  return SDL_Color{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
-}
-
 TextRenderer::Align horizontalOf(TextAnchor anchor) {
   switch (anchor) {
     case TextAnchor::UpperCenter:

@@ -22,8 +22,9 @@ bool EventPump::pump() {
       window_.syncScreenSize();
     } else if (isFullscreenToggle(event)) {
       window_.toggleFullscreen();
+      // Alt+Enter is the window's alone; F11 is also one of the game's keys.
+      if (event.key.keysym.sym != SDLK_F11) continue;
     }
-    // The game sees every key, F11 included: its own key list names it.
     if (forward_ && event.type != SDL_QUIT) forward_(event);
   }
   return open_;

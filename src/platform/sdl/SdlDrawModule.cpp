@@ -2,13 +2,14 @@
 
 #include <SDL.h>
 
+#include "engine/render/DrawList.hpp"
+#include "platform/sdl/DrawListPainter.hpp"
 #include "platform/sdl/FrameCapture.hpp"
 
 namespace zapt {
 
 void SdlDrawModule::render() {
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  painter_.paint(DrawList::Collect());
   if (capture_) capture_->grab(renderer_);
   SDL_RenderPresent(renderer_);
 }

@@ -5,18 +5,21 @@ struct SDL_Renderer;
 
 namespace zapt {
 
+class DrawListPainter;
 class FrameCapture;
 
-// The frame's drawing step, added to the engine by the desktop runtime: it draws the scene into
-// the renderer after LateUpdate and presents it, keeping a copy first when asked to.
+// The frame's drawing step, added to the engine by the desktop runtime: after LateUpdate and the
+// UI's layout it paints what the scene shows and presents it, keeping a copy first when asked to.
 class SdlDrawModule : public EngineModule {
  public:
-  SdlDrawModule(SDL_Renderer* renderer, FrameCapture* capture) : renderer_(renderer), capture_(capture) {}
+  SdlDrawModule(SDL_Renderer* renderer, DrawListPainter& painter, FrameCapture* capture)
+      : renderer_(renderer), painter_(painter), capture_(capture) {}
 
   void render() override;
 
  private:
   SDL_Renderer* renderer_;
+  DrawListPainter& painter_;
   FrameCapture* capture_;  // null: no copies
 };
 

@@ -2,13 +2,24 @@
 
 #include <SDL.h>
 
+#include "engine/app/ApplicationModule.hpp"
+#include "engine/audio/AudioModule.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/input/InputModule.hpp"
 #include "engine/services/Prefs.hpp"
+#include "engine/video/VideoModule.hpp"
+#include "platform/sdl/DrawListPainter.hpp"
 #include "platform/sdl/EventPump.hpp"
+#include "platform/sdl/FfmpegVideoBackend.hpp"
+#include "platform/sdl/MixerAudioBackend.hpp"
 #include "platform/sdl/MixerDevice.hpp"
+#include "platform/sdl/SdlAppBackend.hpp"
 #include "platform/sdl/SdlDrawModule.hpp"
+#include "platform/sdl/SdlInputBridge.hpp"
 #include "platform/sdl/SdlSystem.hpp"
 #include "platform/sdl/SdlWindow.hpp"
+#include "platform/sdl/TextRenderer.hpp"
+#include "platform/sdl/TextureCache.hpp"
 
 namespace zapt {
 
@@ -20,15 +31,34 @@ std::unique_ptr<SdlRunner> SdlRunner::open(const Settings& settings, std::string
   runner->window_ = SdlWindow::open(settings.title, problem);
   if (!runner->window_) return nullptr;
   runner->mixer_ = MixerDevice::open();
-  runner->events_ = std::make_unique<EventPump>(*runner->window_, EventPump::Forward());
+  SdlRunner* self = runner.get();
+  runner->events_ = std::make_unique<EventPump>(*runner->window_, [self](const SDL_Event& event) {
+    if (self->input_) self->input_->handle(event);
+  });
   return runner;
 }
 
 SdlRunner::~SdlRunner() = default;
 
 void SdlRunner::attach(Engine& engine) {
+  SDL_Renderer* renderer = window_->renderer();
+  textures_ = std::make_unique<TextureCache>(renderer);
+  text_ = std::make_unique<TextRenderer>(renderer, engine.config().contentDir / "fonts");
+  videos_ = std::make_unique<FfmpegVideoBackend>(renderer);
+  painter_ = std::make_unique<DrawListPainter>(renderer, *textures_, *text_);
+  painter_->showVideos(videos_.get());
+  engine.module<VideoModule>()->setBackend(videos_.get());
+  if (mixer_) {
+    audio_ = std::make_unique<MixerAudioBackend>();
+    engine.module<AudioModule>()->setBackend(audio_.get());
+  }
+  SdlWindow* window = window_.get();
+  input_ = std::make_unique<SdlInputBridge>(engine.module<InputModule>()->events(),
+                                            [window] { return window->pixelsPerPoint(); });
+  app_ = std::make_unique<SdlAppBackend>(*window_);
+  engine.module<ApplicationModule>()->setBackend(app_.get());
   engine.addModule(
-      std::make_unique<SdlDrawModule>(window_->renderer(), settings_.keepLastFrame ? &lastFrame_ : nullptr));
+      std::make_unique<SdlDrawModule>(renderer, *painter_, settings_.keepLastFrame ? &lastFrame_ : nullptr));
 }
 
 std::uint64_t SdlRunner::run(Engine& engine, std::uint64_t frames,
@@ -37,6 +67,7 @@ std::uint64_t SdlRunner::run(Engine& engine, std::uint64_t frames,
   while ((frames == 0 || frame < frames) && !engine.quitRequested()) {
     const double frameTime = pacer_.waitForNextFrame();
     if (!events_->pump()) break;
+    if (audio_) audio_->update();
     engine.tick(frameTime);
     ++frame;
     if (afterFrame) afterFrame(frame);

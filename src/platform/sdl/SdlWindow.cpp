@@ -43,6 +43,8 @@ void SdlWindow::toggleFullscreen() {
   syncScreenSize();
 }
 
+void SdlWindow::hide() { SDL_HideWindow(window_); }
+
 void SdlWindow::syncScreenSize() {
   int width = 0;
   int height = 0;

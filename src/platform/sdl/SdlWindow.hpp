@@ -24,6 +24,7 @@ class SdlWindow {
   SDL_Renderer* renderer() const { return renderer_; }
 
   void toggleFullscreen();
+  void hide();
   bool fullscreen() const;
   // Hands the drawable size to Screen; call after every resize.
   void syncScreenSize();

@@ -1,0 +1,16 @@
+#include "platform/sdl/SdlAppBackend.hpp"
+
+#include <SDL.h>
+
+#include "engine/services/Log.hpp"
+#include "platform/sdl/SdlWindow.hpp"
+
+namespace zapt {
+
+void SdlAppBackend::openURL(const std::string& url) {
+  if (SDL_OpenURL(url.c_str()) != 0) Log::Write("Cannot open " + url + ": " + SDL_GetError());
+}
+
+void SdlAppBackend::quit() { window_.hide(); }
+
+}  // namespace zapt

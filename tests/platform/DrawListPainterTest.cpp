@@ -1,0 +1,240 @@
+#include "platform/PaintedFrameTest.hpp"
+#include "platform/sdl/DrawListPainter.hpp"
+
+namespace zapt::testing {
+namespace {
+
+using DrawListPainterTest = PaintedFrameTest;
+
+// Probes in the middle of each quarter of a 2 x 2 unit sprite at the origin (SDL's y runs down).
+struct Quarters {
+  SDL_Color topLeft, topRight, bottomLeft, bottomRight;
+};
+
+TEST_F(DrawListPainterTest, SpritesArePlacedFlippedTurnedAndScaledAsTheirTransformSays) {
+  struct Case {
+    const char* what;
+    Json transform;
+    Json fields;
+    Quarters seen;
+  };
+  const Case cases[] = {
+      {"as drawn", Json::object(), Json::object(), {kRed, kGreen, kBlue, kWhite}},
+      {"flipX", Json::object(), {{"flipX", true}}, {kGreen, kRed, kWhite, kBlue}},
+      {"flipY", Json::object(), {{"flipY", true}}, {kBlue, kWhite, kRed, kGreen}},
+      {"a quarter turn anticlockwise",
+       {{"rotation", {0, 0, 90}}},
+       Json::object(),
+       {kGreen, kWhite, kRed, kBlue}},
+      {"a mirroring scale", {{"scale", {-1, 1, 1}}}, Json::object(), {kGreen, kRed, kWhite, kBlue}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    draw({sprite("Quad", "quad", c.transform, c.fields)});
+    EXPECT_TRUE(near(at(75, 55), c.seen.topLeft));
+    EXPECT_TRUE(near(at(85, 55), c.seen.topRight));
+    EXPECT_TRUE(near(at(75, 65), c.seen.bottomLeft));
+    EXPECT_TRUE(near(at(85, 65), c.seen.bottomRight));
+    EXPECT_TRUE(near(at(65, 60), kBlack)) << "nothing beyond the sprite";
+  }
+}
+
+TEST_F(DrawListPainterTest, PositionScaleAndPivotMoveTheSpriteOnScreen) {
+  draw({sprite("Moved", "quad", {{"position", {4, 3, 0}}})});
+  EXPECT_TRUE(near(at(115, 25), kRed));
+  EXPECT_TRUE(near(at(125, 35), kWhite));
+  EXPECT_TRUE(near(at(85, 65), kBlack));
+
+  draw({sprite("Big", "quad", {{"scale", {2, 2, 1}}})});
+  EXPECT_TRUE(near(at(62, 42), kRed));
+  EXPECT_TRUE(near(at(98, 78), kWhite));
+
+  // The pivot at the bottom centre stands the sprite on its position.
+  draw({sprite("Standing", "quadBase")});
+  EXPECT_TRUE(near(at(75, 45), kRed));
+  EXPECT_TRUE(near(at(85, 55), kWhite));
+  EXPECT_TRUE(near(at(75, 65), kBlack));
+}
+
+TEST_F(DrawListPainterTest, NearerSpritesCoverFartherOnesThenHigherSortingOrdersThenLaterObjects) {
+  const Json red = {{"color", {1, 0, 0, 1}}};
+  const Json blue = {{"color", {0, 0, 1, 1}}};
+  const auto tinted = [](Json fields, int order) {
+    fields["sortingOrder"] = order;
+    return fields;
+  };
+  struct Case {
+    const char* what;
+    Json objects;
+    SDL_Color seen;
+  };
+  const Case cases[] = {
+      {"near listed first",
+       {sprite("Near", "white", {{"position", {0, 0, 0}}}, blue),
+        sprite("Far", "white", {{"position", {0, 0, 5}}}, red)},
+       kBlue},
+      {"near listed last",
+       {sprite("Far", "white", {{"position", {0, 0, 5}}}, red),
+        sprite("Near", "white", {{"position", {0, 0, 0}}}, blue)},
+       kBlue},
+      {"depth wins over sorting order",
+       {sprite("Near", "white", {{"position", {0, 0, 0}}}, tinted(blue, 0)),
+        sprite("Far", "white", {{"position", {0, 0, 5}}}, tinted(red, 9))},
+       kBlue},
+      {"same depth, higher order on top",
+       {sprite("High", "white", Json::object(), tinted(red, 1)),
+        sprite("Low", "white", Json::object(), tinted(blue, 0))},
+       kRed},
+      {"same depth and order, later on top",
+       {sprite("First", "white", Json::object(), red), sprite("Second", "white", Json::object(), blue)},
+       kBlue},
+  };
+  for (const Case& c : cases) {
+    draw(c.objects);
+    EXPECT_TRUE(near(at(80, 60), c.seen)) << c.what;
+  }
+}
+
+TEST_F(DrawListPainterTest, TintAndAlphaBlendOverWhatIsBehind) {
+  draw({sprite("Back", "white", {{"position", {0, 0, 1}}}, {{"color", {0, 0, 1, 1}}}),
+        sprite("Glass", "white", Json::object(), {{"color", {1, 0, 0, 0.5}}})});
+  EXPECT_TRUE(near(at(80, 60), {128, 0, 128, 255}));
+
+  draw({sprite("Faded", "quad", Json::object(), {{"color", {1, 1, 1, 0.25}}})});
+  EXPECT_TRUE(near(at(85, 65), {64, 64, 64, 255}));
+}
+
+TEST_F(DrawListPainterTest, ACameraDrawsOnlyInsideItsViewportAndLeavesBlackBarsAround) {
+  // A wide white band through the middle, seen by a camera that covers the middle half.
+  draw({sprite("Band", "white", {{"scale", {20, 1, 1}}})},
+       {{"viewport", {0.25, 0, 0.5, 1}}, {"backgroundColor", {0, 0.5, 0, 1}}});
+  EXPECT_TRUE(near(at(80, 60), kWhite));
+  EXPECT_TRUE(near(at(80, 20), {0, 128, 0, 255})) << "the camera's background";
+  EXPECT_TRUE(near(at(42, 60), kWhite));
+  EXPECT_TRUE(near(at(38, 60), kBlack)) << "left bar";
+  EXPECT_TRUE(near(at(122, 60), kBlack)) << "right bar";
+  EXPECT_TRUE(near(at(10, 10), kBlack));
+}
+
+TEST_F(DrawListPainterTest, ScreenSpaceCanvasesCoverTheWorldScaledFromTheirReferenceResolution) {
+  const Json yellow = {{"type", "Image"}, {"color", {1, 1, 0, 1}}};
+  draw({sprite("Near", "white", {{"position", {0, 0, -5}}}), canvas({centred("Box", {10, 10}, yellow)})});
+  EXPECT_TRUE(near(at(80, 60), {255, 255, 0, 255})) << "over the nearest sprite";
+  EXPECT_TRUE(near(at(77, 60), {255, 255, 0, 255}));
+  EXPECT_TRUE(near(at(73, 60), kWhite)) << "one pixel per unit: the box is 10 pixels wide";
+
+  draw({canvas({centred("Box", {10, 10}, yellow)},
+               {{"scaleMode", "ScaleWithScreenSize"}, {"referenceResolution", {80, 60}}})});
+  EXPECT_TRUE(near(at(71, 60), {255, 255, 0, 255})) << "twice the reference resolution: 20 pixels wide";
+  EXPECT_TRUE(near(at(68, 60), kBlack));
+}
+
+TEST_F(DrawListPainterTest, AWorldSpaceCanvasIsDrawnAmongTheSpritesByItsDepth) {
+  const Json world = {{"name", "Board"},
+                      {"transform", {{"position", {1, 0, 3}}}},
+                      {"components",
+                       {{{"type", "Canvas"}, {"renderMode", "WorldSpace"}},
+                        {{"type", "RectTransform"}, {"sizeDelta", {2, 2}}},
+                        {{"type", "Image"}, {"color", {0, 1, 0, 1}}}}}};
+  draw({sprite("Near", "white", {{"position", {0, 0, 0}}}, {{"color", {0, 0, 1, 1}}}), world,
+        sprite("Far", "white", {{"position", {2, 0, 6}}}, {{"color", {1, 0, 0, 1}}})});
+  EXPECT_TRUE(near(at(85, 60), kBlue)) << "the nearer sprite covers the board";
+  EXPECT_TRUE(near(at(95, 60), kGreen)) << "the board covers the farther sprite";
+  EXPECT_TRUE(near(at(105, 60), kRed));
+}
+
+TEST_F(DrawListPainterTest, FilledImagesShowTheirShareCutTheirWay) {
+  struct Case {
+    const char* what;
+    Json fill;
+    std::vector<std::pair<int, int>> shown, hidden;
+  };
+  // A 40 x 40 image over pixels 60..99 and 40..79.
+  const Case cases[] = {
+      {"horizontal half from the left",
+       {{"fillMethod", "Horizontal"}, {"fillOrigin", 0}, {"fillAmount", 0.5}},
+       {{62, 60}, {78, 45}},
+       {{82, 60}, {97, 75}}},
+      {"horizontal half from the right",
+       {{"fillMethod", "Horizontal"}, {"fillOrigin", 1}, {"fillAmount", 0.5}},
+       {{82, 60}},
+       {{78, 60}}},
+      {"vertical half from the bottom",
+       {{"fillMethod", "Vertical"}, {"fillOrigin", 0}, {"fillAmount", 0.5}},
+       {{80, 62}, {62, 77}},
+       {{80, 58}, {62, 42}}},
+      {"radial quarter from the bottom, clockwise",
+       {{"fillMethod", "Radial360"}, {"fillOrigin", 0}, {"fillAmount", 0.25}, {"fillClockwise", true}},
+       {{70, 70}},
+       {{90, 70}, {70, 50}, {90, 50}}},
+      {"radial three quarters from the top, anticlockwise",
+       {{"fillMethod", "Radial360"}, {"fillOrigin", 2}, {"fillAmount", 0.75}, {"fillClockwise", false}},
+       {{70, 50}, {70, 70}, {90, 70}},
+       {{90, 50}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Json image = {{"type", "Image"}, {"color", {0, 1, 0, 1}}, {"imageType", "Filled"}};
+    image.update(c.fill);
+    draw({canvas({centred("Bar", {40, 40}, image)})});
+    for (auto [x, y] : c.shown) EXPECT_TRUE(near(at(x, y), kGreen)) << x << ", " << y;
+    for (auto [x, y] : c.hidden) EXPECT_TRUE(near(at(x, y), kBlack)) << x << ", " << y;
+  }
+}
+
+// The box around the pixels brighter than grey.
+SDL_Rect brightBox(const FrameCapture& frame) {
+  int x0 = frame.width(), y0 = frame.height(), x1 = -1, y1 = -1;
+  for (int y = 0; y < frame.height(); ++y) {
+    for (int x = 0; x < frame.width(); ++x) {
+      if ((frame.pixel(x, y) >> 24) < 128) continue;
+      x0 = std::min(x0, x);
+      y0 = std::min(y0, y);
+      x1 = std::max(x1, x);
+      y1 = std::max(y1, y);
+    }
+  }
+  return SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+TEST_F(DrawListPainterTest, TextSitsInItsRectangleWhereItsAlignmentSays) {
+  struct Case {
+    const char* alignment;
+    int left, top;  // where the letters' box should start, give or take the font's own margins
+  };
+  // The label's rectangle: 140 x 100 pixels over x 10..149 and y 10..109.
+  const Case cases[] = {{"UpperLeft", 10, 10}, {"MiddleCenter", 66, 49}, {"LowerRight", 122, 88}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.alignment);
+    draw({canvas(
+        {centred("Label", {140, 100},
+                 {{"type", "Text"}, {"text", "Hi"}, {"fontSize", 24}, {"alignment", c.alignment}})})});
+    const SDL_Rect box = brightBox(frame());
+    ASSERT_GT(box.w, 10);
+    EXPECT_GT(box.h, 12);
+    EXPECT_NEAR(box.x, c.left, 6);
+    EXPECT_NEAR(box.y, c.top, 10);
+    EXPECT_GE(box.x, 10);
+    EXPECT_LE(box.x + box.w, 150);
+    EXPECT_GE(box.y, 10);
+    EXPECT_LE(box.y + box.h, 110);
+  }
+}
+
+TEST_F(DrawListPainterTest, TextTakesItsColourAndWrapsAtItsWidth) {
+  draw({canvas(
+      {centred("Label", {60, 100},
+               {{"type", "Text"}, {"text", "Hi Hi Hi"}, {"fontSize", 20}, {"color", {1, 0, 0, 1}}})})});
+  const SDL_Rect box = brightBox(frame());
+  EXPECT_LE(box.w, 60);
+  EXPECT_GT(box.h, 30) << "three words do not fit in 60 pixels on one line";
+  for (int y = box.y; y < box.y + box.h; ++y) {
+    for (int x = box.x; x < box.x + box.w; ++x) {
+      const SDL_Color c = at(x, y);
+      ASSERT_LE(std::max(c.g, c.b), c.r / 4 + 2) << "red letters, at " << x << ", " << y;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zapt::testing
