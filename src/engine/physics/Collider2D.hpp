@@ -1,12 +1,12 @@
 #pragma once
-#include <functional>
-#include <memory>
-#include <vector>
-
 #include <box2d/box2d.h>
+
+#include <functional>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <memory>
+#include <vector>
 
 #include "engine/core/Component.hpp"
 #include "engine/physics/PhysicsBody.hpp"
@@ -88,6 +88,6 @@ class Collider2D : public Component {
 }  // namespace zapt
 
 // The settings every collider shares, for the registrations of the concrete colliders.
-#define ZAPT_COLLIDER2D_FIELDS                                                               \
-  PROPERTY(offset, offset, setOffset), PROPERTY(isTrigger, isTrigger, setIsTrigger),         \
+#define ZAPT_COLLIDER2D_FIELDS                                                       \
+  PROPERTY(offset, offset, setOffset), PROPERTY(isTrigger, isTrigger, setIsTrigger), \
       PROPERTY(material, sharedMaterial, setSharedMaterial), PROPERTY(density, density, setDensity)

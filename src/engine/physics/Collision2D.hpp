@@ -1,8 +1,7 @@
 #pragma once
 #include <array>
-#include <span>
-
 #include <glm/vec2.hpp>
+#include <span>
 
 #include "engine/physics/ContactPoint2D.hpp"
 

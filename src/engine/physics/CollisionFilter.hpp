@@ -1,8 +1,8 @@
 #pragma once
+#include <box2d/box2d.h>
+
 #include <set>
 #include <utility>
-
-#include <box2d/box2d.h>
 
 namespace zapt {
 

@@ -42,9 +42,8 @@ ContactEvents::Begin ContactEvents::gather(b2Contact& contact) {
   e.pointCount = contact.GetManifold()->pointCount;
   for (int i = 0; i < e.pointCount; ++i) {
     // Box2D's normal points from a to b; a sees it coming from b.
-    e.points[static_cast<size_t>(i)] = {{world.points[i].x, world.points[i].y},
-                                        {-world.normal.x, -world.normal.y},
-                                        world.separations[i]};
+    e.points[static_cast<size_t>(i)] = {
+        {world.points[i].x, world.points[i].y}, {-world.normal.x, -world.normal.y}, world.separations[i]};
   }
   e.relativeVelocity = velocityOf(a) - velocityOf(b);
   return e;
@@ -60,6 +59,15 @@ bool ContactEvents::deliverable(const Begin& e) {
   const Collider2D* b = e.b.get();
   return a && b && a->liveSince(e.activationA) && b->liveSince(e.activationB) &&
          !a->gameObject().destroying() && !b->gameObject().destroying();
+}
+
+// The second side of a contact hears of it even when the first side's handler destroyed one of the
+// two (their removal waits for the end of the frame): a shot that ends itself on a ball must not
+// keep the ball from seeing the hit.
+bool ContactEvents::bothLive(const Begin& e) {
+  const Collider2D* a = e.a.get();
+  const Collider2D* b = e.b.get();
+  return a && b && a->liveSince(e.activationA) && b->liveSince(e.activationB);
 }
 
 void ContactEvents::deliverTrigger(Collider2D& receiver, Collider2D& other) {
@@ -84,12 +92,14 @@ void ContactEvents::dispatch() {
   triggers.swap(triggers_);
   collisions.swap(collisions_);
   for (const Begin& e : triggers) {
-    if (deliverable(e)) deliverTrigger(*e.a, *e.b);
-    if (deliverable(e)) deliverTrigger(*e.b, *e.a);
+    if (!deliverable(e)) continue;
+    deliverTrigger(*e.a, *e.b);
+    if (bothLive(e)) deliverTrigger(*e.b, *e.a);
   }
   for (const Begin& e : collisions) {
-    if (deliverable(e)) deliverCollision(e, true);
-    if (deliverable(e)) deliverCollision(e, false);
+    if (!deliverable(e)) continue;
+    deliverCollision(e, true);
+    if (bothLive(e)) deliverCollision(e, false);
   }
   // Handed back empty, so the next step gathers without allocating.
   triggers.clear();

@@ -1,9 +1,9 @@
 #pragma once
-#include <array>
-#include <vector>
-
 #include <box2d/box2d.h>
+
+#include <array>
 #include <glm/vec2.hpp>
+#include <vector>
 
 #include "engine/core/Ref.hpp"
 #include "engine/physics/Collision2D.hpp"
@@ -37,6 +37,7 @@ class ContactEvents : public b2ContactListener {
 
   static Begin gather(b2Contact& contact);
   static bool deliverable(const Begin& e);
+  static bool bothLive(const Begin& e);
   static void deliverTrigger(Collider2D& receiver, Collider2D& other);
   static void deliverCollision(const Begin& e, bool toA);
 

@@ -1,8 +1,8 @@
 #pragma once
-#include <vector>
-
 #include <box2d/box2d.h>
+
 #include <glm/vec2.hpp>
+#include <vector>
 
 #include "engine/core/EngineModule.hpp"
 #include "engine/physics/CollisionFilter.hpp"

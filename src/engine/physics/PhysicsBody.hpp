@@ -1,5 +1,6 @@
 #pragma once
 #include <box2d/box2d.h>
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 

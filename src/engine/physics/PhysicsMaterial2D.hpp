@@ -16,7 +16,9 @@ struct PhysicsMaterial2D {
 template <>
 struct FieldCodec<PhysicsMaterial2D> : NoRemap {
   static void read(const Json& j, PhysicsMaterial2D& v, ReadContext& ctx);
-  static Json write(const PhysicsMaterial2D& v) { return {{"friction", v.friction}, {"bounciness", v.bounciness}}; }
+  static Json write(const PhysicsMaterial2D& v) {
+    return {{"friction", v.friction}, {"bounciness", v.bounciness}};
+  }
 };
 
 }  // namespace zapt

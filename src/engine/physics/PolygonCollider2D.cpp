@@ -1,7 +1,6 @@
 #include "engine/physics/PolygonCollider2D.hpp"
 
 #include <cmath>
-
 #include <glm/gtc/constants.hpp>
 
 #include "engine/content/ComponentRegistry.hpp"

@@ -1,13 +1,15 @@
 #include "engine/physics/PolygonPieces.hpp"
 
-#include <algorithm>
-
 #include <box2d/box2d.h>
+
+#include <algorithm>
 
 namespace zapt {
 
 namespace {
-float cross(glm::vec2 o, glm::vec2 a, glm::vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float cross(glm::vec2 o, glm::vec2 a, glm::vec2 b) {
+  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 float signedTwiceArea(const std::vector<glm::vec2>& p) {
   float sum = 0;
@@ -32,7 +34,8 @@ std::vector<std::vector<glm::vec2>> fans(const std::vector<glm::vec2>& ccw) {
   for (size_t start = 1; start < last;) {
     const size_t end = std::min(start + b2_maxPolygonVertices - 2, last);
     std::vector<glm::vec2> piece{ccw[0]};
-    piece.insert(piece.end(), ccw.begin() + static_cast<long>(start), ccw.begin() + static_cast<long>(end) + 1);
+    piece.insert(piece.end(), ccw.begin() + static_cast<long>(start),
+                 ccw.begin() + static_cast<long>(end) + 1);
     pieces.push_back(std::move(piece));
     start = end;
   }

@@ -1,7 +1,6 @@
 #include "engine/physics/Rigidbody2D.hpp"
 
 #include <algorithm>
-
 #include <glm/trigonometric.hpp>
 
 #include "engine/content/ComponentRegistry.hpp"
@@ -121,7 +120,8 @@ std::vector<Collider2D*> Rigidbody2D::attachedColliders() const {
   std::vector<Collider2D*> colliders;
   for (b2Fixture* f = physicsBody_->body().GetFixtureList(); f; f = f->GetNext()) {
     auto* collider = reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
-    if (std::find(colliders.begin(), colliders.end(), collider) == colliders.end()) colliders.push_back(collider);
+    if (std::find(colliders.begin(), colliders.end(), collider) == colliders.end())
+      colliders.push_back(collider);
   }
   return colliders;
 }
@@ -173,6 +173,7 @@ void Rigidbody2D::afterStep() {
 }  // namespace zapt
 
 ZAPT_COMPONENT(zapt::Rigidbody2D, PROPERTY(bodyType, bodyType, setBodyType),
-               PROPERTY(gravityScale, gravityScale, setGravityScale), PROPERTY(velocity, velocity, setVelocity),
+               PROPERTY(gravityScale, gravityScale, setGravityScale),
+               PROPERTY(velocity, velocity, setVelocity),
                PROPERTY(angularVelocity, angularVelocity, setAngularVelocity),
                PROPERTY(constraints, constraints, setConstraints));

@@ -1,9 +1,9 @@
 #pragma once
+#include <box2d/box2d.h>
+
+#include <glm/vec2.hpp>
 #include <memory>
 #include <vector>
-
-#include <box2d/box2d.h>
-#include <glm/vec2.hpp>
 
 #include "engine/content/EnumNames.hpp"
 #include "engine/core/Component.hpp"
@@ -20,7 +20,9 @@ enum class RigidbodyConstraints2D { FreezePositionX, FreezePositionY, FreezeRota
 // Makes its object a moving body: dynamic (gravity, contacts and velocity move it) or kinematic
 // (only its velocity does). The colliders of the object and of its children without a body of their
 // own are its shapes; their areas and densities give its mass. Moving the transform teleports the
-// body, keeping its velocity; a frozen axis only keeps the simulation from moving it.
+// body, keeping its velocity; a frozen axis only keeps the simulation from moving it. As in Box2D,
+// a kinematic body meets only dynamic ones: against static or kinematic shapes it has no contacts,
+// trigger contacts included.
 class Rigidbody2D : public Component {
  public:
   Rigidbody2D() = default;

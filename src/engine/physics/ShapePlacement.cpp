@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
-
 #include <glm/geometric.hpp>
 #include <glm/mat4x4.hpp>
+#include <vector>
 
 #include "engine/core/Transform.hpp"
 
@@ -19,9 +18,9 @@ constexpr float kMinArea = b2_linearSlop * b2_linearSlop;
 int distinctPoints(const std::vector<b2Vec2>& points) {
   int distinct = 0;
   for (size_t i = 0; i < points.size(); ++i) {
-    const bool repeated = std::any_of(points.begin(), points.begin() + static_cast<long>(i), [&](const b2Vec2& p) {
-      return b2DistanceSquared(p, points[i]) < kWeldDistance * kWeldDistance;
-    });
+    const bool repeated = std::any_of(
+        points.begin(), points.begin() + static_cast<long>(i),
+        [&](const b2Vec2& p) { return b2DistanceSquared(p, points[i]) < kWeldDistance * kWeldDistance; });
     if (!repeated) ++distinct;
   }
   return distinct;

@@ -1,9 +1,9 @@
 #pragma once
-#include <span>
-
 #include <box2d/box2d.h>
+
 #include <glm/mat2x2.hpp>
 #include <glm/vec2.hpp>
+#include <span>
 
 namespace zapt {
 

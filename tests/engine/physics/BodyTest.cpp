@@ -1,5 +1,4 @@
 #include <cmath>
-
 #include <glm/gtc/constants.hpp>
 
 #include "PhysicsTest.hpp"
@@ -35,7 +34,8 @@ TEST_P(ThrownUp, PeaksWithinOnePercentOfTheHeightItWasThrownFor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GravityScales, ThrownUp,
-                         ::testing::Values(Throw{1, 1}, Throw{1, 5}, Throw{2, 1}, Throw{2, 5}, Throw{0.5f, 12}));
+                         ::testing::Values(Throw{1, 1}, Throw{1, 5}, Throw{2, 1}, Throw{2, 5},
+                                           Throw{0.5f, 12}));
 
 TEST_F(BodyTest, AFrozenYHoldsUnderGravityWhileATransformWriteStillMovesIt) {
   GameObject& hung = ball({0, 5});
@@ -55,7 +55,8 @@ TEST_F(BodyTest, AFrozenYHoldsUnderGravityWhileATransformWriteStillMovesIt) {
 
 TEST_F(BodyTest, ABodyFrozenInPlaceStandsLikeAWallForABallThatHitsIt) {
   GameObject& frozen = ball({0, 0}, 0.5f, 1, "Frozen");
-  body(frozen).setConstraints({RigidbodyConstraints2D::FreezePositionX, RigidbodyConstraints2D::FreezePositionY});
+  body(frozen).setConstraints(
+      {RigidbodyConstraints2D::FreezePositionX, RigidbodyConstraints2D::FreezePositionY});
   GameObject& hitter = ball({-3, 0}, 0.5f, 1, "Hitter");
   body(hitter).setGravityScale(0);
   body(hitter).setVelocity({4, 0});
@@ -75,8 +76,8 @@ TEST_F(BodyTest, TheConstraintsSetterReplacesTheWholeSet) {
   EXPECT_EQ(spun.transform().eulerAngles().z, 0.0f);
 
   rb.setConstraints({RigidbodyConstraints2D::FreezePositionX, RigidbodyConstraints2D::FreezePositionY});
-  EXPECT_EQ(rb.constraints(), (std::vector{RigidbodyConstraints2D::FreezePositionX,
-                                           RigidbodyConstraints2D::FreezePositionY}));
+  EXPECT_EQ(rb.constraints(),
+            (std::vector{RigidbodyConstraints2D::FreezePositionX, RigidbodyConstraints2D::FreezePositionY}));
   rb.setAngularVelocity(90);
   rb.setVelocity({3, 3});
   tick(30);

@@ -32,8 +32,10 @@ TEST_P(LayerMatrix, DecidesWhetherABallLandsOrFallsThrough) {
 
 // The fixture project lets TestA and TestB pass through each other.
 INSTANTIATE_TEST_SUITE_P(Layers, LayerMatrix,
-                         ::testing::Values(LayerCase{"TestA", "TestB", false}, LayerCase{"TestB", "TestA", false},
-                                           LayerCase{"TestA", "TestA", true}, LayerCase{"Default", "TestB", true}));
+                         ::testing::Values(LayerCase{"TestA", "TestB", false},
+                                           LayerCase{"TestB", "TestA", false},
+                                           LayerCase{"TestA", "TestA", true},
+                                           LayerCase{"Default", "TestB", true}));
 
 TEST_F(LayerFilterTest, IgnoreCollisionLetsOnlyThatPairPassThrough) {
   GameObject& upper = floor(0, 40, "Upper");

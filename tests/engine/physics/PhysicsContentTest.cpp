@@ -2,6 +2,7 @@
 
 #include "PhysicsTest.hpp"
 #include "engine/content/ContentError.hpp"
+#include "engine/content/Dump.hpp"
 #include "engine/physics/PolygonCollider2D.hpp"
 
 namespace zapt::testing {
@@ -40,7 +41,8 @@ TEST_F(PhysicsContentTest, AScenesBodiesAndCollidersComeFromTheirFields) {
   const auto* circle = bouncy->GetComponent<CircleCollider2D>();
   EXPECT_EQ(circle->sharedMaterial(), (PhysicsMaterial2D{0, 1}));
   // A material key left out keeps its default.
-  EXPECT_EQ(GameObject::Find("Slow")->GetComponent<Collider2D>()->sharedMaterial(), (PhysicsMaterial2D{0.4f, 1}));
+  EXPECT_EQ(GameObject::Find("Slow")->GetComponent<Collider2D>()->sharedMaterial(),
+            (PhysicsMaterial2D{0.4f, 1}));
 
   GameObject* drifter = GameObject::Find("Drifter");
   EXPECT_TRUE(body(*drifter).isKinematic());
@@ -65,13 +67,43 @@ TEST_F(PhysicsContentTest, ASlowLandingBouncesToo) {
   EXPECT_GT(peakAfterBounce(*GameObject::Find("Slow")), 0.54f);
 }
 
+TEST_F(PhysicsContentTest, ASceneLoadedAgainReplaysExactlyInAFreshWorld) {
+  auto run = [&] {
+    loadFixture();
+    tick(90);
+    GameObject& bouncy = *GameObject::Find("Bouncy");
+    return std::pair(position(bouncy), body(bouncy).velocity());
+  };
+  const auto first = run();
+  const auto again = run();
+  EXPECT_EQ(first.first, again.first);
+  EXPECT_EQ(first.second, again.second);
+}
+
+TEST_F(PhysicsContentTest, AFrameDumpShowsTheBodiesLiveVelocity) {
+  loadFixture();
+  tick(20);
+  const Json frame = dumpFrame(engine().scene(), 20, 0);
+  const glm::vec2 v = body(*GameObject::Find("Bouncy")).velocity();
+  for (const Json& object : frame["objects"]) {
+    if (object["name"] != "Bouncy") continue;
+    const Json& fields = object["components"][0]["fields"];
+    EXPECT_EQ(fields["velocity"], Json::array({v.x, v.y}));
+    EXPECT_EQ(fields["constraints"], Json::array({"FreezeRotation"}));
+    EXPECT_EQ(fields["bodyType"], "Dynamic");
+    return;
+  }
+  ADD_FAILURE() << "no Bouncy in the dump";
+}
+
 TEST_F(PhysicsContentTest, BadPhysicsFieldsNameTheFieldAndTheProblem) {
   struct BadCase {
     const char* component;
     const char* expected;
   };
   const BadCase cases[] = {
-      {R"({"type": "CircleCollider2D", "material": {"friction": 0.1, "bounce": 1}})", "unknown key \"bounce\""},
+      {R"({"type": "CircleCollider2D", "material": {"friction": 0.1, "bounce": 1}})",
+       "unknown key \"bounce\""},
       {R"({"type": "CircleCollider2D", "material": {"bounciness": 1.5}})", "\"bounciness\" must lie between"},
       {R"({"type": "BoxCollider2D", "material": {"friction": -1}})", "\"friction\" must lie between"},
       {R"({"type": "BoxCollider2D", "material": 0.4})", "expected {\"friction\""},
@@ -81,7 +113,8 @@ TEST_F(PhysicsContentTest, BadPhysicsFieldsNameTheFieldAndTheProblem) {
   for (const BadCase& c : cases) {
     const auto file = dataDir() / "bad_physics.json";
     std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << R"({"name": "Bad", "objects": [{"name": "X", "components": [)" << c.component << "]}]}";
+    std::ofstream(file) << R"({"name": "Bad", "objects": [{"name": "X", "components": [)" << c.component
+                        << "]}]}";
     try {
       engine().loadSceneFile(file);
       ADD_FAILURE() << c.component << ": loaded";

@@ -1,6 +1,6 @@
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "engine/physics/PolygonPieces.hpp"
 
@@ -9,7 +9,8 @@ namespace {
 
 float twiceSignedArea(const std::vector<glm::vec2>& p) {
   float sum = 0;
-  for (size_t i = 0; i < p.size(); ++i) sum += p[i].x * p[(i + 1) % p.size()].y - p[i].y * p[(i + 1) % p.size()].x;
+  for (size_t i = 0; i < p.size(); ++i)
+    sum += p[i].x * p[(i + 1) % p.size()].y - p[i].y * p[(i + 1) % p.size()].x;
   return sum;
 }
 
@@ -52,18 +53,18 @@ TEST_P(ConvexPieces, CoverTheOutlineWithConvexPiecesBox2DCanTake) {
   EXPECT_NEAR(covered, std::abs(twiceSignedArea(o.points)), 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Outlines, ConvexPieces,
-    ::testing::Values(Outline{"square", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 1},
-                      Outline{"clockwise square", {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, 1},
-                      Outline{"eight corners", regular(8), 1}, Outline{"twenty corners", regular(20), 3},
-                      Outline{"L", {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, 4},
-                      Outline{"arrow", {{0, 0}, {2, 0}, {2, 2}, {1, 1}, {0, 2}}, 3}),
-    [](const auto& info) {
-      std::string name = info.param.what;
-      std::erase(name, ' ');
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Outlines, ConvexPieces,
+                         ::testing::Values(Outline{"square", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 1},
+                                           Outline{"clockwise square", {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, 1},
+                                           Outline{"eight corners", regular(8), 1},
+                                           Outline{"twenty corners", regular(20), 3},
+                                           Outline{"L", {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, 4},
+                                           Outline{"arrow", {{0, 0}, {2, 0}, {2, 2}, {1, 1}, {0, 2}}, 3}),
+                         [](const auto& info) {
+                           std::string name = info.param.what;
+                           std::erase(name, ' ');
+                           return name;
+                         });
 
 TEST(ConvexPiecesEdges, TooFewPointsGiveNoPiece) {
   EXPECT_TRUE(convexPieces({}).empty());
