@@ -87,7 +87,7 @@ TEST_F(BinaryFlagsTest, BadFlagsAndBadContentExitWithTwoAndOneClearMessage) {
   for (const FailingRun& r : runs) {
     std::string arguments = r.arguments;
     if (auto at = arguments.find("FIXTURES"); at != std::string::npos) arguments.replace(at, 8, kFixtures);
-    const RunResult run = runQuorl(arguments + " --data-dir " + path("data"));
+    const RunResult run = runQuorl("--data-dir " + path("data") + " " + arguments);
     EXPECT_EQ(run.exitCode, 2) << r.arguments << "\n" << run.output;
     EXPECT_NE(run.output.find(r.message), std::string::npos) << r.arguments << "\n" << run.output;
   }
