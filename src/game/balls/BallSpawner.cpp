@@ -1,0 +1,40 @@
+#include "game/balls/BallSpawner.hpp"
+
+#include <array>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Time.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/services/Random.hpp"
+
+using namespace zapt;
+
+namespace {
+constexpr std::array<int, 11> kColumns{-5, -4, -3, -2, -1, 0, 1, 2, 3, 4, 5};
+}  // namespace
+
+void BallSpawner::Start() { tiempo += static_cast<float>(Time::deltaTime()); }
+
+void BallSpawner::Update() {
+  if (!status) return;
+  tiempo += static_cast<float>(Time::deltaTime());
+  if (!GameObject::FindWithTag("Pelota")) CreatePelota();
+  if (tiempo > tiempoGeneracion) timedSpawn();
+}
+
+void BallSpawner::timedSpawn() {
+  tiempo = 0;
+  // Single precision on purpose: the interval walks down 4.6999998, 4.3999996, ... from 5.
+  if (tiempoGeneracion >= intervalFloor()) tiempoGeneracion = tiempoGeneracion - kShrink;
+  CreatePelota();
+}
+
+void BallSpawner::CreatePelota() {
+  GameObject* bola = chooseTemplate();
+  if (!bola) return;
+  const int column = kColumns[static_cast<size_t>(Random::Range(0, static_cast<int>(kColumns.size())))];
+  const float side = Random::Range(0, 2) == 0 ? -2.0f : 2.0f;
+  const glm::vec3 at{static_cast<float>(column) - kColumnShift, kEntryHeight, kEntryDepth};
+  GameObject* ball = Instantiate(*bola, at, glm::quat(1, 0, 0, 0));
+  if (auto* body = ball->GetComponent<Rigidbody2D>()) body->setVelocity({side * kSideSpeed, 0});
+}

@@ -1,0 +1,36 @@
+#pragma once
+#include "engine/core/Component.hpp"
+#include "engine/core/GameObject.hpp"
+
+// Drops balls from the top of the screen on a shrinking timer, and at once whenever the field is
+// empty. The arcade and infinite-mode spawners differ in their templates and in the shortest interval.
+class BallSpawner : public zapt::Component {
+ public:
+  static constexpr float kShrink = 0.3f;
+  static constexpr float kEntryHeight = 9;
+  static constexpr float kEntryDepth = -11;
+  static constexpr float kColumnShift = 1.3f;
+  static constexpr float kSideSpeed = 2;
+
+  // Scene-editor interval between timed spawns, in seconds.
+  float tiempoGeneracion = 0;
+  bool status = true;
+
+  // Summed frame time since the last timed spawn.
+  float elapsed() const { return tiempo; }
+
+  void Start() override;
+  void Update() override;
+  void CreatePelota();
+
+ protected:
+  // The ball to copy next; null spawns nothing.
+  virtual zapt::GameObject* chooseTemplate() = 0;
+  // The interval stops shrinking once it is below this.
+  virtual float intervalFloor() const = 0;
+
+ private:
+  void timedSpawn();
+
+  float tiempo = 0;
+};

@@ -1,0 +1,137 @@
+#include "game/balls/Pelota.hpp"
+
+#include <array>
+#include <cmath>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/content/ComponentRegistry.hpp"
+#include "engine/content/Resources.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/physics/Collision2D.hpp"
+#include "engine/physics/Physics2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/services/Log.hpp"
+#include "engine/services/Random.hpp"
+#include "game/score/ComboManager.hpp"
+
+using namespace zapt;
+
+namespace {
+// Below this height the ball turns sad, above the other it cheers up again; the band between keeps
+// the face from flickering.
+constexpr float kSadBelow = -6;
+constexpr float kHappyAbove = -4;
+constexpr float kChildBounceDrop = 3;
+constexpr float kChildOffset = 1;
+constexpr float kExplosionRise = 1;
+constexpr int kDropOdds = 50;  // a roll of 1 in [1, 50)
+const std::array<const char*, 6> kDrops{"PowerUp_Tres_Disparos", "PowerUp_Vida",  "PowerUp_Escopeta",
+                                        "PowerUp_metralleta",    "PowerUp_Helix", "PowerUp_Tiempo"};
+const glm::quat kIdentity(1, 0, 0, 0);
+}  // namespace
+
+void Pelota::setTamaño(float nuevo) {
+  tamaño = nuevo;
+  const glm::vec3 scale = transform().localScale();
+  transform().setLocalScale({nuevo, nuevo, scale.z});
+}
+
+Sequence Pelota::cargarRetardo() { co_await WaitForSeconds(6); }
+
+float Pelota::bounceSpeed(float altura, float gravityScale) {
+  const float squared = altura * 2 * Physics2D::gravity().y * gravityScale;
+  // A height of 0 gives a hop of 1; so does a height the gravity cannot carry the ball to (a
+  // seventh-size ball, or gravity pointing up), instead of a speed that is not a number.
+  if (!(squared > 0)) return 1;
+  return std::sqrt(squared);
+}
+
+void Pelota::Start() {
+  tamaño = transform().localScale().x;
+  if (movimientoPelota) movimientoPelota->SetBool("idle", true);
+}
+
+void Pelota::Update() {
+  const float y = transform().position().y;
+  if (y < kSadBelow && choque) showFace(false);
+  if (y > kHappyAbove && !choque) showFace(true);
+}
+
+void Pelota::showFace(bool normal) {
+  choque = normal;
+  if (!movimientoPelota) return;
+  movimientoPelota->SetBool("triste", !normal);
+  movimientoPelota->SetBool("idle", normal);
+}
+
+void Pelota::FixedUpdate() {
+  if (auto* body = GetComponent<Rigidbody2D>()) Vel_in = body->velocity();
+}
+
+void Pelota::OnCollisionEnter2D(const Collision2D& collision) {
+  Log::Write("OnCollisionEnter2D");
+  Log::Write(collision.gameObject().tag());
+  auto* body = GetComponent<Rigidbody2D>();
+  if (!body) return;
+  if (collision.contactCount() > 0) bounce(*body, collision.GetContact(0).normal);
+  Vel_in = body->velocity();
+}
+
+void Pelota::bounce(Rigidbody2D& body, glm::vec2 normal) const {
+  const float vx = body.velocity().x;
+  if (normal.y < 0) {
+    const float down = std::abs(Vel_in.y) < 1 ? 1.0f : std::abs(Vel_in.y);
+    body.setVelocity({vx, -down});
+  } else if (normal.y > 0) {
+    body.setVelocity({vx, bounceSpeed(altura_salto, body.gravityScale())});
+  }
+}
+
+bool Pelota::isShot(const GameObject& object) {
+  return object.CompareTag("Flecha") || object.CompareTag("Gancho") || object.CompareTag("Escopeta") ||
+         object.CompareTag("Helix");
+}
+
+void Pelota::OnTriggerEnter2D(Collider2D& other) {
+  GameObject& shot = other.gameObject();
+  Log::Write("OnTriggerEnter2D");
+  Log::Write(shot.tag());
+  // A ball already split in this step (two shots, or shotgun pellets, at once) splits only once.
+  if (!isShot(shot) || gameObject().destroying()) return;
+  if (shot.CompareTag("Helix")) Destroy(&shot);
+  ComboManager::checkCombos();
+  if (tamaño > TAMAÑO_MINIMO) split();
+  dropPowerUp();
+  Destroy(&gameObject());
+}
+
+void Pelota::split() const {
+  const glm::vec3 at = transform().position();
+  if (Explosion) {
+    GameObject* effect = Instantiate(*Explosion, at + glm::vec3(0, kExplosionRise, 0), kIdentity);
+    effect->transform().setLocalScale({tamaño + 1, tamaño + 1, 1});
+  }
+  // The right-hand child flies left and the left-hand one right: they cross as they part.
+  spawnChild(kChildOffset, -VELOCIDAD_INICIAL);
+  spawnChild(-kChildOffset, VELOCIDAD_INICIAL);
+}
+
+void Pelota::spawnChild(float dx, float vx) const {
+  GameObject* child = Instantiate(gameObject(), transform().position() + glm::vec3(dx, 0, 0), kIdentity);
+  auto* ball = child->GetComponent<Pelota>();
+  ball->setTamaño(tamaño * DISMINUCION_TAMAÑO);
+  ball->altura_salto = altura_salto + kChildBounceDrop;
+  if (auto* body = child->GetComponent<Rigidbody2D>()) body->setVelocity({vx, VELOCIDAD_INICIAL});
+}
+
+void Pelota::dropPowerUp() const {
+  if (Random::Range(1, kDropOdds) != 1) return;
+  const int draw = Random::Range(1, static_cast<int>(kDrops.size()) + 1);
+  // The pick-up templates are content; a missing one simply drops nothing.
+  if (GameObject* drop = Resources::Load<GameObject>(kDrops[static_cast<size_t>(draw - 1)])) {
+    Instantiate(*drop, transform().position(), kIdentity);
+  }
+}
+
+ZAPT_CLASS_WIDE(Pelota::Vel_in);
+ZAPT_COMPONENT(Pelota, FIELD(tamaño), FIELD(movimientoPelota), FIELD(Explosion));

@@ -1,0 +1,21 @@
+#include "game/score/ContinuosHit.hpp"
+
+namespace Combos {
+
+ContinuosHit::ContinuosHit(float newIntervalTime) : intervalTime(newIntervalTime) {}
+
+bool ContinuosHit::evaluate(float hitTime) {
+  if (hitTime - lastHitTime < intervalTime) {
+    ++continuosHitCounter;
+    if (continuosHitCounter > maxContinuosHit) maxContinuosHit = continuosHitCounter;
+    lastHitTime = hitTime;
+    return true;
+  }
+  continuosHitCounter = 1;
+  lastHitTime = hitTime;
+  return false;
+}
+
+std::string ContinuosHit::message() const { return "Combo x" + std::to_string(continuosHitCounter); }
+
+}  // namespace Combos
