@@ -36,10 +36,7 @@ void drawBouncer(cairo_t* cr, const Bouncer& b, double t, double floorY, double 
   cairo_save(cr);
   cairo_translate(cr, x, floorY - r - height);
   cairo_scale(cr, b.size, b.size);
-  const bool low = floorY - r - height > floorY - 6;
-  const int frame = static_cast<int>(t * 6) % 6;
-  art::drawBall(cr, art::stageWorld(b.colour).ball, low ? art::ballSadFace(frame, phase) : art::ballHappyFace(frame),
-                squash);
+  art::drawBall(cr, art::stageWorld(b.colour).ball, art::ballHappyFace(static_cast<int>(t * 6) % 6), squash);
   cairo_restore(cr);
 }
 

@@ -25,7 +25,9 @@ constexpr double kFloor = kViewHeight / 2 - 2;
 constexpr double kHeroY = kFloor - 2.5;  // the hero's centre, feet on the floor
 constexpr double kFlash = 5.6;
 constexpr double kShot = 4.7, kPop = 5.05;
-constexpr double kTargetX = 3.0, kTargetY = -4.0;
+constexpr double kTargetX = 3.0, kTargetY = -1.5;
+// Act one is seen closer, as through a camera one and a half times nearer, framed on the floor.
+constexpr double kZoom = 1.5, kLookY = 4.0;
 
 void fallingBall(cairo_t* cr, double t, double start, double x, double size, int colour, double settleY) {
   // Drops in from above the view, lands with a squash and sits bobbing.
@@ -46,7 +48,7 @@ art::HeroPose heroAt(double t, double& x) {
   art::HeroPose p = art::heroStanding();
   const double walkEnd = 3.8;
   if (t < walkEnd) {
-    x = -30 + (t - 1.2) / (walkEnd - 1.2) * 26;
+    x = -20 + (t - 1.2) / (walkEnd - 1.2) * 16;
     p.walk = t * 2 * M_PI * 1.6;
     p.facing = 1;
     p.bob = -0.1 * std::fabs(std::sin(p.walk));
@@ -71,11 +73,14 @@ art::HeroPose heroAt(double t, double& x) {
 }
 
 void actOne(cairo_t* cr, double t) {
+  cairo_save(cr);
+  cairo_scale(cr, kZoom, kZoom);
+  cairo_translate(cr, 0, -kLookY);
   art::drawScenery(cr, art::Scenery::PipeValley, kViewWidth, kViewHeight, t);
   // The balls arrive from the sky.
-  fallingBall(cr, t, 0.3, 12, 1.3, 1, 2.0);
-  fallingBall(cr, t, 0.8, -10, 0.9, 1, 4.0);
-  fallingBall(cr, t, 1.3, 17, 0.7, 1, 7.0);
+  fallingBall(cr, t, 0.3, 11, 1.3, 1, 3.0);
+  fallingBall(cr, t, 0.8, -10, 0.9, 1, 5.0);
+  fallingBall(cr, t, 1.3, 14, 0.7, 1, 8.0);
   if (t < kPop) fallingBall(cr, t, 0.0, kTargetX, 1.0, 1, kTargetY);
   double heroX = 0;
   const art::HeroPose hero = heroAt(t, heroX);
@@ -114,14 +119,19 @@ void actOne(cairo_t* cr, double t) {
       cairo_restore(cr);
     }
   }
+  cairo_restore(cr);
 }
 
 void actTwo(cairo_t* cr, double t) {
   const double u = t - kFlash;
+  constexpr double kZoomTwo = 1.25;
+  cairo_save(cr);
+  cairo_scale(cr, kZoomTwo, kZoomTwo);
+  cairo_translate(cr, 0, -2);
   art::drawScenery(cr, art::Scenery::Menu, kViewWidth, kViewHeight, u);
-  static const Bouncer kCast[] = {{-20, 5, 7, 1.1, 0.8, 1}, {-6, -4, 5, 0.9, 0.6, 2},  {4, 6, 8, 1.25, 1.0, 3},
-                                  {14, -5, 6, 1.0, 0.7, 4}, {20, 3.5, 9, 1.4, 1.1, 5}};
-  for (const Bouncer& b : kCast) drawBouncer(cr, b, u, kFloor, kViewWidth / 2);
+  static const Bouncer kCast[] = {{-16, 5, 7, 1.1, 0.8, 1}, {-6, -4, 5, 0.9, 0.6, 2},  {4, 6, 8, 1.25, 1.0, 3},
+                                  {12, -5, 6, 1.0, 0.7, 4}, {16, 3.5, 9, 1.4, 1.1, 5}};
+  for (const Bouncer& b : kCast) drawBouncer(cr, b, u, kFloor, kViewWidth / 2 / kZoomTwo);
   cairo_save(cr);
   cairo_translate(cr, -15, kHeroY);
   art::HeroPose hero = art::heroStanding();
@@ -138,16 +148,17 @@ void actTwo(cairo_t* cr, double t) {
   // The title falls from above, overshoots and settles; a shine crosses it every two seconds.
   const double land = easeOutBack(u / 0.8);
   cairo_save(cr);
-  cairo_translate(cr, 0, -20 + (20 - 5.5) * land);
+  cairo_translate(cr, 0, -20 + (20 - 4.5) * land);
   const double pulse = 1 + 0.02 * std::sin(u * 4);
   cairo_scale(cr, pulse, pulse);
-  art::drawTitleLogo(cr, 30, std::fmod(u / 2, 1.0) * 1.4 - 0.2);
+  art::drawTitleLogo(cr, 26, std::fmod(u / 2, 1.0) * 1.4 - 0.2);
   cairo_restore(cr);
   if (u > 1.6) {
     const double blink = 0.5 + 0.5 * std::sin(u * 5);
-    art::drawText(cr, "Pop every ball!", 0, 3.2,
-                  {1.7, art::Weight::Bold, art::Align::Center, white.withAlpha(0.6 + 0.4 * blink), ink, 0.16});
+    art::drawText(cr, "Pop every ball!", 0, 1.8,
+                  {1.6, art::Weight::Bold, art::Align::Center, white.withAlpha(0.6 + 0.4 * blink), ink, 0.16});
   }
+  cairo_restore(cr);
 }
 
 }  // namespace

@@ -101,6 +101,8 @@ void WebmEncoder::drain(bool flushing) {
     const int result = avcodec_receive_packet(codec_, packet_);
     if (result == AVERROR(EAGAIN) || (flushing && result == AVERROR_EOF)) return;
     check(result, "encoding " + path_.string());
+    // Every packet is one frame long; saying so makes the file's duration frames / fps exactly.
+    if (packet_->duration == 0) packet_->duration = 1;
     av_packet_rescale_ts(packet_, codec_->time_base, stream_->time_base);
     packet_->stream_index = stream_->index;
     check(av_interleaved_write_frame(format_, packet_), "writing " + path_.string());
