@@ -1,3 +1,4 @@
+#include "support/ScratchFolder.hpp"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -75,8 +76,7 @@ TEST(SongRenderer, NamesAMissingSoundFont) {
 class OggVorbis : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / "music-ogg-test";
-    std::filesystem::create_directories(dir_);
+    dir_ = scratch_.path();
     const std::size_t frames = SampleBuffer::kSampleRate;  // a second of A440 left, E660 right
     for (std::size_t i = 0; i < frames; ++i) {
       const double t = static_cast<double>(i) / SampleBuffer::kSampleRate;
@@ -84,8 +84,7 @@ class OggVorbis : public ::testing::Test {
       tone_.right.push_back(static_cast<float>(0.5 * std::sin(2.0 * std::numbers::pi * 660.0 * t)));
     }
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
+  zapt::testing::ScratchFolder scratch_;
   std::filesystem::path dir_;
   StereoAudio tone_;
 };

@@ -1,5 +1,6 @@
 // The sounds and music the build generated into content/resources, checked the way the game reads
 // them: by resource path, through the `.audio.json` descriptor.
+#include "support/ScratchFolder.hpp"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -111,12 +112,8 @@ INSTANTIATE_TEST_SUITE_P(Loops, LoopingTrack, ::testing::Values("music/boss", "m
 
 class FreshRender : public ::testing::Test {
  protected:
-  void SetUp() override {
-    root_ = std::filesystem::temp_directory_path() / "sound-content-fresh";
-    std::filesystem::remove_all(root_);
-  }
-  void TearDown() override { std::filesystem::remove_all(root_); }
-  std::filesystem::path root_;
+  zapt::testing::ScratchFolder scratch_;
+  std::filesystem::path root_ = scratch_ / "fresh";
 };
 
 std::vector<std::filesystem::path> filesUnder(const std::filesystem::path& root) {

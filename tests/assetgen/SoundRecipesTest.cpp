@@ -1,3 +1,4 @@
+#include "support/ScratchFolder.hpp"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,13 +47,8 @@ TEST(SoundRecipeList, NamesEachPathOnce) {
 
 class AudioFilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("sound-files-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-  std::filesystem::path dir_;
+  zapt::testing::ScratchFolder scratch_;
+  std::filesystem::path dir_ = scratch_.path();
 };
 
 TEST_F(AudioFilesTest, ClipFileNestsUnderTheResourcesAndMakesItsFolder) {

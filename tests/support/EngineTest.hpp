@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
+#include "support/ScratchFolder.hpp"
 
 namespace zapt::testing {
 
@@ -27,11 +28,10 @@ class EngineTest : public ::testing::Test {
   void tick(int frames = 1);
   // A new awake object in the running scene.
   GameObject& make(const std::string& name = "Object");
-  const std::filesystem::path& dataDir() const { return dataDir_; }
+  const std::filesystem::path& dataDir() const { return scratch_.path(); }
 
  private:
-  static std::filesystem::path freshDataDir();
-  std::filesystem::path dataDir_;
+  ScratchFolder scratch_;
   Engine engine_;
 };
 

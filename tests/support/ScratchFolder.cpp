@@ -1,11 +1,11 @@
-#include "engine/services/ScratchFolder.hpp"
+#include "support/ScratchFolder.hpp"
 
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
-namespace zapt::test {
+namespace zapt::testing {
 
 ScratchFolder::ScratchFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "zapt-test-XXXXXX").string();
@@ -40,4 +40,4 @@ std::set<std::string> ScratchFolder::names() const {
   return found;
 }
 
-}  // namespace zapt::test
+}  // namespace zapt::testing

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace zapt::test {
+namespace zapt::testing {
 
 // A fresh empty folder under the system's temporary folder, removed with everything in it when the
 // object goes.
@@ -28,4 +28,4 @@ class ScratchFolder {
   std::filesystem::path path_;
 };
 
-}  // namespace zapt::test
+}  // namespace zapt::testing

@@ -3,12 +3,12 @@
 
 #include "engine/services/AtomicFile.hpp"
 #include "engine/services/LogCapture.hpp"
-#include "engine/services/ScratchFolder.hpp"
+#include "support/ScratchFolder.hpp"
 
 namespace zapt {
 namespace {
 
-using test::ScratchFolder;
+using testing::ScratchFolder;
 
 class AtomicFileTest : public ::testing::Test {
  protected:

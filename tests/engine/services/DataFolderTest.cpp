@@ -4,12 +4,12 @@
 
 #include "engine/services/DataFolder.hpp"
 #include "engine/services/LogCapture.hpp"
-#include "engine/services/ScratchFolder.hpp"
+#include "support/ScratchFolder.hpp"
 
 namespace zapt {
 namespace {
 
-using test::ScratchFolder;
+using testing::ScratchFolder;
 
 // Sets or clears one environment variable for the life of the object.
 class ScopedVariable {

@@ -6,12 +6,12 @@
 
 #include "engine/services/LogCapture.hpp"
 #include "engine/services/PrefsStore.hpp"
-#include "engine/services/ScratchFolder.hpp"
+#include "support/ScratchFolder.hpp"
 
 namespace zapt {
 namespace {
 
-using test::ScratchFolder;
+using testing::ScratchFolder;
 
 class PrefsStoreTest : public ::testing::Test {
  protected:

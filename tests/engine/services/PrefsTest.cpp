@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/services/Prefs.hpp"
-#include "engine/services/ScratchFolder.hpp"
+#include "support/ScratchFolder.hpp"
 
 namespace zapt {
 namespace {
@@ -20,7 +20,7 @@ TEST_F(PrefsTest, UnboundCallsUseAStoreInMemory) {
 }
 
 TEST_F(PrefsTest, CallsGoToTheBoundStoreAndItsFile) {
-  test::ScratchFolder scratch;
+  testing::ScratchFolder scratch;
   PrefsStore store{DataFolder(scratch.path())};
   Prefs::Bind(&store);
 

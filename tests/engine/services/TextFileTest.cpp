@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/services/LogCapture.hpp"
-#include "engine/services/ScratchFolder.hpp"
+#include "support/ScratchFolder.hpp"
 #include "engine/services/TextFile.hpp"
 
 namespace zapt {
 namespace {
 
-using test::ScratchFolder;
+using testing::ScratchFolder;
 
 class TextFileTest : public ::testing::Test {
  protected:

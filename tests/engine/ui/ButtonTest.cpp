@@ -1,7 +1,7 @@
 #include "engine/content/ComponentRegistry.hpp"
 #include "engine/content/ContentError.hpp"
 #include "engine/input/InputModule.hpp"
-#include "engine/services/ScratchFolder.hpp"
+#include "support/ScratchFolder.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/UIModule.hpp"
@@ -225,7 +225,7 @@ TEST_F(ButtonTest, TheFramesTouchesReachTheButtonsBeforeUpdate) {
 }
 
 TEST_F(ButtonTest, ContentBindsButtonsToComponentMethods) {
-  test::ScratchFolder scratch;
+  testing::ScratchFolder scratch;
   scratch.put("s.json", R"({"name": "S", "objects": [
       {"name": "Quorl", "components": [{"type": "Switchboard"}]},
       {"name": "Go", "components": [{"type": "Button",
@@ -275,7 +275,7 @@ TEST_F(ButtonTest, BadBindingsAreRefused) {
       R"({"target": {"object": "Quorl", "component": "Switchboard"}, "method": "press", "when": 1})",
       R"({"method": "press"})",
   };
-  test::ScratchFolder scratch;
+  testing::ScratchFolder scratch;
   for (const char* binding : bindings) {
     SCOPED_TRACE(binding);
     scratch.put("s.json", std::string(R"({"name": "S", "objects": [

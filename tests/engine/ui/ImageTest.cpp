@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "engine/render/Sprite.hpp"
-#include "engine/services/ScratchFolder.hpp"
+#include "support/ScratchFolder.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/UITest.hpp"
 
@@ -28,7 +28,7 @@ TEST_F(ImageTest, TheFillAmountIsClampedInCodeAndInContent) {
   image.setFillAmount(0.375f);
   EXPECT_EQ(image.fillAmount(), 0.375f);
 
-  test::ScratchFolder scratch;
+  testing::ScratchFolder scratch;
   scratch.put("s.json", R"({"name": "S", "objects": [{"name": "Bar", "components": [
       {"type": "Image", "fillAmount": 3, "fillMethod": "Horizontal"}]}]})");
   engine().loadSceneFile(scratch / "s.json");

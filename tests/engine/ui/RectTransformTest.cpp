@@ -1,5 +1,5 @@
 #include "engine/content/ContentError.hpp"
-#include "engine/services/ScratchFolder.hpp"
+#include "support/ScratchFolder.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UIModule.hpp"
 #include "engine/ui/UITest.hpp"
@@ -115,7 +115,7 @@ TEST_F(RectTransformTest, AScreenPointMapsIntoTheRectangle) {
 }
 
 TEST_F(RectTransformTest, ContentLaysOutTheTreeAsItIsRead) {
-  test::ScratchFolder scratch;
+  testing::ScratchFolder scratch;
   scratch.put("ui.json", R"({"name": "UI", "objects": [{"name": "Canvas", "components": [
       {"type": "Canvas", "referenceResolution": [640, 360]}],
       "children": [{"name": "Bar", "components": [{"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1],
