@@ -1,0 +1,29 @@
+#include "game/player/vida_extra.hpp"
+
+#include "engine/content/ComponentRegistry.hpp"
+#include "engine/content/Resources.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/physics/Collision2D.hpp"
+#include "game/player/Vida_nueva.hpp"
+
+using namespace zapt;
+
+void vida_extra::OnCollisionEnter2D(const Collision2D& collision) {
+  if (!collision.gameObject().CompareTag("Player")) return;
+  GameObject* top = Vida_nueva::topHeart(Vida_nueva::num_vidas);
+  Vida_nueva::setVida(Vida_nueva::num_vidas + 1);
+  if (top) addHeartRightOf(*top);
+}
+
+// The template itself takes the new heart's name and size, so its copy is "Vida_<n>(Clone)".
+void vida_extra::addHeartRightOf(const GameObject& topHeart) {
+  GameObject* heart = Resources::Load<GameObject>(kHeartTemplate);
+  if (!heart) return;
+  heart->setName(Vida_nueva::heartName(Vida_nueva::num_vidas));
+  heart->transform().setLocalScale({kHeartScale, kHeartScale, 0});
+  const glm::vec3 at = topHeart.transform().position();
+  vida = Instantiate(*heart, {at.x + kHeartGap, at.y, kHeartDepth}, glm::quat(1, 0, 0, 0));
+}
+
+ZAPT_CLASS_WIDE(vida_extra::vida);
+ZAPT_COMPONENT(vida_extra);

@@ -1,0 +1,26 @@
+#include "game/powerups/Item.hpp"
+
+#include "engine/anim/Animator.hpp"
+#include "engine/content/ComponentRegistry.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/physics/Collision2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+
+using namespace zapt;
+
+void Item::Start() {
+  if (auto* body = GetComponent<Rigidbody2D>()) {
+    body->setVelocity({0, 0});
+    body->setVelocity({0, -kFallSpeed});
+  }
+  animacionParpadeo = GetComponent<Animator>();
+}
+
+void Item::OnCollisionEnter2D(const Collision2D& collision) {
+  if (!collision.gameObject().CompareTag("Pared")) return;
+  if (auto* body = GetComponent<Rigidbody2D>()) body->setVelocity({0, 0});
+  if (animacionParpadeo) animacionParpadeo->SetTrigger("tocaSuelo");
+  Destroy(&gameObject(), kLandedSeconds);
+}
+
+ZAPT_COMPONENT(Item);

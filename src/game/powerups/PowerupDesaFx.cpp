@@ -1,0 +1,10 @@
+#include "game/powerups/PowerupDesaFx.hpp"
+
+#include "engine/content/ComponentRegistry.hpp"
+#include "engine/core/GameObject.hpp"
+
+using namespace zapt;
+
+void PowerupDesaFx::Start() { Destroy(&gameObject(), kLifeSeconds); }
+
+ZAPT_COMPONENT(PowerupDesaFx);

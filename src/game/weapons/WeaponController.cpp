@@ -1,0 +1,16 @@
+#include "game/weapons/WeaponController.hpp"
+
+#include "engine/content/ComponentRegistry.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/services/Log.hpp"
+
+using namespace zapt;
+
+void WeaponController::Update() {
+  if (!Input::GetKeyDown(Key::Z) || !bullet) return;
+  GameObject* shot = Instantiate(*bullet, transform().position(), bullet->transform().rotation());
+  Log::Write(shot->name());
+}
+
+ZAPT_COMPONENT(WeaponController, FIELD(bullet));

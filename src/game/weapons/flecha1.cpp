@@ -1,0 +1,12 @@
+#include "game/weapons/flecha1.hpp"
+
+#include "engine/content/ComponentRegistry.hpp"
+#include "engine/core/GameObject.hpp"
+
+using namespace zapt;
+
+void flecha1::Start() { buildAsShot(gameObject(), {{1, 1, 0}, "Flecha", {-0.15598f, -1.24468f}, std::nullopt}); }
+
+std::span<const StraightShot::Ending> flecha1::endings() const { return endsOnWallsAndTargets(); }
+
+ZAPT_COMPONENT(flecha1);
