@@ -15,9 +15,10 @@ class Collider2D;
 
 // The contacts that began during one physics step, gathered while Box2D runs and delivered after
 // it, when handlers may change velocities and create or destroy things: trigger enters first, then
-// collision enters, each to the components of both objects (and of the body's object when a
-// collider sits on a child of it). A contact whose collider has stopped being simulated, or whose
-// object is being destroyed, by the time its turn comes is dropped.
+// collision enters. Each goes to every component of both objects, enabled or not, so a handler may
+// switch a behaviour on in answer; a collider on a child of its body's object also reaches the
+// body's object. A contact whose collider has stopped being simulated, or whose object is being
+// destroyed, by the time its turn comes is dropped.
 class ContactEvents : public b2ContactListener {
  public:
   void BeginContact(b2Contact* contact) override;

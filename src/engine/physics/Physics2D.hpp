@@ -22,7 +22,8 @@ class Rigidbody2D;
 // flight therefore takes half of the step's gravity before Box2D's step and half after it (Box2D's
 // own full kick is offset by the first half), which makes positions and velocities land exactly on
 // the throw's parabola at every step. A body touching a solid shape when the step begins is left to
-// Box2D alone, so a body at rest reads a velocity of 0.
+// Box2D alone, so a body at rest reads a velocity of 0; in the step it lands it still takes the
+// second half, so a ball that lands without bouncing reads g dt / 2 downwards in its handler.
 //
 // Bounces. Box2D drops restitution below an approach speed of 1 m/s; here every approach keeps the
 // combined bounciness (kRestitutionThreshold), so a slow ball bounces exactly as a fast one. Bodies
