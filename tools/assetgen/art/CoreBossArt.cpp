@@ -67,9 +67,14 @@ void eye(cairo_t* cr, const Look& look) {
   circlePath(cr, 0, 0, r + 0.35);
   shadedRound(cr, navy.lighter(0.1), 0, 0, r + 0.35);
   if (look.eye == EyeMood::Shut) {
+    // Squeezed shut: the armoured lid down, creased where it meets the socket.
+    ellipsePath(cr, 0, 0, r, r * 0.92);
+    shadeVertical(cr, royal, -r, r);
+    outline(cr, 0.22);
     cairo_new_path(cr);
-    cairo_arc(cr, 0, -0.4, r * 0.9, 0.35, M_PI - 0.35);
-    outline(cr, 0.3);
+    cairo_move_to(cr, -r * 0.85, 0.1);
+    cairo_curve_to(cr, -r * 0.3, r * 0.45, r * 0.3, r * 0.45, r * 0.85, 0.1);
+    outline(cr, 0.24);
     return;
   }
   const double open = std::clamp(look.lid, 0.1, 1.0);
@@ -80,7 +85,18 @@ void eye(cairo_t* cr, const Look& look) {
   cairo_clip_preserve(cr);
   const double px = look.lookX * r * 0.35, py = look.lookY * r * 0.35 * open;
   if (look.eye == EyeMood::Blazing) {
-    softSpot(cr, 0, 0, r * 1.2, r * 1.2, white);
+    // The eye turned into the emitter: rings of pink light round a white-hot slit.
+    for (int k = 3; k >= 1; --k) {
+      circlePath(cr, 0, 0, r * (0.25 + 0.22 * k + 0.05 * std::sin(look.phase * 40 + k)));
+      setColor(cr, (k % 2 ? magenta : pink).withAlpha(0.75));
+      cairo_fill(cr);
+    }
+    starPath(cr, 0, 0, 8, r * 0.9, r * 0.25, look.phase * 12);
+    setColor(cr, white.withAlpha(0.85));
+    cairo_fill(cr);
+    ellipsePath(cr, 0, 0, r * 0.14, r * 0.6);
+    setColor(cr, white);
+    cairo_fill(cr);
   } else if (look.eye == EyeMood::Dizzy || look.eye == EyeMood::Dead) {
     cairo_new_path(cr);
     for (int k = 0; k <= 60; ++k) {
@@ -262,15 +278,15 @@ void addDeath(SpriteSheet& sheet) {
     look.coreGlow = i % 2 == 0 ? 0.9 : 0.1;
     p.shakeX = i < 17 ? (i % 2 ? 0.15 : -0.15) : 0;
     p.flash = (i < 9 && i % 3 == 0) ? 0.6 : 0;
+    if (i >= 17) look.coreGlow = 0;
+    core(cr, p, look);
     if (i >= 17) {
-      // The wreck drops: it sinks while this frame shows, trailing smoke.
-      look.coreGlow = 0;
+      // The wreck drops: it sinks while this frame shows, trailing smoke above it.
       cairo_save(cr);
-      cairo_translate(cr, 0, -2.5);
-      drawSmoke(cr, 2.2, 0.2 + (i - 17) * 0.25, slate);
+      cairo_translate(cr, 0, -3.2);
+      drawSmoke(cr, 1.8, 0.15 + (i - 17) * 0.2, slate);
       cairo_restore(cr);
     }
-    core(cr, p, look);
     if (i >= 9 && i < 17) drawDebris(cr, 4, (i - 9) / 8.0 + 0.1, 6, royal, 47);
   });
 }

@@ -106,10 +106,11 @@ void drawShockwave(cairo_t* cr, double r, double t) {
   const double fade = 1 - t;
   const double rx = r * (0.25 + 0.75 * easeOut(t));
   cairo_save(cr);
-  softSpot(cr, 0, 0, rx * 1.1, rx * 0.3, sky.withAlpha(0.35 * fade));
-  ring(cr, rx, rx * 0.28, r * 0.09 * fade + 0.02, white.withAlpha(fade));
-  ring(cr, rx * 0.8, rx * 0.22, r * 0.05 * fade + 0.01, sky.withAlpha(fade));
-  ring(cr, rx * 1.08, rx * 0.3, r * 0.03 * fade + 0.01, blue.withAlpha(fade * 0.8));
+  softSpot(cr, 0, 0, rx * 1.1, rx * 0.32, sky.withAlpha(0.5 * fade));
+  ring(cr, rx * 1.04, rx * 0.29, r * 0.06 * fade + 0.03, ink.withAlpha(0.6 * fade));
+  ring(cr, rx, rx * 0.28, r * 0.05 * fade + 0.04, white.withAlpha(fade));
+  ring(cr, rx * 0.8, rx * 0.22, r * 0.035 * fade + 0.02, sky.withAlpha(fade));
+  ring(cr, rx * 1.12, rx * 0.31, r * 0.02 * fade + 0.02, blue.withAlpha(fade * 0.8));
   cairo_restore(cr);
 }
 

@@ -108,7 +108,7 @@ void furnaceEyes(cairo_t* cr, const FaceStyle& f, double glow) {
 }
 
 struct Look {
-  double thornLength = 1.2;
+  double thornLength = 1.0;
   double glow = 0.3;
   double mouthOpen = 0;
   double smoke = 0.7;
@@ -166,7 +166,7 @@ void addMoods(SpriteSheet& sheet) {
     p.face = glare();
     p.face.brow = 1;
     Look look;
-    look.thornLength = 1.2 + 0.9 * std::sin(t * M_PI);
+    look.thornLength = 1.1 + 0.35 * std::sin(t * M_PI);  // the frame's edge is 1.6 beyond the body
     look.glow = 0.6 + 0.4 * std::sin(t * M_PI);
     look.mouthOpen = std::sin(t * M_PI);
     look.smoke = 1;
