@@ -1,0 +1,279 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "e2e/QuorlBinary.hpp"
+#include "e2e/WindowDisplay.hpp"
+#include "platform/TempFolder.hpp"
+#include "support/ChildProcess.hpp"
+
+namespace zapt::testing {
+namespace {
+
+using Json = nlohmann::json;
+namespace fs = std::filesystem;
+
+const fs::path kContent = ZAPT_BUILD_CONTENT;
+
+// A sprite of the game's content whose picture is opaque and even around its pivot, with every
+// channel bright enough that a tint in one primary colour shows which sprite is in front.
+struct EvenSprite {
+  std::string name;
+  SDL_Color texel;
+};
+
+SDL_Color texelAt(SDL_Surface* rgba, int x, int y) {
+  const Uint8* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+  return SDL_Color{p[0], p[1], p[2], p[3]};
+}
+
+bool evenAround(SDL_Surface* rgba, int x, int y, SDL_Color centre) {
+  constexpr int kReach = 3, kSpread = 12;
+  for (int dy = -kReach; dy <= kReach; ++dy) {
+    for (int dx = -kReach; dx <= kReach; ++dx) {
+      const SDL_Color c = texelAt(rgba, x + dx, y + dy);
+      if (c.a != 255 || std::abs(c.r - centre.r) > kSpread || std::abs(c.g - centre.g) > kSpread ||
+          std::abs(c.b - centre.b) > kSpread) {
+        return false;
+      }
+    }
+  }
+  return std::min({centre.r, centre.g, centre.b}) > 60;
+}
+
+std::optional<EvenSprite> findEvenSprite(const fs::path& sheet) {
+  const Json doc = Json::parse(std::ifstream(sheet));
+  SDL_Surface* image = IMG_Load((sheet.parent_path() / doc["image"].get<std::string>()).c_str());
+  if (!image) return std::nullopt;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(image);
+  std::optional<EvenSprite> found;
+  for (const auto& [name, sprite] : doc["sprites"].items()) {
+    const Json& r = sprite["rect"];
+    const Json pivot = sprite.value("pivot", Json::array({0.5, 0.5}));
+    const int x = r[0].get<int>() + static_cast<int>(pivot[0].get<double>() * r[2].get<double>());
+    const int y = r[1].get<int>() + static_cast<int>((1 - pivot[1].get<double>()) * r[3].get<double>());
+    if (x - 3 < r[0].get<int>() || y - 3 < r[1].get<int>() || x + 3 >= r[0].get<int>() + r[2].get<int>() ||
+        y + 3 >= r[1].get<int>() + r[3].get<int>()) {
+      continue;
+    }
+    const SDL_Color centre = texelAt(rgba, x, y);
+    if (evenAround(rgba, x, y, centre)) {
+      found = EvenSprite{name, centre};
+      break;
+    }
+  }
+  SDL_FreeSurface(rgba);
+  return found;
+}
+
+std::optional<EvenSprite> findEvenSprite() {
+  std::vector<fs::path> sheets;
+  for (const auto& entry : fs::directory_iterator(kContent / "resources" / "sprites")) {
+    if (entry.path().string().ends_with(".sheet.json")) sheets.push_back(entry.path());
+  }
+  std::sort(sheets.begin(), sheets.end());
+  for (const fs::path& sheet : sheets) {
+    if (auto found = findEvenSprite(sheet)) return found;
+  }
+  return std::nullopt;
+}
+
+// quorl in a window on an X server of the test's own.
+class WindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (WindowDisplay::installed()) display_ = std::make_unique<WindowDisplay>();
+  }
+  static void TearDownTestSuite() { display_.reset(); }
+  void SetUp() override {
+    if (!display_) GTEST_SKIP() << "Xvfb is not installed";
+    ASSERT_TRUE(display_->ready()) << display_->problem();
+  }
+
+  // Runs quorl with SDL_AUDIODRIVER set as given (empty: the machine's own).
+  RunResult quorl(const std::string& arguments, const std::string& audioDriver = "dummy") const {
+    ::setenv("SDL_AUDIODRIVER", audioDriver.c_str(), 1);
+    RunResult result = runQuorl(arguments + " --data-dir " + (folder_ / "data").string());
+    ::unsetenv("SDL_AUDIODRIVER");
+    return result;
+  }
+  fs::path writeScene(const std::string& name, const std::vector<Json>& objects) const {
+    const fs::path file = folder_ / name;
+    std::ofstream(file) << Json{{"name", "Window"}, {"objects", Json(objects)}}.dump();
+    return file;
+  }
+  static Json camera() {
+    return {{"name", "Main Camera"},
+            {"tag", "MainCamera"},
+            {"transform", {{"position", {0, 0, -10}}}},
+            {"components", {{{"type", "Camera"}, {"orthographicSize", 5}}}}};
+  }
+
+  inline static std::unique_ptr<WindowDisplay> display_;
+  TempFolder folder_;
+};
+
+// The frame a run saved, and its pixels.
+class Screenshot {
+ public:
+  explicit Screenshot(const fs::path& png) {
+    if (SDL_Surface* read = IMG_Load(png.c_str())) {
+      rgba_ = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_RGBA32, 0);
+      SDL_FreeSurface(read);
+    }
+  }
+  ~Screenshot() { SDL_FreeSurface(rgba_); }
+  bool loaded() const { return rgba_ != nullptr; }
+  int width() const { return rgba_->w; }
+  int height() const { return rgba_->h; }
+  SDL_Color at(int x, int y) const { return texelAt(rgba_, x, y); }
+  // Pixels of the area that are nearly white.
+  int whiteIn(const SDL_Rect& area) const {
+    int count = 0;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+      for (int x = area.x; x < area.x + area.w; ++x) {
+        const SDL_Color c = at(x, y);
+        count += std::min({c.r, c.g, c.b}) > 200;
+      }
+    }
+    return count;
+  }
+
+ private:
+  SDL_Surface* rgba_ = nullptr;
+};
+
+TEST_F(WindowTest, TheScreenshotShowsTheNearerSpriteTheLabelAndTheFilledHalf) {
+  const auto even = findEvenSprite();
+  ASSERT_TRUE(even) << "the game's content has no sprite with an even, opaque middle";
+  const auto tinted = [&](const std::string& name, float z, Json color) {
+    return Json{{"name", name},
+                {"transform", {{"position", {0, 0, z}}}},
+                {"components",
+                 {{{"type", "SpriteRenderer"}, {"sprite", {{"sprite", even->name}}}, {"color", color}}}}};
+  };
+  // In the 1280 x 720 window: the label's rectangle covers x 90..389, y 60..159; the bar's x 840..1039,
+  // y 510..609, its left half filled.
+  const Json ui = {
+      {"name", "Canvas"},
+      {"components", {{{"type", "Canvas"}, {"scaleMode", "ConstantPixelSize"}}, {{"type", "RectTransform"}}}},
+      {"children",
+       {{{"name", "Label"},
+         {"components",
+          {{{"type", "RectTransform"}, {"sizeDelta", {300, 100}}, {"anchoredPosition", {-400, 250}}},
+           {{"type", "Text"}, {"text", "Zapt"}, {"fontSize", 64}, {"alignment", "MiddleCenter"}}}}},
+        {{"name", "Bar"},
+         {"components",
+          {{{"type", "RectTransform"}, {"sizeDelta", {200, 100}}, {"anchoredPosition", {300, -200}}},
+           {{"type", "Image"},
+            {"color", {0, 1, 0, 1}},
+            {"imageType", "Filled"},
+            {"fillMethod", "Horizontal"},
+            {"fillOrigin", 0},
+            {"fillAmount", 0.5}}}}}}}};
+  const fs::path scene = writeScene(
+      "window.json", {camera(), tinted("Middle", 4, {1, 0, 0, 1}), tinted("Nearest", 0, {0, 0, 1, 1}),
+                      tinted("Farthest", 8, {0, 1, 0, 1}), ui});
+  const fs::path png = folder_ / "shot.png";
+  const RunResult run = quorl("--scene-file " + scene.string() + " --frames 20 --screenshot " + png.string());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const Screenshot shot(png);
+  ASSERT_TRUE(shot.loaded());
+  ASSERT_EQ(shot.width(), 1280);
+  ASSERT_EQ(shot.height(), 720);
+
+  const SDL_Color middle = shot.at(640, 360);
+  EXPECT_LE(std::max(middle.r, middle.g), 25) << "only the blue-tinted nearest sprite shows at the centre";
+  EXPECT_NEAR(middle.b, even->texel.b, 25);
+
+  EXPECT_GT(shot.whiteIn({90, 60, 300, 100}), 200) << "the label's white letters";
+  EXPECT_EQ(shot.whiteIn({0, 170, 1280, 550}), 0) << "nothing else on screen is white";
+
+  const SDL_Color filled = shot.at(880, 560);
+  EXPECT_GE(filled.g, 230);
+  EXPECT_LE(std::max(filled.r, filled.b), 25);
+  EXPECT_LE(shot.at(1000, 560).g, 40) << "the bar's right half is not filled";
+}
+
+TEST_F(WindowTest, AVideoPlaysInTheWindowToItsEndAndReportsIt) {
+  // The clip lives in the build's content for the length of the test, where the game finds clips.
+  const fs::path clips = kContent / "resources" / ("e2e-window-" + std::to_string(::getpid()));
+  fs::create_directories(clips);
+  const auto removeClips = std::unique_ptr<const fs::path, void (*)(const fs::path*)>(
+      &clips, [](const fs::path* p) { fs::remove_all(*p); });
+  ASSERT_EQ(
+      ChildProcess::run({"ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i", "color=c=red:s=160x90:r=10:d=1",
+                         "-c:v", "libvpx", (clips / "red.webm").string()}),
+      0);
+  std::ofstream(clips / "red.video.json")
+      << Json{{"file", "red.webm"}, {"length", 1.0}, {"width", 160}, {"height", 90}, {"fps", 10}}.dump();
+  const Json player = {{"name", "Screen"},
+                       {"components",
+                        {{{"type", "VideoPlayer"},
+                          {"clip", {{"clip", clips.filename().string() + "/red"}}},
+                          {"renderMode", "CameraFarPlane"}}}}};
+  const fs::path scene = writeScene("video.json", {camera(), player});
+  const fs::path png = folder_ / "video.png";
+  const fs::path dump = folder_ / "dump.json";
+  const RunResult run = quorl("--scene-file " + scene.string() + " --frames 120 --screenshot " +
+                              png.string() + " --dump " + dump.string());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+
+  const Json frames = Json::parse(std::ifstream(dump))["frames"];
+  const Json fields = [&] {
+    for (const Json& object : frames[0]["objects"]) {
+      if (object["name"] == "Screen") return object["components"][0]["fields"];
+    }
+    return Json();
+  }();
+  ASSERT_FALSE(fields.is_null()) << "the dump has the player";
+  EXPECT_TRUE(fields["isPrepared"].get<bool>()) << "the clip was decoded";
+  EXPECT_FALSE(fields["isPlaying"].get<bool>()) << "a clip that does not loop stops at its end";
+  EXPECT_NEAR(fields["time"].get<double>(), 1.0, 1e-6);
+
+  const Screenshot shot(png);
+  ASSERT_TRUE(shot.loaded());
+  const SDL_Color centre = shot.at(640, 360);
+  EXPECT_GE(centre.r, 220) << "the last frame stays on show";
+  EXPECT_LE(std::max(centre.g, centre.b), 30);
+}
+
+TEST_F(WindowTest, WithoutASoundDeviceTheGameLogsOneLineAndRunsSilent) {
+  const fs::path scene = writeScene("quiet.json", {camera()});
+  const RunResult silent = quorl("--scene-file " + scene.string() + " --frames 30 --log", "no-such-driver");
+  EXPECT_EQ(silent.exitCode, 0) << silent.output;
+  EXPECT_NE(silent.output.find("No audio device, running silent"), std::string::npos) << silent.output;
+  const RunResult sounding = quorl("--scene-file " + scene.string() + " --frames 30 --log", "dummy");
+  EXPECT_EQ(sounding.exitCode, 0) << sounding.output;
+  EXPECT_EQ(sounding.output.find("No audio device"), std::string::npos) << sounding.output;
+}
+
+TEST_F(WindowTest, WithNoDisplayTheGameSaysSoAndRunsHeadless) {
+  const fs::path scene = writeScene("nowhere.json", {camera()});
+  const std::string display = std::getenv("DISPLAY");
+  ::unsetenv("DISPLAY");
+  const RunResult run = quorl("--scene-file " + scene.string() + " --frames 5");
+  ::setenv("DISPLAY", display.c_str(), 1);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("no display"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("running headless"), std::string::npos) << run.output;
+}
+
+TEST(WindowFlags, AScreenshotMustBeAPng) {
+  for (const char* bad : {"shot.jpg", "png", ".png"}) {
+    const RunResult run = runQuorl(std::string("--headless --frames 1 --screenshot ") + bad);
+    EXPECT_EQ(run.exitCode, 2) << bad;
+    EXPECT_NE(run.output.find("--screenshot"), std::string::npos) << run.output;
+  }
+}
+
+}  // namespace
+}  // namespace zapt::testing
