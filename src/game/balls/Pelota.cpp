@@ -6,6 +6,7 @@
 
 #include "engine/content/ComponentRegistry.hpp"
 #include "engine/content/Resources.hpp"
+#include "engine/content/ShownField.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Collision2D.hpp"
 #include "engine/physics/Physics2D.hpp"
@@ -134,4 +135,4 @@ void Pelota::dropPowerUp() const {
 }
 
 ZAPT_CLASS_WIDE(Pelota::Vel_in);
-ZAPT_COMPONENT(Pelota, FIELD(tamaño), FIELD(movimientoPelota), FIELD(Explosion));
+ZAPT_COMPONENT(Pelota, FIELD(tamaño), FIELD(movimientoPelota), FIELD(Explosion), SHOWN(altura_salto, altura));

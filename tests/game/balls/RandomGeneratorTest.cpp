@@ -144,6 +144,13 @@ TEST_F(RandomGeneratorTest, TheInfiniteSpawnerNeverChoosesItsFifthBall) {
   EXPECT_EQ(spawned("Pelota5(Clone)"), 0u);
 }
 
+TEST_F(RandomGeneratorTest, ASpawnerWithoutItsBallTemplatesSpawnsNothing) {
+  spawner(0.1f).bola = nullptr;
+  make("Infinite").AddComponent<RandomGeneratorInfinity>().tiempoGeneracion = 0.1f;
+  tick(30);
+  EXPECT_TRUE(GameObject::FindGameObjectsWithTag("Pelota").empty());
+}
+
 TEST_F(RandomGeneratorTest, EachKindPausesOnlyItsOwnSpawner) {
   keepABallAround();
   RandomGenerator& arcade = spawner(100);

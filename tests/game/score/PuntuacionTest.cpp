@@ -142,6 +142,19 @@ TEST_F(PuntuacionTest, TheEntryHappensInTheFrameThePositionReachesTheWindow) {
   EXPECT_EQ(count("Boss(Clone)"), 1u);
 }
 
+TEST_F(PuntuacionTest, APausedTrackHoldsTheBossBack) {
+  Puntuacion& score = scoreLabel();
+  score.Boss = &bossTemplate();
+  tick();
+  music->setTime(1.8f);
+  music->Pause();
+  tick(120);
+  EXPECT_EQ(count("Boss(Clone)"), 0u);
+  music->UnPause();
+  tick(10);
+  EXPECT_EQ(count("Boss(Clone)"), 1u);
+}
+
 TEST_F(PuntuacionTest, TheInfiniteModeNeverBringsABoss) {
   Puntuacion& score = scoreLabel();
   score.Boss = &bossTemplate();
