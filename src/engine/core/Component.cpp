@@ -15,6 +15,8 @@ void Component::setEnabled(bool enabled) {
 
 bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
 
+bool Component::destroying() const { return destroyPending_ || (owner_ && owner_->destroying()); }
+
 std::string_view Component::typeName() const { return ComponentRegistry::nameOf(*this); }
 
 SequenceId Component::StartSequence(Sequence sequence) {

@@ -27,6 +27,8 @@ class Component : public Object {
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);
   bool isActiveAndEnabled() const;
+  // Destroy has been called on it or on its object (it goes at the end of the frame).
+  bool destroying() const;
   // The name this component's type is registered under in content.
   std::string_view typeName() const;
 
@@ -95,6 +97,7 @@ class Component : public Object {
   bool live_ = false;  // OnEnable delivered and not yet matched by OnDisable
   bool started_ = false;
   bool destroyed_ = false;
+  bool destroyPending_ = false;
 };
 
 }  // namespace zapt

@@ -72,6 +72,7 @@ void Scene::scheduleDestroy(GameObject& object, double delay) {
 }
 
 void Scene::scheduleDestroy(Component& component, double delay) {
+  if (delay <= 0) component.destroyPending_ = true;
   pending_.push_back({nullptr, &component, Time::time() + std::max(0.0, delay)});
 }
 

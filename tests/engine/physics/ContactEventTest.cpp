@@ -129,7 +129,7 @@ TEST_F(ContactEventTest, ACollisionOnAChildColliderReachesTheChildAndTheBodyOnTh
   EXPECT_EQ(child.GetComponent<Collider2D>()->attachedRigidbody(), &body(parent));
 }
 
-enum class Removal { DestroyObject, DisableCollider, DeactivateObject };
+enum class Removal { DestroyObject, DestroyCollider, DisableCollider, DeactivateObject };
 
 class RemovedInsideAHandler : public ContactEventTest, public ::testing::WithParamInterface<Removal> {};
 
@@ -148,6 +148,9 @@ TEST_P(RemovedInsideAHandler, GetsNoLaterEventOfTheSameStep) {
       case Removal::DestroyObject:
         Destroy(&gone);
         break;
+      case Removal::DestroyCollider:
+        Destroy(gone.GetComponent<Collider2D>());
+        break;
       case Removal::DisableCollider:
         gone.GetComponent<Collider2D>()->setEnabled(false);
         break;
@@ -164,8 +167,8 @@ TEST_P(RemovedInsideAHandler, GetsNoLaterEventOfTheSameStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Removals, RemovedInsideAHandler,
-                         ::testing::Values(Removal::DestroyObject, Removal::DisableCollider,
-                                           Removal::DeactivateObject));
+                         ::testing::Values(Removal::DestroyObject, Removal::DestroyCollider,
+                                           Removal::DisableCollider, Removal::DeactivateObject));
 
 }  // namespace
 }  // namespace zapt::testing
