@@ -4,6 +4,7 @@
 
 #include "BallScene.hpp"
 #include "engine/anim/Animator.hpp"
+#include "engine/content/Resources.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/services/Random.hpp"
 #include "engine/services/Rng.hpp"
@@ -146,6 +147,21 @@ TEST_F(PelotaTest, AShotThatEndsItselfOnTheBallStillSplitsIt) {
   ASSERT_TRUE(tickUntilGone(&target));
   EXPECT_EQ(balls().size(), 2u);
 }
+
+class GameShots : public PelotaTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(GameShots, SplitTheBallTheyFlyInto) {
+  GameObject& target = hangingBall({0, 3});
+  tick();
+  GameObject* shotTemplate = Resources::Load<GameObject>(GetParam());
+  ASSERT_NE(shotTemplate, nullptr);
+  Instantiate(*shotTemplate, {0, 0.5f, -11}, glm::quat(1, 0, 0, 0));
+  ASSERT_TRUE(tickUntilGone(&target, 60));
+  EXPECT_GE(balls().size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, GameShots,
+                         ::testing::Values("balaPeque", "bala_power", "efecto_escopeta", "HelixJ"));
 
 struct Bounce {
   float gravityScale;
