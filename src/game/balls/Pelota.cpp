@@ -42,7 +42,7 @@ Sequence Pelota::cargarRetardo() { co_await WaitForSeconds(6); }
 float Pelota::bounceSpeed(float altura, float gravityScale) {
   const float squared = altura * 2 * Physics2D::gravity().y * gravityScale;
   // A height of 0 gives a hop of 1; so does a height the gravity cannot carry the ball to (a
-  // seventh-size ball, or gravity pointing up), instead of a speed that is not a number.
+  // sixth generation of children, or gravity pointing up), instead of a speed that is not a number.
   if (!(squared > 0)) return 1;
   return std::sqrt(squared);
 }
