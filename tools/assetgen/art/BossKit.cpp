@@ -85,15 +85,4 @@ void drawStageBoss(cairo_t* cr, int stage, double t) {
   }
 }
 
-void drawSweat(cairo_t* cr, double x, double y, double size) {
-  cairo_new_path(cr);
-  cairo_move_to(cr, x, y - size);
-  cairo_curve_to(cr, x + size * 0.7, y - size * 0.1, x + size * 0.6, y + size * 0.6, x, y + size * 0.6);
-  cairo_curve_to(cr, x - size * 0.6, y + size * 0.6, x - size * 0.7, y - size * 0.1, x, y - size);
-  cairo_close_path(cr);
-  setColor(cr, sky.lighter(0.4));
-  cairo_fill_preserve(cr);
-  outline(cr, kOutline * 0.7);
-}
-
 }  // namespace assetgen::art

@@ -35,7 +35,6 @@ void drawBoss(cairo_t* cr, const BossPose& pose, double radius, const std::funct
 void drawDizzyStars(cairo_t* cr, double cx, double cy, double rx, double phase);
 void drawCracks(cairo_t* cr, double r, double amount, int salt);
 void drawDebris(cairo_t* cr, double r, double t, int count, Color c, int salt);
-void drawSweat(cairo_t* cr, double x, double y, double size);
 
 // Each boss in its idle pose at phase t (0 .. 1), for the loading pictures and the videos.
 void drawBombBoss(cairo_t* cr, double t);

@@ -1,5 +1,13 @@
 // generateSprites: every sprite family, each on its own sheet at a density that suits its size
 // on screen (the playfield is 48 x 27 units; a 1080p screen shows 40 pixels per unit).
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+#include <vector>
+
 #include "Generators.hpp"
 #include "art/BackgroundArt.hpp"
 #include "art/BallArt.hpp"
@@ -13,55 +21,66 @@
 
 namespace assetgen {
 
+namespace {
+
+struct Family {
+  const char* sheet;
+  double pixelsPerUnit;
+  void (*add)(art::SpriteSheet&);
+};
+
+const Family kFamilies[] = {
+    {"quorl", 56, art::addHeroSprites},
+    {"balls", 100, art::addBallSprites},
+    {"minions", 100, art::addMinionSprites},
+    {"boss_bomb", art::kBossPixelsPerUnit, art::addBombBossSprites},
+    {"boss_stink", art::kBossPixelsPerUnit, art::addStinkBossSprites},
+    {"boss_siege", art::kBossPixelsPerUnit, art::addSiegeBossSprites},
+    {"boss_thorn", art::kBossPixelsPerUnit, art::addThornBossSprites},
+    {"boss_core", art::kBossPixelsPerUnit, art::addCoreBossSprites},
+    {"shots", 64, art::addShotSprites},
+    {"pickups", 64, art::addPickupSprites},
+    {"effects", 64, art::addEffectSprites},
+    {"core_ray", 25, art::addRaySprites},
+    {"props", 48, art::addPropSprites},
+    {"hearts", 200, art::addHeartSprites},
+    {"ui", 100, art::addUiSprites},
+    {"screens", 40, art::addScreenSprites},
+    {"backgrounds", 40, art::addBackgroundSprites},
+};
+
+void writeFamily(const Family& family, const std::filesystem::path& dir) {
+  art::SpriteSheet sheet(family.sheet, family.pixelsPerUnit);
+  family.add(sheet);
+  sheet.write(dir);
+}
+
+}  // namespace
+
 void generateSprites(const Paths& paths) {
   const auto dir = paths.resources / "sprites";
   // The folder is the generator's alone: clearing it drops pages a smaller packing no longer needs.
   std::filesystem::remove_all(dir);
-  art::SpriteSheet hero("quorl", 56);
-  art::addHeroSprites(hero);
-  hero.write(dir);
-  art::SpriteSheet balls("balls", 100);
-  art::addBallSprites(balls);
-  balls.write(dir);
-  art::SpriteSheet minions("minions", 100);
-  art::addMinionSprites(minions);
-  minions.write(dir);
-  art::SpriteSheet backgrounds("backgrounds", 40);
-  art::addBackgroundSprites(backgrounds);
-  backgrounds.write(dir);
-  art::SpriteSheet screens("screens", 40);
-  art::addScreenSprites(screens);
-  screens.write(dir);
-  art::SpriteSheet ui("ui", 100);
-  art::addUiSprites(ui);
-  ui.write(dir);
-  art::SpriteSheet hearts("hearts", 200);
-  art::addHeartSprites(hearts);
-  hearts.write(dir);
-  art::SpriteSheet props("props", 48);
-  art::addPropSprites(props);
-  props.write(dir);
-  art::SpriteSheet shots("shots", 64);
-  art::addShotSprites(shots);
-  shots.write(dir);
-  art::SpriteSheet pickups("pickups", 64);
-  art::addPickupSprites(pickups);
-  pickups.write(dir);
-  art::SpriteSheet effects("effects", 64);
-  art::addEffectSprites(effects);
-  effects.write(dir);
-  art::SpriteSheet ray("core_ray", 25);
-  art::addRaySprites(ray);
-  ray.write(dir);
-  const std::pair<const char*, void (*)(art::SpriteSheet&)> bosses[] = {
-      {"boss_bomb", art::addBombBossSprites},   {"boss_stink", art::addStinkBossSprites},
-      {"boss_siege", art::addSiegeBossSprites}, {"boss_thorn", art::addThornBossSprites},
-      {"boss_core", art::addCoreBossSprites}};
-  for (const auto& [name, add] : bosses) {
-    art::SpriteSheet sheet(name, art::kBossPixelsPerUnit);
-    add(sheet);
-    sheet.write(dir);
-  }
+  std::filesystem::create_directories(dir);
+  // Sheets are independent, so a few are drawn at once; each writes only its own files.
+  std::atomic<std::size_t> next{0};
+  std::exception_ptr failure;
+  std::mutex failureLock;
+  const auto worker = [&] {
+    for (std::size_t i = next++; i < std::size(kFamilies); i = next++) {
+      try {
+        writeFamily(kFamilies[i], dir);
+      } catch (...) {
+        const std::lock_guard lock(failureLock);
+        if (!failure) failure = std::current_exception();
+      }
+    }
+  };
+  const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+  std::vector<std::thread> workers;
+  for (unsigned k = 0; k < count; ++k) workers.emplace_back(worker);
+  for (std::thread& w : workers) w.join();
+  if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace assetgen

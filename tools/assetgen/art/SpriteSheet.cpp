@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -65,10 +64,6 @@ void SpriteSheet::addAnimation(const std::string& name, int count, const FrameSp
   groups_.push_back(std::move(group));
 }
 
-void SpriteSheet::addSequence(const std::string& name, std::vector<std::string> frames) {
-  extraSequences_.emplace_back(name, std::move(frames));
-}
-
 std::vector<SpriteSheet::Placement> SpriteSheet::pack(int& pageCount) const {
   std::vector<Placement> placements(frames_.size());
   std::vector<Shelf> pages;
@@ -124,10 +119,8 @@ void SpriteSheet::writePage(const std::filesystem::path& dir, int page, int page
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   cairo_t* cr = cairo_create(surface);
   nlohmann::json sprites = nlohmann::json::object();
-  std::map<std::string, int> pageOf;
   for (std::size_t f = 0; f < frames_.size(); ++f) {
     const Frame& frame = frames_[f];
-    pageOf[frame.name] = placements[f].page;
     if (placements[f].page != page) continue;
     const Placement& at = placements[f];
     cairo_save(cr);
@@ -153,13 +146,6 @@ void SpriteSheet::writePage(const std::filesystem::path& dir, int page, int page
     nlohmann::json names = nlohmann::json::array();
     for (std::size_t f : group.frames) names.push_back(frames_[f].name);
     sequences[*group.sequence] = std::move(names);
-  }
-  for (const auto& [name, names] : extraSequences_) {
-    for (const std::string& n : names) {
-      if (!pageOf.contains(n)) throw std::logic_error("sequence " + name + " names the missing frame " + n);
-      if (pageOf[n] != pageOf[names.front()]) throw std::logic_error("sequence " + name + " spans two pages");
-    }
-    if (pageOf[names.front()] == page) sequences[name] = names;
   }
 
   const std::string base = pageName(page, pageCount);

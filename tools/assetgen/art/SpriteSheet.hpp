@@ -32,8 +32,6 @@ class SpriteSheet {
   void add(const std::string& name, const FrameSpec& spec, Draw draw);
   // Adds frames "<name>_0" .. "<name>_<count-1>" and the sequence "<name>" that plays them in order.
   void addAnimation(const std::string& name, int count, const FrameSpec& spec, DrawFrame draw);
-  // A sequence of frames already added (a ping-pong or a held frame reuses frames by name).
-  void addSequence(const std::string& name, std::vector<std::string> frames);
 
   // Writes <name>.png and <name>.sheet.json, or <name>_<page> pages when the frames need more than
   // one texture; a sequence always lands on the page that holds its frames.
@@ -67,7 +65,6 @@ class SpriteSheet {
   double pixelsPerUnit_;
   std::vector<Frame> frames_;
   std::vector<Group> groups_;
-  std::vector<std::pair<std::string, std::vector<std::string>>> extraSequences_;
 };
 
 }  // namespace assetgen::art
