@@ -60,7 +60,8 @@ void Vida::QuitaVida() {
     lastHeartGone();
   } else {
     vidas.pop_back();
-    if (GameObject* heart = GameObject::Find(Vida_nueva::heartName(static_cast<std::int32_t>(vidas.size())))) {
+    if (GameObject* heart =
+            GameObject::Find(Vida_nueva::heartName(static_cast<std::int32_t>(vidas.size())))) {
       Destroy(heart);
     }
     vidas_temp -= 1;
@@ -93,8 +94,8 @@ std::int32_t Vida::readLives() {
   }
   const std::optional<std::int32_t> count = parseLives(*line);
   if (!count || *count > kMostLives) {
-    Log::Write(std::string("The lives file ") + kLivesFile + " holds \"" + *line + "\", not a number of lives: " +
-               "starting with " + std::to_string(kFreshLives));
+    Log::Write(std::string("The lives file ") + kLivesFile + " holds \"" + *line +
+               "\", not a number of lives: " + "starting with " + std::to_string(kFreshLives));
     return kFreshLives;
   }
   return *count;

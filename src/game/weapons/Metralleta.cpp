@@ -5,7 +5,9 @@
 
 using namespace zapt;
 
-void Metralleta::Start() { buildAsShot(gameObject(), {{1, 1, 0}, "Flecha", {0, 0}, glm::vec2(0.91f, 3.27f)}); }
+void Metralleta::Start() {
+  buildAsShot(gameObject(), {{1, 1, 0}, "Flecha", {0, 0}, glm::vec2(0.91f, 3.27f)});
+}
 
 std::span<const StraightShot::Ending> Metralleta::endings() const { return endsOnWallsAndTargets(); }
 

@@ -1,10 +1,9 @@
 #pragma once
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <optional>
 #include <span>
 #include <string>
-
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
 
 #include "game/weapons/Projectile.hpp"
 

@@ -39,7 +39,8 @@ void Weapon::Start() {
   clipNormalGun2 = Resources::Load<AudioClip>("sfx/shoot/shootBasic2");
   clipShotGun = Resources::Load<AudioClip>("sfx/shoot/shootShotgun");
   clipHelixGun = Resources::Load<AudioClip>("sfx/shoot/shootHelix");
-  if (GameObject* source = GameObject::Find("Weapon Source")) audioSource = source->GetComponent<AudioSource>();
+  if (GameObject* source = GameObject::Find("Weapon Source"))
+    audioSource = source->GetComponent<AudioSource>();
   if (indicatorShown()) activepup->disable();
 }
 
@@ -162,4 +163,5 @@ GameObject* Weapon::spawn(const char* templatePath, glm::vec3 position) {
 void Weapon::markShot() { timeLastShot = gameTime(); }
 
 ZAPT_COMPONENT(Weapon, FIELD(activepup), FIELD(pupActivos), SHOWN(weaponType, getWeaponType),
-               SHOWN(bullets, getBullets), SHOWN(maxBullet, getMaxBullets), SHOWN(timeLastShot, getTimeLastShot));
+               SHOWN(bullets, getBullets), SHOWN(maxBullet, getMaxBullets),
+               SHOWN(timeLastShot, getTimeLastShot));

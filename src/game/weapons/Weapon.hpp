@@ -1,8 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <map>
-
 #include <glm/vec3.hpp>
+#include <map>
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"

@@ -5,6 +5,8 @@
 
 using namespace zapt;
 
-void disparo_triple::Update() { transform().Translate({izquierda ? -velocidad : velocidad, 0, 0}, Space::Self); }
+void disparo_triple::Update() {
+  transform().Translate({izquierda ? -velocidad : velocidad, 0, 0}, Space::Self);
+}
 
 ZAPT_COMPONENT(disparo_triple, FIELD(izquierda));

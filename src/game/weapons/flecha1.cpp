@@ -5,7 +5,9 @@
 
 using namespace zapt;
 
-void flecha1::Start() { buildAsShot(gameObject(), {{1, 1, 0}, "Flecha", {-0.15598f, -1.24468f}, std::nullopt}); }
+void flecha1::Start() {
+  buildAsShot(gameObject(), {{1, 1, 0}, "Flecha", {-0.15598f, -1.24468f}, std::nullopt});
+}
 
 std::span<const StraightShot::Ending> flecha1::endings() const { return endsOnWallsAndTargets(); }
 

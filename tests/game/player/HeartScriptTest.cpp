@@ -1,7 +1,6 @@
-#include "game/player/HeartScript.hpp"
-
 #include "engine/anim/Animator.hpp"
 #include "engine/content/Resources.hpp"
+#include "game/player/HeartScript.hpp"
 #include "game/player/Vida_nueva.hpp"
 #include "game/player/perderVida.hpp"
 #include "support/EngineTest.hpp"
@@ -12,7 +11,8 @@ namespace {
 class HeartScriptTest : public GameTest {};
 
 TEST_F(HeartScriptTest, RestartsTheHeartsAnimationWhenALifeIsLostOrGained) {
-  GameObject& heart = *Instantiate(*Resources::Load<GameObject>("Vida Anim"), {0, 0, -4}, glm::quat(1, 0, 0, 0));
+  GameObject& heart =
+      *Instantiate(*Resources::Load<GameObject>("Vida Anim"), {0, 0, -4}, glm::quat(1, 0, 0, 0));
   Animator& animator = *heart.GetComponent<Animator>();
   tick();
   animator.SetBool("perder", true);

@@ -1,11 +1,10 @@
-#include "game/player/Vida.hpp"
-
 #include <fstream>
 #include <optional>
 #include <string>
 
 #include "engine/services/LogCapture.hpp"
 #include "engine/services/TextFile.hpp"
+#include "game/player/Vida.hpp"
 #include "game/player/lectura_teclado.hpp"
 #include "support/EngineTest.hpp"
 
@@ -88,13 +87,13 @@ TEST_P(DamagedLivesFile, StartsWithThreeHearts) {
   EXPECT_EQ(fileLine(), "2");
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, DamagedLivesFile,
-                         ::testing::Values(std::nullopt, std::optional<std::string>(""),
-                                           std::optional<std::string>("\n"), std::optional<std::string>("   \n"),
-                                           std::optional<std::string>("tres\n"), std::optional<std::string>("3x\n"),
-                                           std::optional<std::string>("2 3\n"), std::optional<std::string>("+-2\n"),
-                                           std::optional<std::string>("99999999999\n"),
-                                           std::optional<std::string>("1000000\n")));
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedLivesFile,
+    ::testing::Values(std::nullopt, std::optional<std::string>(""), std::optional<std::string>("\n"),
+                      std::optional<std::string>("   \n"), std::optional<std::string>("tres\n"),
+                      std::optional<std::string>("3x\n"), std::optional<std::string>("2 3\n"),
+                      std::optional<std::string>("+-2\n"), std::optional<std::string>("99999999999\n"),
+                      std::optional<std::string>("1000000\n")));
 
 class LivesLine : public ::testing::TestWithParam<std::pair<const char*, std::optional<std::int32_t>>> {};
 
@@ -105,14 +104,14 @@ TEST_P(LivesLine, ParsesADecimalCountWithSpaceAroundAndASign) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, LivesLine,
-    ::testing::Values(std::pair{"3", std::optional<std::int32_t>(3)}, std::pair{" 2 ", std::optional<std::int32_t>(2)},
-                      std::pair{"\t7\r", std::optional<std::int32_t>(7)}, std::pair{"+2", std::optional<std::int32_t>(2)},
-                      std::pair{"-1", std::optional<std::int32_t>(-1)}, std::pair{"0", std::optional<std::int32_t>(0)},
-                      std::pair{"2147483647", std::optional<std::int32_t>(2147483647)},
-                      std::pair{"2147483648", std::optional<std::int32_t>()},
-                      std::pair{"", std::optional<std::int32_t>()}, std::pair{"+", std::optional<std::int32_t>()},
-                      std::pair{"- 1", std::optional<std::int32_t>()}, std::pair{"1.5", std::optional<std::int32_t>()},
-                      std::pair{"0x10", std::optional<std::int32_t>()}));
+    ::testing::Values(
+        std::pair{"3", std::optional<std::int32_t>(3)}, std::pair{" 2 ", std::optional<std::int32_t>(2)},
+        std::pair{"\t7\r", std::optional<std::int32_t>(7)}, std::pair{"+2", std::optional<std::int32_t>(2)},
+        std::pair{"-1", std::optional<std::int32_t>(-1)}, std::pair{"0", std::optional<std::int32_t>(0)},
+        std::pair{"2147483647", std::optional<std::int32_t>(2147483647)},
+        std::pair{"2147483648", std::optional<std::int32_t>()}, std::pair{"", std::optional<std::int32_t>()},
+        std::pair{"+", std::optional<std::int32_t>()}, std::pair{"- 1", std::optional<std::int32_t>()},
+        std::pair{"1.5", std::optional<std::int32_t>()}, std::pair{"0x10", std::optional<std::int32_t>()}));
 
 TEST_F(VidaTest, ANegativeCountBuildsNoHeartAndTheNextHitResetsTheFile) {
   writeFile("-1\n");

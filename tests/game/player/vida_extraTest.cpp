@@ -1,10 +1,9 @@
-#include "game/player/vida_extra.hpp"
-
 #include <string>
 
 #include "engine/content/Resources.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "game/player/Vida_nueva.hpp"
+#include "game/player/vida_extra.hpp"
 #include "support/EngineTest.hpp"
 
 namespace zapt::testing {

@@ -1,10 +1,9 @@
-#include "game/powerups/PFactory.hpp"
-
 #include <cmath>
 #include <map>
 #include <set>
 #include <string>
 
+#include "game/powerups/PFactory.hpp"
 #include "support/EngineTest.hpp"
 
 namespace zapt::testing {
@@ -14,7 +13,8 @@ class PFactoryTest : public GameTest {
  protected:
   static int dropsOnTheField() {
     int count = 0;
-    for (GameObject* object : Scene::current()->objects()) count += object->name().ends_with("(Clone)") && !object->destroying();
+    for (GameObject* object : Scene::current()->objects())
+      count += object->name().ends_with("(Clone)") && !object->destroying();
     return count;
   }
   static GameObject* lastDrop() {

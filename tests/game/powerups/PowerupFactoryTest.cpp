@@ -1,10 +1,9 @@
-#include "game/powerups/PowerupFactory.hpp"
-
 #include <map>
 #include <string>
 
 #include "engine/core/GameObject.hpp"
 #include "engine/services/LogCapture.hpp"
+#include "game/powerups/PowerupFactory.hpp"
 #include "game/powerups/PowerupTypes.hpp"
 #include "support/EngineTest.hpp"
 

@@ -1,5 +1,3 @@
-#include "game/powerups/Powerup.hpp"
-
 #include <string>
 
 #include "engine/anim/Animator.hpp"
@@ -11,6 +9,7 @@
 #include "engine/services/LogCapture.hpp"
 #include "game/player/vida_extra.hpp"
 #include "game/powerups/Item.hpp"
+#include "game/powerups/Powerup.hpp"
 #include "support/EngineTest.hpp"
 
 namespace zapt::testing {

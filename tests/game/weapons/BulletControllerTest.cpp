@@ -1,6 +1,5 @@
-#include "game/weapons/BulletController.hpp"
-
 #include "engine/services/LogCapture.hpp"
+#include "game/weapons/BulletController.hpp"
 #include "support/EngineTest.hpp"
 
 namespace zapt::testing {

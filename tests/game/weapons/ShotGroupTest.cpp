@@ -1,9 +1,8 @@
-#include "game/weapons/ShotGroup.hpp"
-
 #include <string>
 
 #include "engine/content/Resources.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
+#include "game/weapons/ShotGroup.hpp"
 #include "support/EngineTest.hpp"
 
 namespace zapt::testing {

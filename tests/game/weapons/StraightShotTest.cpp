@@ -1,5 +1,3 @@
-#include "game/weapons/StraightShot.hpp"
-
 #include <cmath>
 #include <string>
 #include <vector>
@@ -11,6 +9,7 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "game/player/lectura_teclado.hpp"
 #include "game/weapons/Metralleta.hpp"
+#include "game/weapons/StraightShot.hpp"
 #include "game/weapons/bala.hpp"
 #include "game/weapons/flecha1.hpp"
 #include "game/weapons/gancho.hpp"
@@ -117,26 +116,25 @@ TEST_P(ShotEnding, EndsSticksOrPassesByTheTagItTouches) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tags, ShotEnding,
-    ::testing::Values(EndingCase{Shot::Bala, "Pelota", Outcome::Ends}, EndingCase{Shot::Bala, "Jefe", Outcome::Ends},
-                      EndingCase{Shot::Bala, "BloqueDuro", Outcome::Ends},
-                      EndingCase{Shot::Bala, "BloqueBlando", Outcome::TakesTheBlockAlong},
-                      // The gun's bullet flies through walls and the ceiling and goes once out of view.
-                      EndingCase{Shot::Bala, "Pared", Outcome::PassesThrough},
-                      EndingCase{Shot::Bala, "Item", Outcome::PassesThrough},
-                      EndingCase{Shot::Flecha, "Pared", Outcome::Ends},
-                      EndingCase{Shot::Flecha, "Pelota", Outcome::Ends},
-                      EndingCase{Shot::Flecha, "Jefe", Outcome::Ends},
-                      EndingCase{Shot::Flecha, "BloqueDuro", Outcome::Ends},
-                      EndingCase{Shot::Flecha, "BloqueBlando", Outcome::TakesTheBlockAlong},
-                      EndingCase{Shot::Metralleta, "Pared", Outcome::Ends},
-                      EndingCase{Shot::Metralleta, "Jefe", Outcome::Ends},
-                      EndingCase{Shot::Metralleta, "BloqueBlando", Outcome::TakesTheBlockAlong},
-                      EndingCase{Shot::Metralleta, "Flecha", Outcome::PassesThrough},
-                      EndingCase{Shot::Gancho, "Pelota", Outcome::Ends},
-                      EndingCase{Shot::Gancho, "Pared", Outcome::Sticks},
-                      EndingCase{Shot::Gancho, "BloqueDuro", Outcome::Sticks},
-                      EndingCase{Shot::Gancho, "Jefe", Outcome::PassesThrough},
-                      EndingCase{Shot::Gancho, "BloqueBlando", Outcome::TakesTheBlockAlong}));
+    ::testing::Values(
+        EndingCase{Shot::Bala, "Pelota", Outcome::Ends}, EndingCase{Shot::Bala, "Jefe", Outcome::Ends},
+        EndingCase{Shot::Bala, "BloqueDuro", Outcome::Ends},
+        EndingCase{Shot::Bala, "BloqueBlando", Outcome::TakesTheBlockAlong},
+        // The gun's bullet flies through walls and the ceiling and goes once out of view.
+        EndingCase{Shot::Bala, "Pared", Outcome::PassesThrough},
+        EndingCase{Shot::Bala, "Item", Outcome::PassesThrough},
+        EndingCase{Shot::Flecha, "Pared", Outcome::Ends}, EndingCase{Shot::Flecha, "Pelota", Outcome::Ends},
+        EndingCase{Shot::Flecha, "Jefe", Outcome::Ends},
+        EndingCase{Shot::Flecha, "BloqueDuro", Outcome::Ends},
+        EndingCase{Shot::Flecha, "BloqueBlando", Outcome::TakesTheBlockAlong},
+        EndingCase{Shot::Metralleta, "Pared", Outcome::Ends},
+        EndingCase{Shot::Metralleta, "Jefe", Outcome::Ends},
+        EndingCase{Shot::Metralleta, "BloqueBlando", Outcome::TakesTheBlockAlong},
+        EndingCase{Shot::Metralleta, "Flecha", Outcome::PassesThrough},
+        EndingCase{Shot::Gancho, "Pelota", Outcome::Ends}, EndingCase{Shot::Gancho, "Pared", Outcome::Sticks},
+        EndingCase{Shot::Gancho, "BloqueDuro", Outcome::Sticks},
+        EndingCase{Shot::Gancho, "Jefe", Outcome::PassesThrough},
+        EndingCase{Shot::Gancho, "BloqueBlando", Outcome::TakesTheBlockAlong}));
 
 class BalaFrameRate : public StraightShotTest, public ::testing::WithParamInterface<std::pair<int, float>> {};
 

@@ -1,76 +1,13 @@
-#include "game/weapons/Weapon.hpp"
-
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioClip.hpp"
-#include "engine/audio/AudioSource.hpp"
+#include "WeaponFixture.hpp"
 #include "engine/content/Project.hpp"
 #include "engine/core/Time.hpp"
-#include "engine/ui/Image.hpp"
-#include "engine/ui/Text.hpp"
-#include "game/weapons/Active_pup.hpp"
-#include "support/EngineTest.hpp"
+#include "game/weapons/Weapon.hpp"
 
 namespace zapt::testing {
 namespace {
-
-// The hero, its weapon, the weapon's audio source and the power-up indicator, on the game's content.
-class WeaponTest : public GameTest {
- protected:
-  static constexpr glm::vec3 kHero{2, -9, 0};
-  // The level starts at a game time that is exact in binary, so intervals can be met exactly.
-  static constexpr double kLevelStart = 0.5;
-
-  WeaponTest() {
-    GameObject& source = make("Weapon Source");
-    audio = &source.AddComponent<AudioSource>();
-    audio->playOnAwake = false;
-    indicatorObject = &make("PowerUp");
-    image = &indicatorObject->AddComponent<Image>();
-    indicator = &indicatorObject->AddComponent<Active_pup>();
-    label = &make("Label").AddComponent<Text>();
-    indicator->texto = label;
-    GameObject& hero = make("Quorl");
-    hero.setTag("Player");
-    hero.transform().setPosition(kHero);
-    weapon = &hero.AddComponent<Weapon>();
-    weapon->activepup = indicator;
-    weapon->pupActivos = indicatorObject;
-  }
-
-  void startLevel() { engine().tick(kLevelStart); }
-  // One frame of `dt` seconds, then a fire request, as the controls make every frame fire is held.
-  void fireAfter(double dt) {
-    engine().tick(dt);
-    weapon->shoot();
-  }
-  // Power-up shots fired one per second, so every interval has passed.
-  void fireShots(int count) {
-    for (int i = 0; i < count; ++i) fireAfter(1);
-  }
-  static std::vector<GameObject*> copiesOf(const std::string& templatePath) {
-    std::vector<GameObject*> found;
-    for (GameObject* object : Scene::current()->objects()) {
-      if (object->name() == templatePath + "(Clone)" && !object->destroying()) found.push_back(object);
-    }
-    return found;
-  }
-  // Keeps long runs of shots from filling the scene.
-  static void clearShots() {
-    for (GameObject* object : Scene::current()->roots()) {
-      if (object->name().ends_with("(Clone)")) Destroy(object);
-    }
-  }
-  std::string clipPlayed() const { return audio->clip() ? audio->clip()->path() : std::string(); }
-
-  AudioSource* audio;
-  GameObject* indicatorObject;
-  Image* image;
-  Active_pup* indicator;
-  Text* label;
-  Weapon* weapon;
-};
 
 struct IntervalCase {
   WeaponType kind;
@@ -150,11 +87,12 @@ TEST_P(WeaponSpawn, PutsItsKindsShotAtAFixedOffsetFromTheBasePointAboveTheHero) 
   EXPECT_EQ(shots[0]->layer(), Project::current().layerIndex(c.layer));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, WeaponSpawn,
-                         ::testing::Values(SpawnCase{WeaponType::NormalGun, "balaPeque", {1.16f, 0}, "Default"},
-                                           SpawnCase{WeaponType::ShotGun, "efecto_escopeta", {1, 3}, "Disparos"},
-                                           SpawnCase{WeaponType::TripleGun, "tripleNuevo", {0, 0}, "Default"},
-                                           SpawnCase{WeaponType::HelixGun, "HelixJ", {1, 6}, "Default"}));
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, WeaponSpawn,
+    ::testing::Values(SpawnCase{WeaponType::NormalGun, "balaPeque", {1.16f, 0}, "Default"},
+                      SpawnCase{WeaponType::ShotGun, "efecto_escopeta", {1, 3}, "Disparos"},
+                      SpawnCase{WeaponType::TripleGun, "tripleNuevo", {0, 0}, "Default"},
+                      SpawnCase{WeaponType::HelixGun, "HelixJ", {1, 6}, "Default"}));
 
 TEST_F(WeaponTest, MachineGunBarrelsAlternateBulletByBulletAndCarryOnIntoTheNextBurst) {
   startLevel();
@@ -240,7 +178,8 @@ TEST_P(WeaponPickUp, AfterTwoNormalShotsSetsTheShotsOfItsKind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, WeaponPickUp,
-                         ::testing::Values(std::pair{WeaponType::MachineGun, 8}, std::pair{WeaponType::ShotGun, 3},
+                         ::testing::Values(std::pair{WeaponType::MachineGun, 8},
+                                           std::pair{WeaponType::ShotGun, 3},
                                            std::pair{WeaponType::TripleGun, 5},
                                            std::pair{WeaponType::HelixGun, 1}));
 
@@ -262,7 +201,8 @@ TEST_P(WeaponSecondPickUp, AddsToTheSameKindAndReplacesAnother) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, WeaponSecondPickUp,
-                         ::testing::Values(std::pair{WeaponType::MachineGun, 11}, std::pair{WeaponType::ShotGun, 3}));
+                         ::testing::Values(std::pair{WeaponType::MachineGun, 11},
+                                           std::pair{WeaponType::ShotGun, 3}));
 
 class IndicatorFill : public WeaponTest, public ::testing::WithParamInterface<std::pair<WeaponType, int>> {};
 
@@ -290,7 +230,8 @@ TEST_P(IndicatorFill, DropsOneStepPerShotAndIsRefilledAndHiddenWithTheLast) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, IndicatorFill,
-                         ::testing::Values(std::pair{WeaponType::MachineGun, 8}, std::pair{WeaponType::ShotGun, 3},
+                         ::testing::Values(std::pair{WeaponType::MachineGun, 8},
+                                           std::pair{WeaponType::ShotGun, 3},
                                            std::pair{WeaponType::TripleGun, 5},
                                            std::pair{WeaponType::HelixGun, 1}));
 
@@ -311,7 +252,8 @@ TEST_F(WeaponTest, TheIndicatorIsHiddenWhenTheLevelStarts) {
   EXPECT_FALSE(indicatorObject->activeSelf());
 }
 
-class WeaponOwnSound : public WeaponTest, public ::testing::WithParamInterface<std::pair<WeaponType, const char*>> {};
+class WeaponOwnSound : public WeaponTest,
+                       public ::testing::WithParamInterface<std::pair<WeaponType, const char*>> {};
 
 TEST_P(WeaponOwnSound, ShotgunAndHelixAlwaysPlayTheirOwnClip) {
   const auto [kind, clip] = GetParam();
