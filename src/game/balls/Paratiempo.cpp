@@ -1,0 +1,5 @@
+#include "game/balls/Paratiempo.hpp"
+
+#include "engine/content/ComponentRegistry.hpp"
+
+ZAPT_COMPONENT(Paratiempo);

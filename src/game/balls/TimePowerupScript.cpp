@@ -1,0 +1,122 @@
+#include "game/balls/TimePowerupScript.hpp"
+
+#include <glm/gtc/quaternion.hpp>
+#include <string>
+
+#include "engine/audio/AudioClip.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/content/ComponentRegistry.hpp"
+#include "engine/content/Project.hpp"
+#include "engine/content/Resources.hpp"
+#include "engine/content/ShownField.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/physics/Collision2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/services/Log.hpp"
+#include "engine/services/Random.hpp"
+#include "game/balls/BallFreeze.hpp"
+#include "game/flow/GameLogic.hpp"
+#include "game/powerups/Powerup.hpp"
+
+using namespace zapt;
+
+namespace {
+constexpr float RELEASE_SIDES[2] = {-1, 1};
+}  // namespace
+
+void TimePowerupScript::Start() {
+  if (GameObject* source = GameObject::Find(SOURCE_OBJECT)) audioSource = source->GetComponent<AudioSource>();
+  timeActivatedSound = Resources::Load<AudioClip>(ACTIVATED_CLIP);
+  if (audioSource) audioSource->setClip(timeActivatedSound);
+}
+
+void TimePowerupScript::OnCollisionEnter2D(const Collision2D& collision) {
+  GameObject& other = collision.gameObject();
+  if (!other.CompareTag("Item")) return;
+  // Every item should carry its kind; one that does not is no time stop.
+  auto* powerup = other.GetComponent<Powerups::Powerup>();
+  if (!powerup) return;
+  const glm::vec3 at = other.transform().position();
+  Log::Write("Comprueba");
+  Log::Write(Powerups::nameOf(powerup->type));
+  if (powerup->type != Powerups::PowerupTypes::Powerup_StopTime) return;
+  activate({at.x, at.y, EFFECT_DEPTH});
+}
+
+void TimePowerupScript::activate(glm::vec3 effectPoint) {
+  if (audioSource) audioSource->Play();
+  detenerObjetos(GameObject::FindGameObjectsWithTag("Pelota"));
+  if (GameObject* effect = Resources::Load<GameObject>(EFFECT_TEMPLATE)) {
+    Instantiate(*effect, effectPoint, glm::quat(1, 0, 0, 0));
+  }
+  // A second pick-up during a stop does not reset the summed time: the stop is not extended.
+  tiempo_power = true;
+  if (stoptimeleft) stoptimeleft->startTimer(lenght);
+  StartSequence(BlinkBalls(lenght));
+}
+
+void TimePowerupScript::detenerObjetos(const std::vector<GameObject*>& objetos) {
+  BallFreeze::setSpawnerStatus(infinite_mode, false);
+  BallFreeze::freeze(objetos);
+}
+
+void TimePowerupScript::Update() {
+  if (!tiempo_power) return;
+  tiempo_parado += static_cast<float>(Time::deltaTime());
+  if (tiempo_parado > lenght) release();
+}
+
+void TimePowerupScript::release() {
+  const auto balls = GameObject::FindGameObjectsWithTag("Pelota");
+  Log::Write(std::to_string(balls.size()));
+  if (!levelOver()) MoverBolas(balls);
+  tiempo_power = false;
+  tiempo_parado = 0;
+}
+
+bool TimePowerupScript::levelOver() {
+  GameObject* referee = GameObject::Find(GameLogic::OBJECT_NAME);
+  auto* logic = referee ? referee->GetComponent<GameLogic>() : nullptr;
+  return logic && logic->getIsGameOver();
+}
+
+void TimePowerupScript::MoverBolas(const std::vector<GameObject*>& objetos) {
+  GameObject* boss = GameObject::FindWithTag("Jefe");
+  if (boss) Log::Write(boss->name());
+  if (!boss || boss->name() != SIEGE_BOSS) BallFreeze::setSpawnerStatus(infinite_mode, true);
+  const int moving = Project::current().layerIndex(RELEASED_LAYER);
+  for (GameObject* object : objetos) {
+    object->setLayer(moving);
+    if (auto* body = object->GetComponent<Rigidbody2D>()) {
+      body->setConstraints({});
+      body->setVelocity({RELEASE_SIDES[Random::Range(0, 2)] * RELEASE_SPEED, -RELEASE_SPEED});
+    }
+  }
+}
+
+Sequence TimePowerupScript::BlinkBalls(float timeBlinking) {
+  const double end = Time::time() + timeBlinking;
+  const double blinkFrom = end - BLINK_LEAD;
+  while (Time::time() <= end) {
+    if (Time::time() >= blinkFrom) {
+      showBalls(false);
+      co_await WaitForSeconds(BLINK_HIDDEN);
+      showBalls(true);
+      co_await WaitForSeconds(BLINK_SHOWN);
+      co_await WaitForSeconds(BLINK_TICK);
+    } else {
+      co_await WaitForSeconds(BLINK_TICK);
+    }
+  }
+}
+
+void TimePowerupScript::showBalls(bool shown) {
+  for (GameObject* ball : GameObject::FindGameObjectsWithTag("Pelota")) {
+    if (auto* sprite = ball->GetComponent<SpriteRenderer>()) sprite->setEnabled(shown);
+  }
+}
+
+ZAPT_COMPONENT(TimePowerupScript, FIELD(lenght), FIELD(stoptimeleft), FIELD(infinite_mode),
+               SHOWN(tiempo_power, running), SHOWN(tiempo_parado, stoppedFor));

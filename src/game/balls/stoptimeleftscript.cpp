@@ -1,0 +1,35 @@
+#include "game/balls/stoptimeleftscript.hpp"
+
+#include "engine/content/ComponentRegistry.hpp"
+#include "engine/content/ShownField.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/services/Log.hpp"
+#include "engine/ui/Image.hpp"
+
+using namespace zapt;
+
+void stoptimeleftscript::Start() { applyFill(fill_image); }
+
+void stoptimeleftscript::startTimer(float duration) {
+  Log::Write("Start COROUTINE");
+  StartSequence(timerThread(duration));
+}
+
+Sequence stoptimeleftscript::timerThread(float duration) {
+  Log::Write("Comenzamos timer");
+  const double start = Time::time();
+  const double finish = start + duration;
+  while (Time::time() < finish) {
+    applyFill(static_cast<float>(1 - (Time::time() - start) / duration));
+    co_await WaitForSeconds(STEP);
+  }
+  applyFill(0);
+}
+
+void stoptimeleftscript::applyFill(float amount) {
+  fill_image = amount;
+  if (auto* image = GetComponent<Image>()) image->setFillAmount(fill_image);
+}
+
+ZAPT_COMPONENT(stoptimeleftscript, SHOWN(fill_image, fillImage));
