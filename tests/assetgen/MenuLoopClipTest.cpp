@@ -1,0 +1,35 @@
+// The menu's loop clip restarts without a seam: its frame at the clip's length is its first.
+#include "video/MenuLoopClip.hpp"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace assetgen::video {
+namespace {
+
+std::vector<unsigned char> pixelsAt(double t) {
+  constexpr int kW = 240, kH = 135;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kW, kH);
+  cairo_t* cr = cairo_create(surface);
+  cairo_translate(cr, kW / 2.0, kH / 2.0);
+  cairo_scale(cr, kW / kViewWidth, kW / kViewWidth);
+  MenuLoopClip().drawFrame(cr, t);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  std::vector<unsigned char> pixels(data, data + cairo_image_surface_get_stride(surface) * kH);
+  cairo_surface_destroy(surface);
+  return pixels;
+}
+
+TEST(MenuLoopClip, LastInstantMatchesTheFirstAndTheMiddleDiffers) {
+  const auto first = pixelsAt(0);
+  EXPECT_EQ(first, pixelsAt(MenuLoopClip::kSeconds));
+  EXPECT_NE(first, pixelsAt(MenuLoopClip::kSeconds / 2));
+}
+
+}  // namespace
+}  // namespace assetgen::video

@@ -1,0 +1,109 @@
+// The sheet packer: where frames land, what the description says about them, and where a
+// drawing's origin falls in the picture.
+#include "art/SpriteSheet.hpp"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+
+namespace assetgen::art {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SpriteSheetTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "quorl-sheet-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  nlohmann::json description(const std::string& page) const {
+    std::ifstream in(dir_ / (page + ".sheet.json"));
+    return nlohmann::json::parse(in);
+  }
+
+  fs::path dir_;
+};
+
+void fillFrame(cairo_t* cr) {
+  cairo_set_source_rgb(cr, 1, 0, 0);
+  cairo_paint(cr);
+}
+
+TEST_F(SpriteSheetTest, AnAnimationThatDoesNotFitMovesWholeToTheNextPage) {
+  SpriteSheet sheet("test", 100);
+  sheet.add("big", {20, 15, {0.5, 0.5}, std::nullopt}, fillFrame);  // 2000 x 1500 of a 2048 page
+  // Six frames of 500 px: one row of four would still fit under "big", but not all six.
+  sheet.addAnimation("walk", 6, {5, 5, {0.5, 0.5}, std::nullopt}, [](cairo_t* cr, int, double) { fillFrame(cr); });
+  sheet.write(dir_);
+
+  const auto first = description("test_0"), second = description("test_1");
+  EXPECT_TRUE(first.at("sprites").contains("big"));
+  EXPECT_TRUE(first.at("sequences").empty());
+  ASSERT_TRUE(second.at("sequences").contains("walk"));
+  EXPECT_EQ(second.at("sequences").at("walk").size(), 6u);
+  for (int i = 0; i < 6; ++i) EXPECT_TRUE(second.at("sprites").contains("walk_" + std::to_string(i)));
+  EXPECT_FALSE(fs::exists(dir_ / "test.png")) << "a paged sheet has no unnumbered page";
+}
+
+TEST_F(SpriteSheetTest, DescriptionCarriesSizePivotAndOwnDensity) {
+  SpriteSheet sheet("one", 40);
+  sheet.add("plain", {2.5, 1.0, {0.5, 0.0}, std::nullopt}, fillFrame);
+  sheet.add("dense", {1.0, 1.0, {0.25, 0.75}, 64.0}, fillFrame);
+  sheet.write(dir_);
+
+  const auto d = description("one");
+  EXPECT_EQ(d.at("image"), "one.png");
+  EXPECT_EQ(d.at("pixelsPerUnit"), 40.0);
+  const auto& plain = d.at("sprites").at("plain");
+  EXPECT_EQ(plain.at("rect")[2], 100);
+  EXPECT_EQ(plain.at("rect")[3], 40);
+  EXPECT_EQ(plain.at("pivot"), nlohmann::json({0.5, 0.0}));
+  EXPECT_FALSE(plain.contains("pixelsPerUnit"));
+  const auto& dense = d.at("sprites").at("dense");
+  EXPECT_EQ(dense.at("rect")[2], 64);
+  EXPECT_EQ(dense.at("pixelsPerUnit"), 64.0);
+  EXPECT_EQ(dense.at("pivot"), nlohmann::json({0.25, 0.75}));
+}
+
+TEST_F(SpriteSheetTest, DrawingOriginIsThePivotMeasuredFromTheBottomLeft) {
+  SpriteSheet sheet("dot", 10);
+  // A square of one unit at the origin, right and down of it, in a 4 x 4 frame pivoted at (0.25, 0.25).
+  sheet.add("square", {4, 4, {0.25, 0.25}, std::nullopt}, [](cairo_t* cr) {
+    cairo_rectangle(cr, 0, 0, 1, 1);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+  });
+  sheet.write(dir_);
+
+  const auto rect = description("dot").at("sprites").at("square").at("rect");
+  cairo_surface_t* png = cairo_image_surface_create_from_png((dir_ / "dot.png").c_str());
+  ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+  const auto alphaAt = [&](int x, int y) {
+    const unsigned char* row = cairo_image_surface_get_data(png) + (rect[1].get<int>() + y) * cairo_image_surface_get_stride(png);
+    return row[(rect[0].get<int>() + x) * 4 + 3];
+  };
+  // The pivot is 10 px from the left and 10 px up from the bottom of the 40 x 40 frame: (10, 30).
+  EXPECT_EQ(alphaAt(15, 35), 255);  // inside the square
+  EXPECT_EQ(alphaAt(5, 35), 0);     // left of the pivot
+  EXPECT_EQ(alphaAt(15, 25), 0);    // above the pivot
+  cairo_surface_destroy(png);
+}
+
+TEST_F(SpriteSheetTest, FrameLargerThanATexturePageIsRefused) {
+  SpriteSheet sheet("huge", 100);
+  sheet.add("wall", {25, 5, {0.5, 0.5}, std::nullopt}, fillFrame);
+  EXPECT_THROW(sheet.write(dir_), std::length_error);
+}
+
+}  // namespace
+}  // namespace assetgen::art
