@@ -4,8 +4,11 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/services/Log.hpp"
+#include "game/player/lectura_teclado.hpp"
 
 using namespace zapt;
+
+void WeaponController::Start() { playerController = GetComponent<lectura_teclado>(); }
 
 void WeaponController::Update() {
   if (!Input::GetKeyDown(Key::Z) || !bullet) return;
