@@ -231,9 +231,12 @@ void stinkyPalace(cairo_t* cr, const Area& a, double time) {
   for (int i = 0; i < 4; ++i) banner(cr, a.left() + (i + 0.5) * a.w / 4, base + 0.3, 3.6, red.mix(magenta, 0.4));
   for (int i = 0; i < 6; ++i) {
     const double x = a.left() + (i + 0.3) * a.w / 6 + std::sin(time * 0.4 + i) * 1.5;
+    // Stink puffs thick enough to stay green over the violet, rather than greying into it.
     cloudPath(cr, x, a.floor() - 1.0 - (i % 2) * 0.8, 2.2, 8, 0.35, i + time * 0.3);
-    setColor(cr, lime.withAlpha(0.28));
-    cairo_fill(cr);
+    shadeRound(cr, lime.mix(green, 0.3).withAlpha(0.72), x, a.floor() - 1.5, 2.2);
+    setColor(cr, forest.withAlpha(0.5));
+    cairo_set_line_width(cr, 0.08);
+    cairo_stroke(cr);
   }
   // Chequered palace floor.
   for (int i = 0; i < 48; ++i) {
