@@ -24,7 +24,8 @@ void setActive(GameObject* object, bool active) {
 void resetLevel::Start() {
   tiempo = 0;
   salirHumo = true;
-  for (GameObject* caption : {derrotaText.get(), NextLevelButton.get(), PunTuacionFinal.get(), victoriaText.get()})
+  for (GameObject* caption :
+       {derrotaText.get(), NextLevelButton.get(), PunTuacionFinal.get(), victoriaText.get()})
     setActive(caption, false);
   changeAnim = true;
 }
@@ -80,7 +81,8 @@ void resetLevel::ResetLevel() {
 
 void resetLevel::NextLevel() {
   clearFlags();
-  playLevel(stageScene(nex_level), nex_level == CREDITS_LEVEL ? SceneLoader::OWN_IMAGES : stageImage(nex_level));
+  playLevel(stageScene(nex_level),
+            nex_level == CREDITS_LEVEL ? SceneLoader::OWN_IMAGES : stageImage(nex_level));
 }
 
 void resetLevel::clearFlags() {
@@ -97,5 +99,6 @@ void resetLevel::playLevel(const std::string& fase, const std::string& loadScree
 
 ZAPT_CLASS_WIDE(resetLevel::derrota, resetLevel::victoria);
 ZAPT_COMPONENT(resetLevel, FIELD(tablaPuntosAnimator), FIELD(Humo), FIELD(derrotaText), FIELD(victoriaText),
-               FIELD(PunTuacionFinal), FIELD(NextLevelButton), FIELD(CanvasControl), FIELD(level), FIELD(nex_level));
+               FIELD(PunTuacionFinal), FIELD(NextLevelButton), FIELD(CanvasControl), FIELD(level),
+               FIELD(nex_level));
 ZAPT_ACTIONS(resetLevel, ACTION(GoToMenu), ACTION(ResetLevel), ACTION(NextLevel));
