@@ -14,7 +14,7 @@ namespace zapt {
 namespace {
 const std::set<std::string> kObjectKeys = {"name",      "tag",        "layer",   "active",
                                            "transform", "components", "children"};
-const std::set<std::string> kPlacementKeys = {"template", "name", "active", "transform"};
+const std::set<std::string> kPlacementKeys = {"template", "name", "active", "transform", "components"};
 const std::set<std::string> kTransformKeys = {"position", "rotation", "scale"};
 
 // A list inside the description itself (json::value would hand back a copy, and the second pass
@@ -86,6 +86,9 @@ GameObject& ObjectReader::place(const Json& description, Transform* parent) {
   objectPath = copy.path();
   readHeader(description, copy);
   readTransform(description, copy.transform());
+  const Json& overrides = listAt(description, "components");
+  if (!overrides.is_array()) fail("\"components\" must be a list");
+  for (const Json& c : overrides) overrideComponent(c, copy);
   return copy;
 }
 
@@ -144,7 +147,7 @@ void ObjectReader::readTransform(const Json& description, Transform& transform) 
   field.clear();
 }
 
-void ObjectReader::addComponent(const Json& description, GameObject& object) {
+const ComponentType& ObjectReader::componentType(const Json& description) {
   field.clear();
   if (!description.is_object() || !description.contains("type") || !description["type"].is_string()) {
     fail("a component is {\"type\": \"Name\", ...fields}, got " + description.dump());
@@ -159,16 +162,34 @@ void ObjectReader::addComponent(const Json& description, GameObject& object) {
       fail("unknown field \"" + key + "\" of " + typeName);
     }
   }
-  std::unique_ptr<Component> component = type->create();
-  if (description.contains("enabled")) {
-    field = typeName + ".enabled";
-    bool enabled = true;
-    FieldCodec<bool>::read(description["enabled"], enabled, *this);
-    component->setEnabled(enabled);
-    field.clear();
-  }
+  return *type;
+}
+
+void ObjectReader::readEnabled(const Json& description, const ComponentType& type, Component& component) {
+  if (!description.contains("enabled")) return;
+  field = type.name + ".enabled";
+  bool enabled = true;
+  FieldCodec<bool>::read(description["enabled"], enabled, *this);
+  component.setEnabled(enabled);
+  field.clear();
+}
+
+void ObjectReader::addComponent(const Json& description, GameObject& object) {
+  const ComponentType& type = componentType(description);
+  std::unique_ptr<Component> component = type.create();
+  readEnabled(description, type, *component);
   Component& added = object.attach(std::move(component));
   pending_.push_back({&added, &description, object.path()});
+}
+
+// A placement may set fields of the placed root's components; references in them resolve in the
+// file that places the template.
+void ObjectReader::overrideComponent(const Json& description, GameObject& object) {
+  const ComponentType& type = componentType(description);
+  Component* component = ComponentRegistry::findOn(object, type.name);
+  if (!component) fail("the template has no " + type.name + " component to set");
+  readEnabled(description, type, *component);
+  pending_.push_back({component, &description, object.path()});
 }
 
 void ObjectReader::resolveFields() {

@@ -7,6 +7,7 @@
 namespace zapt {
 
 class Component;
+struct ComponentType;
 class GameObject;
 class Scene;
 class Transform;
@@ -37,7 +38,11 @@ class ObjectReader : public ReadContext {
   GameObject& place(const Json& description, Transform* parent);
   void readHeader(const Json& description, GameObject& object);
   void readTransform(const Json& description, Transform& transform);
+  // The registered type a component description names, its fields checked against the type.
+  const ComponentType& componentType(const Json& description);
+  void readEnabled(const Json& description, const ComponentType& type, Component& component);
   void addComponent(const Json& description, GameObject& object);
+  void overrideComponent(const Json& description, GameObject& object);
   void readComponentFields(const PendingFields& pending);
 
   Scene& into_;

@@ -134,6 +134,30 @@ TEST_F(ContentTest, BadContentIsRefusedWithTheFileObjectAndField) {
   }
 }
 
+TEST_F(ContentTest, APlacementSetsFieldsOfThePlacedCopyOnly) {
+  const auto file = write("placing.json", R"({"name": "Placing", "objects": [
+    {"name": "Target"},
+    {"template": "shot", "name": "Placed",
+     "components": [{"type": "Tuned", "speed": 4, "other": {"object": "Target"}, "enabled": false}]}
+  ]})");
+  engine().loadSceneFile(file);
+  const Tuned* placed = GameObject::Find("Placed")->GetComponent<Tuned>();
+  EXPECT_EQ(placed->count, 9);
+  EXPECT_FLOAT_EQ(placed->speed, 4);
+  EXPECT_EQ(placed->other.get(), GameObject::Find("Target"));
+  EXPECT_FALSE(placed->enabled());
+  EXPECT_FLOAT_EQ(Resources::Load<GameObject>("shot")->GetComponent<Tuned>()->speed, 0);
+
+  const auto bad = write("placing_bad.json", R"({"name": "Bad", "objects": [
+    {"template": "shot", "name": "Placed", "components": [{"type": "Camera"}]}]})");
+  try {
+    engine().loadSceneFile(bad);
+    ADD_FAILURE() << "loaded";
+  } catch (const ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find("the template has no Camera component"), std::string::npos) << e.what();
+  }
+}
+
 TEST_F(ContentTest, MalformedJsonNamesTheFile) {
   const auto file = write("broken.json", "{\"name\": ");
   EXPECT_THROW(engine().loadSceneFile(file), ContentError);
