@@ -11,9 +11,11 @@ namespace {
 class HeartScriptTest : public GameTest {};
 
 TEST_F(HeartScriptTest, RestartsTheHeartsAnimationWhenALifeIsLostOrGained) {
-  GameObject& heart =
-      *Instantiate(*Resources::Load<GameObject>("Vida Anim"), {0, 0, -4}, glm::quat(1, 0, 0, 0));
-  Animator& animator = *heart.GetComponent<Animator>();
+  // A pulsing part of the hearts display, on the hearts' own animation.
+  GameObject& display = make("Hearts");
+  Animator& animator = display.AddComponent<Animator>();
+  animator.setController(Resources::Load<AnimatorController>("anim/heart"));
+  display.AddComponent<HeartScript>();
   tick();
   animator.SetBool("perder", true);
   tick(5);
