@@ -60,8 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Outlines, ConvexPieces,
                                            Outline{"twenty corners", regular(20), 3},
                                            Outline{"L", {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, 4},
                                            Outline{"arrow", {{0, 0}, {2, 0}, {2, 2}, {1, 1}, {0, 2}}, 3}),
-                         [](const auto& info) {
-                           std::string name = info.param.what;
+                         [](const auto& outline) {
+                           std::string name = outline.param.what;
                            std::erase(name, ' ');
                            return name;
                          });
