@@ -31,6 +31,11 @@ void DrawListPainter::paint(const DrawList& list) {
   text_.endFrame();
 }
 
+void DrawListPainter::paintOver(const std::vector<DrawItem>& items) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  for (const DrawItem& item : items) items_.paint(item);
+}
+
 void DrawListPainter::paintCamera(const CameraDraw& camera) {
   const SDL_Rect area = toSdl(camera.pixelRect);
   if (area.w <= 0 || area.h <= 0) return;

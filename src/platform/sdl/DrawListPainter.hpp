@@ -19,6 +19,8 @@ class DrawListPainter {
   DrawListPainter(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& text);
 
   void paint(const DrawList& list);
+  // Items over the whole frame, after paint: the runtime's own notices.
+  void paintOver(const std::vector<DrawItem>& items);
   void showVideos(FfmpegVideoBackend* videos) { videos_ = videos; }
 
  private:

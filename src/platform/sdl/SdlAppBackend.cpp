@@ -4,6 +4,7 @@
 
 #include "engine/services/Log.hpp"
 #include "platform/sdl/SdlWindow.hpp"
+#include "platform/sdl/ShareSheet.hpp"
 
 namespace zapt {
 
@@ -12,5 +13,9 @@ void SdlAppBackend::openURL(const std::string& url) {
 }
 
 void SdlAppBackend::quit() { window_.hide(); }
+
+void SdlAppBackend::shareText(const std::string& text, const std::string& title) {
+  share_.share(text, title);
+}
 
 }  // namespace zapt

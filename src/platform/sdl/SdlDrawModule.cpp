@@ -2,14 +2,17 @@
 
 #include <SDL.h>
 
+#include "engine/core/Screen.hpp"
 #include "engine/render/DrawList.hpp"
 #include "platform/sdl/DrawListPainter.hpp"
 #include "platform/sdl/FrameCapture.hpp"
+#include "platform/sdl/ShareSheet.hpp"
 
 namespace zapt {
 
 void SdlDrawModule::render() {
   painter_.paint(DrawList::Collect());
+  if (share_) painter_.paintOver(share_->notice(Screen::width(), Screen::height()));
   if (capture_) capture_->grab(renderer_);
   SDL_RenderPresent(renderer_);
 }

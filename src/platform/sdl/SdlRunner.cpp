@@ -18,6 +18,7 @@
 #include "platform/sdl/SdlInputBridge.hpp"
 #include "platform/sdl/SdlSystem.hpp"
 #include "platform/sdl/SdlWindow.hpp"
+#include "platform/sdl/ShareSheet.hpp"
 #include "platform/sdl/TextRenderer.hpp"
 #include "platform/sdl/TextureCache.hpp"
 
@@ -55,10 +56,11 @@ void SdlRunner::attach(Engine& engine) {
   SdlWindow* window = window_.get();
   input_ = std::make_unique<SdlInputBridge>(engine.module<InputModule>()->events(),
                                             [window] { return window->pixelsPerPoint(); });
-  app_ = std::make_unique<SdlAppBackend>(*window_);
+  share_ = std::make_unique<ShareSheet>();
+  app_ = std::make_unique<SdlAppBackend>(*window_, *share_);
   engine.module<ApplicationModule>()->setBackend(app_.get());
-  engine.addModule(
-      std::make_unique<SdlDrawModule>(renderer, *painter_, settings_.keepLastFrame ? &lastFrame_ : nullptr));
+  engine.addModule(std::make_unique<SdlDrawModule>(
+      renderer, *painter_, settings_.keepLastFrame ? &lastFrame_ : nullptr, share_.get()));
 }
 
 std::uint64_t SdlRunner::run(Engine& engine, std::uint64_t frames,

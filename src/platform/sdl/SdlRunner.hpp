@@ -20,6 +20,7 @@ class SdlAppBackend;
 class SdlInputBridge;
 class SdlSystem;
 class SdlWindow;
+class ShareSheet;
 class TextRenderer;
 class TextureCache;
 
@@ -63,6 +64,7 @@ class SdlRunner {
   std::unique_ptr<DrawListPainter> painter_;
   std::unique_ptr<MixerAudioBackend> audio_;  // null with no sound device
   std::unique_ptr<SdlInputBridge> input_;
+  std::unique_ptr<ShareSheet> share_;
   std::unique_ptr<SdlAppBackend> app_;
   FramePacer pacer_;
   FrameCapture lastFrame_;
