@@ -1,0 +1,74 @@
+#include "game/player/AutoPlayer.hpp"
+
+#include <cmath>
+
+#include "PlayerScene.hpp"
+#include "engine/physics/CircleCollider2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "game/flow/Pause.hpp"
+#include "game/weapons/Weapon.hpp"
+
+namespace zapt::testing {
+namespace {
+
+class AutoPlayerTest : public PlayerScene {
+ protected:
+  AutoPlayerTest() { AutoPlayer::attachToHero(); }
+
+  // A ball that stays where it is put, or moves only as its velocity says.
+  GameObject& ball(glm::vec2 at, glm::vec2 velocity = glm::vec2(0)) {
+    GameObject& b = make("Pelota");
+    b.setTag("Pelota");
+    b.transform().setPosition({at, -11});
+    auto& body = b.AddComponent<Rigidbody2D>();
+    body.setBodyType(RigidbodyType2D::Kinematic);
+    body.setVelocity(velocity);
+    b.AddComponent<CircleCollider2D>().setRadius(1.2f);
+    return b;
+  }
+};
+
+TEST_F(AutoPlayerTest, ItJoinsTheHeroOnce) {
+  AutoPlayer::attachToHero();
+  EXPECT_EQ(hero->GetComponents<AutoPlayer>().size(), 1u);
+}
+
+// The referee sets both balls rolling sideways at the start; the bot follows the nearer one.
+TEST_F(AutoPlayerTest, ItWalksUnderTheNearestBallAndFires) {
+  ball({-15, 6});
+  GameObject& nearer = ball({8, 6});
+  tickFor(2.5);
+  EXPECT_NEAR(heroX(), nearer.transform().position().x, AutoPlayer::UNDER_TOLERANCE + player().speed);
+  EXPECT_TRUE(Controller::firtsTouch);
+  EXPECT_GT(hero->GetComponent<Weapon>()->getTimeLastShot(), Player::MOVE_LOCK);
+}
+
+TEST_F(AutoPlayerTest, ItStepsAwayFromABallAboutToLandOnIt) {
+  pastStartLock();
+  const float x0 = heroX();
+  GameObject& falling = ball({x0 + 0.5f, 2}, {0, -14});
+  for (int i = 0; i < 30; ++i) {
+    tick();
+    if (std::fabs(falling.transform().position().y - hero->transform().position().y) < 1) break;
+  }
+  // Clear of the ball's radius and the hero's half width by the time it comes down.
+  EXPECT_GT(std::fabs(heroX() - falling.transform().position().x), 1.2f + 1);
+  EXPECT_LT(heroX(), x0);
+  EXPECT_EQ(player().lifes, 3);
+}
+
+// A paused game switches the controls off, and the bot has no other way to act.
+TEST_F(AutoPlayerTest, ItPlaysOnlyThroughTheControls) {
+  ball({8, 6});
+  pastStartLock();
+  Pause::setStoped(false);
+  controller().setEnabled(false);
+  const float x = heroX();
+  tickFor(1);
+  EXPECT_FLOAT_EQ(heroX(), x);
+  EXPECT_FALSE(Controller::firtsTouch);
+  EXPECT_TRUE(controller().isRightPushed());
+}
+
+}  // namespace
+}  // namespace zapt::testing
