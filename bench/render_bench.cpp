@@ -22,12 +22,9 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
-#include "platform/sdl/DrawListPainter.hpp"
 #include "platform/sdl/OffscreenTarget.hpp"
-#include "platform/sdl/SdlDrawModule.hpp"
+#include "platform/sdl/SdlDrawing.hpp"
 #include "platform/sdl/SdlSystem.hpp"
-#include "platform/sdl/TextRenderer.hpp"
-#include "platform/sdl/TextureCache.hpp"
 
 namespace {
 
@@ -72,10 +69,8 @@ class RenderScene {
     config.dataDir = fs::temp_directory_path() / "zapt-render-bench-data";
     engine_ = std::make_unique<Engine>(config);
     Screen::setSize(kWidth, kHeight);
-    textures_ = std::make_unique<TextureCache>(target_->renderer());
-    text_ = std::make_unique<TextRenderer>(target_->renderer(), config.contentDir / "fonts");
-    painter_ = std::make_unique<DrawListPainter>(target_->renderer(), *textures_, *text_);
-    engine_->addModule(std::make_unique<SdlDrawModule>(target_->renderer(), *painter_, nullptr));
+    drawing_ = std::make_unique<SdlDrawing>(target_->renderer(), config.contentDir);
+    drawing_->attach(*engine_, nullptr, nullptr);
     build(spriteNames(config.contentDir / "resources" / "sprites", 24));
     if (!ready()) return;
     for (int i = 0; i < 10; ++i) frame();  // textures loaded, fonts opened
@@ -131,9 +126,7 @@ class RenderScene {
 
   std::unique_ptr<SdlSystem> system_;
   std::unique_ptr<OffscreenTarget> target_;
-  std::unique_ptr<TextureCache> textures_;
-  std::unique_ptr<TextRenderer> text_;
-  std::unique_ptr<DrawListPainter> painter_;
+  std::unique_ptr<SdlDrawing> drawing_;
   std::unique_ptr<Engine> engine_;
   std::vector<Transform*> sprites_;
   std::vector<glm::vec3> homes_;

@@ -267,9 +267,10 @@ TEST_F(WindowTest, WithNoDisplayTheGameSaysSoAndRunsHeadless) {
   EXPECT_NE(run.output.find("running headless"), std::string::npos) << run.output;
 }
 
-TEST(WindowFlags, AScreenshotMustBeAPng) {
-  for (const char* bad : {"shot.jpg", "png", ".png"}) {
-    const RunResult run = runQuorl(std::string("--headless --frames 1 --screenshot ") + bad);
+TEST(WindowFlags, AScreenshotIsAPngOfAWindowsFrame) {
+  for (const char* bad : {"--screenshot shot.jpg", "--screenshot png", "--screenshot .png", "--screenshot",
+                          "--headless --screenshot shot.png"}) {
+    const RunResult run = runQuorl(std::string("--frames 1 ") + bad);
     EXPECT_EQ(run.exitCode, 2) << bad;
     EXPECT_NE(run.output.find("--screenshot"), std::string::npos) << run.output;
   }

@@ -7,15 +7,10 @@
 #include "engine/content/ReadContext.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/Screen.hpp"
-#include "engine/video/VideoModule.hpp"
 #include "platform/OffscreenTest.hpp"
 #include "platform/TempFolder.hpp"
-#include "platform/sdl/DrawListPainter.hpp"
-#include "platform/sdl/FfmpegVideoBackend.hpp"
 #include "platform/sdl/FrameCapture.hpp"
-#include "platform/sdl/SdlDrawModule.hpp"
-#include "platform/sdl/TextRenderer.hpp"
-#include "platform/sdl/TextureCache.hpp"
+#include "platform/sdl/SdlDrawing.hpp"
 
 namespace zapt::testing {
 
@@ -34,20 +29,12 @@ class PaintedFrameTest : public OffscreenTest {
     writeSheet();
     engine_ = std::make_unique<Engine>(EngineConfig{content_.path(), content_ / "data", 1u, "main"});
     Screen::setSize(kWidth, kHeight);
-    textures_ = std::make_unique<TextureCache>(renderer());
-    text_ = std::make_unique<TextRenderer>(renderer(), std::filesystem::path(ZAPT_BUILD_CONTENT) / "fonts");
-    painter_ = std::make_unique<DrawListPainter>(renderer(), *textures_, *text_);
-    videos_ = std::make_unique<FfmpegVideoBackend>(renderer());
-    painter_->showVideos(videos_.get());
-    engine_->module<VideoModule>()->setBackend(videos_.get());
-    engine_->addModule(std::make_unique<SdlDrawModule>(renderer(), *painter_, &frame_));
+    drawing_ = std::make_unique<SdlDrawing>(renderer(), ZAPT_BUILD_CONTENT);
+    drawing_->attach(*engine_, &frame_, nullptr);
   }
   void TearDown() override {
     engine_.reset();
-    videos_.reset();
-    painter_.reset();
-    text_.reset();
-    textures_.reset();
+    drawing_.reset();
     OffscreenTest::TearDown();
   }
 
@@ -131,10 +118,7 @@ class PaintedFrameTest : public OffscreenTest {
   }
 
   TempFolder content_;
-  std::unique_ptr<TextureCache> textures_;
-  std::unique_ptr<TextRenderer> text_;
-  std::unique_ptr<DrawListPainter> painter_;
-  std::unique_ptr<FfmpegVideoBackend> videos_;
+  std::unique_ptr<SdlDrawing> drawing_;
   FrameCapture frame_;
   std::unique_ptr<Engine> engine_;
 };

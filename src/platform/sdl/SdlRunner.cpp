@@ -7,20 +7,15 @@
 #include "engine/core/Engine.hpp"
 #include "engine/input/InputModule.hpp"
 #include "engine/services/Prefs.hpp"
-#include "engine/video/VideoModule.hpp"
-#include "platform/sdl/DrawListPainter.hpp"
 #include "platform/sdl/EventPump.hpp"
-#include "platform/sdl/FfmpegVideoBackend.hpp"
 #include "platform/sdl/MixerAudioBackend.hpp"
 #include "platform/sdl/MixerDevice.hpp"
 #include "platform/sdl/SdlAppBackend.hpp"
-#include "platform/sdl/SdlDrawModule.hpp"
+#include "platform/sdl/SdlDrawing.hpp"
 #include "platform/sdl/SdlInputBridge.hpp"
 #include "platform/sdl/SdlSystem.hpp"
 #include "platform/sdl/SdlWindow.hpp"
 #include "platform/sdl/ShareSheet.hpp"
-#include "platform/sdl/TextRenderer.hpp"
-#include "platform/sdl/TextureCache.hpp"
 
 namespace zapt {
 
@@ -42,13 +37,7 @@ std::unique_ptr<SdlRunner> SdlRunner::open(const Settings& settings, std::string
 SdlRunner::~SdlRunner() = default;
 
 void SdlRunner::attach(Engine& engine) {
-  SDL_Renderer* renderer = window_->renderer();
-  textures_ = std::make_unique<TextureCache>(renderer);
-  text_ = std::make_unique<TextRenderer>(renderer, engine.config().contentDir / "fonts");
-  videos_ = std::make_unique<FfmpegVideoBackend>(renderer);
-  painter_ = std::make_unique<DrawListPainter>(renderer, *textures_, *text_);
-  painter_->showVideos(videos_.get());
-  engine.module<VideoModule>()->setBackend(videos_.get());
+  drawing_ = std::make_unique<SdlDrawing>(window_->renderer(), engine.config().contentDir);
   if (mixer_) {
     audio_ = std::make_unique<MixerAudioBackend>();
     engine.module<AudioModule>()->setBackend(audio_.get());
@@ -59,8 +48,7 @@ void SdlRunner::attach(Engine& engine) {
   share_ = std::make_unique<ShareSheet>();
   app_ = std::make_unique<SdlAppBackend>(*window_, *share_);
   engine.module<ApplicationModule>()->setBackend(app_.get());
-  engine.addModule(std::make_unique<SdlDrawModule>(
-      renderer, *painter_, settings_.keepLastFrame ? &lastFrame_ : nullptr, share_.get()));
+  drawing_->attach(engine, settings_.keepLastFrame ? &lastFrame_ : nullptr, share_.get());
 }
 
 std::uint64_t SdlRunner::run(Engine& engine, std::uint64_t frames,

@@ -10,19 +10,16 @@
 
 namespace zapt {
 
-class DrawListPainter;
 class Engine;
 class EventPump;
-class FfmpegVideoBackend;
 class MixerAudioBackend;
 class MixerDevice;
 class SdlAppBackend;
+class SdlDrawing;
 class SdlInputBridge;
 class SdlSystem;
 class SdlWindow;
 class ShareSheet;
-class TextRenderer;
-class TextureCache;
 
 // Runs the engine in a window, with sound, at 60 frames a second. Open it before the engine and
 // let it outlive the engine: the engine's modules draw and play through what it owns.
@@ -58,10 +55,7 @@ class SdlRunner {
   std::unique_ptr<SdlWindow> window_;
   std::unique_ptr<MixerDevice> mixer_;
   std::unique_ptr<EventPump> events_;
-  std::unique_ptr<TextureCache> textures_;
-  std::unique_ptr<TextRenderer> text_;
-  std::unique_ptr<FfmpegVideoBackend> videos_;
-  std::unique_ptr<DrawListPainter> painter_;
+  std::unique_ptr<SdlDrawing> drawing_;
   std::unique_ptr<MixerAudioBackend> audio_;  // null with no sound device
   std::unique_ptr<SdlInputBridge> input_;
   std::unique_ptr<ShareSheet> share_;

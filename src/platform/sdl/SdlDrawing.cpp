@@ -1,0 +1,23 @@
+#include "platform/sdl/SdlDrawing.hpp"
+
+#include "engine/core/Engine.hpp"
+#include "engine/video/VideoModule.hpp"
+#include "platform/sdl/SdlDrawModule.hpp"
+
+namespace zapt {
+
+SdlDrawing::SdlDrawing(SDL_Renderer* renderer, const std::filesystem::path& contentDir)
+    : renderer_(renderer),
+      textures_(renderer),
+      text_(renderer, contentDir / "fonts"),
+      videos_(renderer),
+      painter_(renderer, textures_, text_) {
+  painter_.showVideos(&videos_);
+}
+
+void SdlDrawing::attach(Engine& engine, FrameCapture* capture, const ShareSheet* share) {
+  engine.module<VideoModule>()->setBackend(&videos_);
+  engine.addModule(std::make_unique<SdlDrawModule>(renderer_, painter_, capture, share));
+}
+
+}  // namespace zapt
