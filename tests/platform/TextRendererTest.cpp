@@ -52,6 +52,20 @@ TEST_F(TextRendererTest, KeepsATextWhileItIsDrawnAndLetsItGoOnceUnused) {
   EXPECT_EQ(text.cached(), 1u);
 }
 
+TEST_F(TextRendererTest, FontsOfSizesNoLongerDrawnAreClosed) {
+  TextRenderer text(renderer(), fonts());
+  // A window dragged through many sizes scales its labels through as many font sizes.
+  for (int size = 10; size < 40; ++size) {
+    text.render({.text = "Score", .pixelSize = size});
+    text.endFrame();
+  }
+  for (int frame = 0; frame < 120; ++frame) {
+    text.render({.text = "Score " + std::to_string(frame), .pixelSize = 40});
+    text.endFrame();
+  }
+  EXPECT_EQ(text.openFonts(), 1u);
+}
+
 TEST_F(TextRendererTest, EmptyTextAndAMissingFontDrawNothingAndTheFontIsLoggedOnce) {
   LogCapture log;
   TextRenderer missing(renderer(), "/nonexistent/fonts");

@@ -32,17 +32,20 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer, std::filesystem::path fontDir
 TextRenderer::~TextRenderer() {
   for (auto& [request, cached] : images_) SDL_DestroyTexture(cached.image.texture);
   for (auto& [key, font] : fonts_) {
-    if (font) TTF_CloseFont(font);
+    if (font.face) TTF_CloseFont(font.face);
   }
 }
 
 TTF_Font* TextRenderer::font(int pixelSize, bool bold) {
   const auto key = std::make_pair(pixelSize, bold);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  if (auto it = fonts_.find(key); it != fonts_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.face;
+  }
   const std::filesystem::path file = fontDir_ / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
   TTF_Font* opened = TTF_OpenFont(file.string().c_str(), pixelSize);
   if (!opened) Log::Write("Cannot open font " + file.string() + ": " + TTF_GetError());
-  fonts_[key] = opened;
+  fonts_[key] = Font{opened, frame_};
   return opened;
 }
 
@@ -72,6 +75,12 @@ void TextRenderer::endFrame() {
   std::erase_if(images_, [this](auto& entry) {
     if (frame_ - entry.second.lastUsed <= kFramesKeptUnused) return false;
     SDL_DestroyTexture(entry.second.image.texture);
+    return true;
+  });
+  // A font that failed stays, so that it is logged once.
+  std::erase_if(fonts_, [this](auto& entry) {
+    if (!entry.second.face || frame_ - entry.second.lastUsed <= kFramesKeptUnused) return false;
+    TTF_CloseFont(entry.second.face);
     return true;
   });
 }

@@ -12,8 +12,9 @@ typedef struct _TTF_Font TTF_Font;
 namespace zapt {
 
 // Lines of text drawn with SDL_ttf into textures of one renderer. The glyphs are white, so one
-// texture serves every colour through the texture's colour and alpha modulation. Texts are kept
-// while they are drawn and let go after a second unused, so a changing score does not pile up.
+// texture serves every colour through the texture's colour and alpha modulation. Texts, and fonts
+// at each pixel size, are kept while they are drawn and let go after a second unused, so neither a
+// changing score nor a window dragged through many sizes piles them up.
 class TextRenderer {
  public:
   enum class Align { Left, Center, Right };
@@ -43,17 +44,22 @@ class TextRenderer {
   // Lets go of texts that went unused for a while; call once per drawn frame.
   void endFrame();
   size_t cached() const { return images_.size(); }
+  size_t openFonts() const { return fonts_.size(); }
 
  private:
   struct Cached {
     Image image;
     std::uint64_t lastUsed = 0;
   };
+  struct Font {
+    TTF_Font* face = nullptr;  // null: failed to open, and not tried again
+    std::uint64_t lastUsed = 0;
+  };
   TTF_Font* font(int pixelSize, bool bold);
 
   SDL_Renderer* renderer_;
   std::filesystem::path fontDir_;
-  std::map<std::pair<int, bool>, TTF_Font*> fonts_;  // null: failed to open
+  std::map<std::pair<int, bool>, Font> fonts_;
   std::map<Request, Cached> images_;
   std::uint64_t frame_ = 0;
 };
