@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.hpp"
 #include "engine/ui/ActionRegistry.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/player/Controller.hpp"
 
 using namespace zapt;
 
@@ -50,7 +51,7 @@ void Pause::showSprite(const char* name) {
 void Pause::setControllerEnabled(bool enabled) {
   GameObject* hero = GameObject::FindWithTag("Player");
   if (!hero) return;
-  if (Component* controller = ComponentRegistry::findOn(*hero, "Controller")) controller->setEnabled(enabled);
+  if (auto* controller = hero->GetComponent<Controller>()) controller->setEnabled(enabled);
 }
 
 AudioSource* Pause::music() const { return puntuacion ? puntuacion->GetComponent<AudioSource>() : nullptr; }

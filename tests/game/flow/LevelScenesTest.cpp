@@ -1,0 +1,103 @@
+#include <string>
+
+#include "engine/audio/AudioClip.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/content/Project.hpp"
+#include "engine/content/Resources.hpp"
+#include "engine/content/Scenes.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/ui/Image.hpp"
+#include "game/balls/RandomGenerator.hpp"
+#include "game/flow/GameLogic.hpp"
+#include "game/flow/Pause.hpp"
+#include "support/EngineTest.hpp"
+
+namespace zapt::testing {
+namespace {
+
+class LevelScenesTest : public GameTest {
+ protected:
+  void load(const std::string& name) {
+    Scenes::Load(name);
+    tick();  // the switch comes at the end of this frame
+    ASSERT_EQ(Scenes::activeName(), name);
+    tick();  // and the scene's starts run in the next
+  }
+  // Found whether active or not.
+  static GameObject* anyTagged(const std::string& tag) {
+    for (GameObject* o : Scene::current()->objects()) {
+      if (o->CompareTag(tag)) return o;
+    }
+    return nullptr;
+  }
+};
+
+class EveryLevelScene : public LevelScenesTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EveryLevelScene, LoadsAndPlaysAFewSecondsWithBallsBetweenItsWalls) {
+  load(GetParam());
+  EXPECT_NE(Camera::main(), nullptr);
+  EXPECT_GE(GameObject::FindGameObjectsWithTag("Pared").size(), 4u);
+  EXPECT_TRUE(RandomGenerator::Instance);
+  EXPECT_FALSE(GameObject::FindGameObjectsWithTag("Pelota").empty());
+  for (const char* name : {"Vida_1", "Vida_2", "Vida_3", "StartEnd"})
+    EXPECT_NE(GameObject::Find(name), nullptr) << name;
+  tick(400);
+  for (GameObject* ball : GameObject::FindGameObjectsWithTag("Pelota")) {
+    const glm::vec3 at = ball->transform().position();
+    EXPECT_TRUE(at.x > -25 && at.x < 22 && at.y > -12 && at.y < 14)
+        << ball->name() << " at " << at.x << ", " << at.y;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, EveryLevelScene, ::testing::Values("TestRange", "Pantalla0"));
+
+TEST_F(LevelScenesTest, TheFirstStageHoldsEverythingItsHeroAndRefereeLookFor) {
+  load("Pantalla0");
+  for (const char* name : {"Quorl", "PowerUp Source", "Quorl Source", "Weapon Source", "Item Source"}) {
+    EXPECT_NE(GameObject::Find(name), nullptr) << name;
+  }
+  EXPECT_EQ(GameObject::FindWithTag("Player"), GameObject::Find("Quorl"));
+  GameObject* board = anyTagged("pointsResult");
+  ASSERT_NE(board, nullptr);
+  EXPECT_FALSE(board->activeSelf());
+  GameObject* music = GameObject::FindWithTag("puntuacion");
+  ASSERT_NE(music, nullptr);
+  auto* source = music->GetComponent<AudioSource>();
+  ASSERT_NE(source, nullptr);
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_EQ(source->clip()->path(), "music/stage1");
+  EXPECT_TRUE(Pause::stoped);
+  ASSERT_NE(Camera::main(), nullptr);
+  EXPECT_EQ(Camera::main()->orthographicSize, 13.5f);
+}
+
+TEST_F(LevelScenesTest, ATimePickUpFallingOnQuorlStopsTheBallsAndRunsTheCountdown) {
+  load("Pantalla0");
+  GameObject* hero = GameObject::Find("Quorl");
+  const glm::vec3 at = hero->transform().position();
+  GameObject* tmpl = Resources::Load<GameObject>("Powerup_StopTime");
+  ASSERT_NE(tmpl, nullptr);
+  Ref<GameObject> pickup = Instantiate(*tmpl, {at.x, at.y + 4, -11}, glm::quat(1, 0, 0, 0));
+  for (int i = 0; i < 90 && pickup; ++i) tick();
+  ASSERT_FALSE(pickup);
+  const int frozen = Project::current().layerIndex("PelotaDetenida");
+  for (GameObject* ball : GameObject::FindGameObjectsWithTag("Pelota")) EXPECT_EQ(ball->layer(), frozen);
+  EXPECT_FALSE(RandomGenerator::Instance->status);
+  auto* countdown = GameObject::Find("Canvas/StopTimeLeft")->GetComponent<Image>();
+  EXPECT_GT(countdown->fillAmount(), 0.8f);
+}
+
+TEST_F(LevelScenesTest, LosingTheFirstStageBringsUpTheBoard) {
+  load("Pantalla0");
+  GameLogic* logic = GameObject::Find("StartEnd")->GetComponent<GameLogic>();
+  logic->quorlLoses();
+  tick(125);
+  GameObject* board = anyTagged("pointsResult");
+  ASSERT_NE(board, nullptr);
+  EXPECT_TRUE(board->activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace zapt::testing
