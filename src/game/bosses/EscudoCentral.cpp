@@ -1,0 +1,54 @@
+#include "game/bosses/EscudoCentral.hpp"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/content/ComponentRegistry.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "game/bosses/Jefe_Bomba.hpp"
+
+using namespace zapt;
+
+namespace {
+const glm::quat kIdentity(1, 0, 0, 0);
+}  // namespace
+
+float EscudoCentral::limitOf(const GameObject& boss) {
+  if (const auto* bomba = boss.GetComponent<Jefe_Bomba>()) return bomba->tiempoInvulnerable;
+  return 0;
+}
+
+void EscudoCentral::Start() {
+  tiempo = 0;
+  invulnerable = true;
+  boss = GameObject::FindWithTag("Jefe");
+}
+
+void EscudoCentral::Update() {
+  // A bubble with no boss to follow (never found, or gone while it ran) simply pops.
+  if (!boss) {
+    end();
+    return;
+  }
+  const glm::vec3 at = boss->transform().position();
+  transform().setPosition({at.x, at.y, Z});
+  if (!invulnerable) return;
+  tiempo += Time::deltaTime();
+  if (tiempo > limitOf(*boss) - EARLY_END) end();
+}
+
+void EscudoCentral::end() {
+  invulnerable = false;
+  tiempo = 0;
+  Destroy(&gameObject());
+  if (explota) Instantiate(*explota, transform().position(), kIdentity);
+}
+
+void EscudoCentral::OnTriggerEnter2D(Collider2D& other) {
+  const GameObject& shot = other.gameObject();
+  if (!muerte || (!shot.CompareTag("Flecha") && !shot.CompareTag("Escopeta"))) return;
+  const glm::vec3 at = transform().position();
+  Instantiate(*muerte, {at.x, at.y, DEFLECT_Z}, kIdentity);
+}
+
+ZAPT_COMPONENT(EscudoCentral, FIELD(muerte), FIELD(explota), FIELD(invulnerable));

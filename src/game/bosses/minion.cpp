@@ -1,0 +1,118 @@
+#include "game/bosses/minion.hpp"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/content/ComponentRegistry.hpp"
+#include "engine/physics/CircleCollider2D.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/services/Random.hpp"
+#include "game/powerups/PowerupFactory.hpp"
+#include "game/score/CombosScript.hpp"
+
+using namespace zapt;
+
+namespace {
+// Below this height the minion turns sad, above the other it cheers up again; the band between
+// keeps the face from flickering.
+constexpr float kSadBelow = -6;
+constexpr float kHappyAbove = -4;
+constexpr float kChildBounceDrop = 3;
+constexpr float kChildOffset = 1;
+constexpr float kChildPush = 1.5f;
+constexpr float kChildRise = 2;
+constexpr float kEffectRise = 1;
+// The split burst is a little smaller than the minion; the last burst is smaller than its template.
+constexpr float kSplitBurstShrink = 0.2f;
+constexpr float kLastBurstShrink = 0.5f;
+constexpr float kSmokeInFront = 0.5f;
+constexpr int kDropOdds = 10;  // a roll of 1 in [1, 10)
+const glm::quat kIdentity(1, 0, 0, 0);
+}  // namespace
+
+void minion::setTamaño(float t) {
+  tamaño = t;
+  const glm::vec3 scale = transform().localScale();
+  transform().setLocalScale({t, t, scale.z});
+}
+
+void minion::Start() {
+  tamaño = transform().localScale().x;
+  if (movimientoPelota) movimientoPelota->SetBool("idle", true);
+  // Without the shared source the minions simply hit in silence.
+  if (GameObject* source = GameObject::Find(SOURCE_NAME)) audioSource = source->GetComponent<AudioSource>();
+  if (audioSource) audioSource->setClip(onDeadSound);
+}
+
+void minion::Update() {
+  const float y = transform().position().y;
+  if (y < kSadBelow && choque) showFace(false);
+  if (y > kHappyAbove && !choque) showFace(true);
+}
+
+void minion::showFace(bool normal) {
+  choque = normal;
+  if (!movimientoPelota) return;
+  movimientoPelota->SetBool("triste", !normal);
+  movimientoPelota->SetBool("idle", normal);
+}
+
+bool minion::isShot(const GameObject& object) {
+  return object.CompareTag("Flecha") || object.CompareTag("Gancho") || object.CompareTag("Escopeta") ||
+         object.CompareTag("Helix");
+}
+
+void minion::OnTriggerEnter2D(Collider2D& other) {
+  // A minion already hit in this step (two shots, or a blast and a shot, at once) ends only once.
+  if (!isShot(other.gameObject()) || gameObject().destroying()) return;
+  CombosScript::Hit(transform().localScale().x);
+  if (audioSource) audioSource->Play();
+  if (tamaño > TAMAÑO_MINIMO) {
+    split();
+  } else {
+    burst();
+  }
+  dropPowerUp();
+  Destroy(&gameObject());
+}
+
+void minion::split() const {
+  const glm::vec3 at = transform().position();
+  const glm::vec3 scale = transform().localScale();
+  if (Explosion) {
+    GameObject* effect = Instantiate(*Explosion, at + glm::vec3(0, kEffectRise, 0), kIdentity);
+    effect->transform().setLocalScale({scale.x - kSplitBurstShrink, scale.y - kSplitBurstShrink, 1});
+  }
+  if (Explosionefecto) Instantiate(*Explosionefecto, at + glm::vec3(0, kEffectRise, -kSmokeInFront), kIdentity);
+  spawnChild(kChildOffset, kChildPush);
+  spawnChild(-kChildOffset, -kChildPush);
+}
+
+void minion::spawnChild(float offset, float push) const {
+  GameObject* copy = Instantiate(gameObject(), transform().position() + glm::vec3(offset, 0, 0), kIdentity);
+  auto* child = copy->GetComponent<minion>();
+  child->setTamaño(tamaño * DISMINUCION_TAMAÑO);
+  if (auto* body = copy->GetComponent<Rigidbody2D>()) body->setVelocity({2 * push, kChildRise});
+  child->altura_salto = altura_salto + kChildBounceDrop;
+  if (auto* circle = copy->GetComponent<CircleCollider2D>()) circle->setEnabled(true);
+  child->setEnabled(true);
+  if (auto* animator = copy->GetComponent<Animator>()) animator->setEnabled(true);
+}
+
+void minion::burst() const {
+  const glm::vec3 at = transform().position() + glm::vec3(0, kEffectRise, 0);
+  if (Explosion) {
+    const glm::vec3 own = Explosion->transform().localScale();
+    GameObject* effect = Instantiate(*Explosion, at, kIdentity);
+    effect->transform().setLocalScale({own.x - kLastBurstShrink, own.y - kLastBurstShrink, 1});
+  }
+  if (Explosionefecto) Instantiate(*Explosionefecto, at, kIdentity);
+}
+
+void minion::dropPowerUp() const {
+  if (Random::Range(1, kDropOdds) != 1) return;
+  if (GameObject* drop = Powerups::PowerupFactory::create()) Instantiate(*drop, transform().position(), kIdentity);
+}
+
+ZAPT_COMPONENT_EXTENDS(minion, Enemy, FIELD(tamaño), FIELD(movimientoPelota), FIELD(Explosion),
+                       FIELD(Explosionefecto), FIELD(onDeadSound));
