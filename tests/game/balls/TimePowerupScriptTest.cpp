@@ -270,6 +270,17 @@ TEST_F(TimePowerupScriptTest, AShotFrozenBallLeavesFrozenChildrenThatTheReleaseF
   for (Pelota* child : children) EXPECT_EQ(body(child->gameObject()).velocity().y, -2);
 }
 
+TEST_F(TimePowerupScriptTest, WithoutItsSoundSourceOrCountdownTheStopStillRuns) {
+  Destroy(&itemSource->gameObject());
+  script->stoptimeleft = nullptr;
+  GameObject& b = hangingBall({0, 4});
+  tick();
+  touch(PowerupTypes::Powerup_StopTime);
+  EXPECT_TRUE(frozen(b));
+  tick(framesToPass(3));
+  EXPECT_FALSE(frozen(b));
+}
+
 TEST_F(TimePowerupScriptTest, ALevelThatEndsDuringTheStopKeepsItsBallsFrozen) {
   GameObject& b = hangingBall({0, 4});
   GameLogic& logic = make(GameLogic::OBJECT_NAME).AddComponent<GameLogic>();

@@ -11,6 +11,7 @@
 #include "game/balls/RandomGenerator.hpp"
 #include "game/flow/GameLogic.hpp"
 #include "game/flow/Pause.hpp"
+#include "game/player/Player.hpp"
 #include "support/EngineTest.hpp"
 
 namespace zapt::testing {
@@ -97,6 +98,16 @@ TEST_F(LevelScenesTest, LosingTheFirstStageBringsUpTheBoard) {
   GameObject* board = anyTagged("pointsResult");
   ASSERT_NE(board, nullptr);
   EXPECT_TRUE(board->activeInHierarchy());
+}
+
+TEST_F(LevelScenesTest, WinningTheFirstStageWalksQuorlPastHisMarkAndBringsUpTheBoard) {
+  load("Pantalla0");
+  Player::doVictory = true;
+  GameObject* board = anyTagged("pointsResult");
+  ASSERT_NE(board, nullptr);
+  for (int i = 0; i < 600 && !board->activeInHierarchy(); ++i) tick();
+  EXPECT_TRUE(board->activeInHierarchy());
+  EXPECT_GT(GameObject::Find("Quorl")->transform().position().x, 18);
 }
 
 }  // namespace
