@@ -1,6 +1,7 @@
 #include "game/flow/GameLogic.hpp"
 
 #include "engine/content/ComponentRegistry.hpp"
+#include "engine/content/ShownField.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/services/Random.hpp"
@@ -45,4 +46,4 @@ Sequence GameLogic::showResultScreen() {
 }
 
 ZAPT_CLASS_WIDE(GameLogic::infinite_mode);
-ZAPT_COMPONENT(GameLogic);
+ZAPT_COMPONENT(GameLogic, SHOWN(isGameOver, getIsGameOver));

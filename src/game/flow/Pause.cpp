@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.hpp"
 #include "engine/content/ComponentRegistry.hpp"
 #include "engine/content/Resources.hpp"
+#include "engine/content/ShownField.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/render/Sprite.hpp"
@@ -57,5 +58,5 @@ void Pause::setControllerEnabled(bool enabled) {
 AudioSource* Pause::music() const { return puntuacion ? puntuacion->GetComponent<AudioSource>() : nullptr; }
 
 ZAPT_CLASS_WIDE(Pause::stoped);
-ZAPT_COMPONENT(Pause);
+ZAPT_COMPONENT(Pause, SHOWN(stoped, running));
 ZAPT_ACTIONS(Pause, ACTION(DoPauseOrPlay), ACTION(stop), ACTION(play));

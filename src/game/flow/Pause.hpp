@@ -19,6 +19,8 @@ class Pause : public zapt::Component {
 
   static bool getIsPause() { return stoped; }
   static void setStoped(bool para) { stoped = para; }
+  // The class-wide flag, for dumps.
+  bool running() const { return stoped; }
 
   void Start() override;
 
