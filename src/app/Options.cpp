@@ -42,7 +42,8 @@ std::set<std::uint64_t> parseFrameList(const std::string& text) {
 const char* Options::usage() {
   return "usage: quorl [--headless] [--scene NAME | --scene-file PATH] [--build main|classic]\n"
          "             [--frames N] [--seed N] [--dump FILE] [--dump-at F1,F2,...]\n"
-         "             [--input FILE] [--screenshot FILE.png] [--data-dir DIR] [--log] [--help]\n";
+         "             [--input FILE] [--screenshot FILE.png] [--data-dir DIR] [--log] [--autoplay]\n"
+         "             [--help]\n";
 }
 
 Options Options::parse(const std::vector<std::string>& args) {
@@ -82,6 +83,8 @@ Options Options::parse(const std::vector<std::string>& args) {
       o.dataDir = value();
     } else if (flag == "--log") {
       o.log = true;
+    } else if (flag == "--autoplay") {
+      o.autoplay = true;
     } else if (flag == "--help" || flag == "-h") {
       o.help = true;
     } else {

@@ -21,6 +21,7 @@ struct Options {
   std::string inputFile;       // --input FILE: scripted input events by frame
   std::string dataDir;
   bool log = false;
+  bool autoplay = false;  // --autoplay: a simple player at the hero's controls
   bool help = false;
 
   // Throws std::invalid_argument with a message for the user.

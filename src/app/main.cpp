@@ -8,6 +8,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/input/InputModule.hpp"
 #include "engine/services/Log.hpp"
+#include "game/player/AutoPlayer.hpp"
 #include "platform/headless/HeadlessRunner.hpp"
 #include "platform/sdl/SdlRunner.hpp"
 
@@ -71,7 +72,11 @@ int run(const zapt::Options& options) {
     engine.loadScene(options.scene.empty() ? kFirstScene : options.scene);
   }
   DumpWriter dump(options);
-  const auto afterFrame = [&](std::uint64_t frame) { dump.afterFrame(engine, frame); };
+  // The bot joins each scene's hero once the scene is up, so it follows the game from level to level.
+  const auto afterFrame = [&](std::uint64_t frame) {
+    if (options.autoplay) AutoPlayer::attachToHero();
+    dump.afterFrame(engine, frame);
+  };
   const std::uint64_t frames = window ? window->run(engine, options.frames, afterFrame)
                                       : zapt::HeadlessRunner::run(engine, options.frames, afterFrame);
   bool written = dump.finish(engine, frames);

@@ -70,6 +70,34 @@ TEST_F(BinaryFlagsTest, DumpAtWritesTheChosenFrames) {
   EXPECT_EQ(dump["frames"][1]["frame"], 10);
 }
 
+// A hero, its referee and pause button, and a ball hanging to its right.
+const char* kAutoplayScene = R"({"name": "Autoplay", "objects": [
+  {"name": "Suelo", "tag": "Pared", "transform": {"position": [0, -12.5, -10]},
+   "components": [{"type": "BoxCollider2D", "size": [60, 2]}]},
+  {"name": "StartEnd", "components": [{"type": "GameLogic"}]},
+  {"name": "PauseButton", "components": [{"type": "Pause"}]},
+  {"template": "Quorl", "transform": {"position": [0, -9, -10]}},
+  {"name": "Pelota", "tag": "Pelota", "transform": {"position": [8, 4, -11]},
+   "components": [{"type": "CircleCollider2D", "radius": 1.2}]}
+]})";
+
+TEST_F(BinaryFlagsTest, AutoplayWalksTheHeroUnderABallThroughItsControls) {
+  std::ofstream(path("autoplay.json")) << kAutoplayScene;
+  for (const bool autoplay : {false, true}) {
+    const RunResult run = runQuorl(std::string("--headless --frames 150 --scene-file ") + path("autoplay.json") +
+                                   (autoplay ? " --autoplay" : "") + " --dump " + path("bot.json") +
+                                   " --data-dir " + path("data"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const Json dump = readDump("bot.json");
+    const Json& hero = objectAt(dump["frames"][0], "Quorl");
+    bool hasBot = false;
+    for (const Json& c : hero["components"]) hasBot = hasBot || c["type"] == "AutoPlayer";
+    EXPECT_EQ(hasBot, autoplay);
+    // The gun sits right of his centre, so he stands a little left of the ball.
+    EXPECT_NEAR(hero["position"][0].get<double>(), autoplay ? 8 - 0.66 : 0, 0.6) << autoplay;
+  }
+}
+
 struct FailingRun {
   const char* arguments;
   const char* message;

@@ -38,7 +38,7 @@ TEST_F(AutoPlayerTest, ItWalksUnderTheNearestBallAndFires) {
   ball({-15, 6});
   GameObject& nearer = ball({8, 6});
   tickFor(2.5);
-  EXPECT_NEAR(heroX(), nearer.transform().position().x, AutoPlayer::UNDER_TOLERANCE + player().speed);
+  EXPECT_NEAR(heroX(), nearer.transform().position().x - AutoPlayer::AIM_OFFSET, AutoPlayer::UNDER_TOLERANCE + 0.1f);
   EXPECT_TRUE(Controller::firtsTouch);
   EXPECT_GT(hero->GetComponent<Weapon>()->getTimeLastShot(), Player::MOVE_LOCK);
 }
