@@ -7,10 +7,8 @@ namespace zapt {
 
 void AnimationModule::afterUpdate(double dt) {
   // Objects a hook creates start on the next frame; those it destroys stay until the end of this one.
-  for (GameObject* object : engine_.scene().objects()) {
-    for (Animator* animator : object->GetComponents<Animator>()) {
-      if (animator->isActiveAndEnabled()) animator->advance(dt);
-    }
+  for (Animator* animator : engine_.scene().componentsOf<Animator>()) {
+    if (animator->isActiveAndEnabled()) animator->advance(dt);
   }
 }
 

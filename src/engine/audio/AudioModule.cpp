@@ -7,10 +7,8 @@ namespace zapt {
 
 void AudioModule::beginFrame() {
   const double dt = engine_.clock().unscaledDeltaTime();
-  for (GameObject* object : engine_.scene().objects()) {
-    for (AudioSource* source : object->GetComponents<AudioSource>()) {
-      if (source->isActiveAndEnabled()) source->advance(dt);
-    }
+  for (AudioSource* source : engine_.scene().componentsOf<AudioSource>()) {
+    if (source->isActiveAndEnabled()) source->advance(dt);
   }
 }
 

@@ -99,6 +99,7 @@ void GameObject::componentEnabledChanged(Component& c) {
 Component& GameObject::attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
   components_.push_back(std::move(component));
+  scene_->changed();
   Component& added = *components_.back();
   if (live_) {
     added.awoken_ = true;
@@ -124,6 +125,7 @@ void GameObject::removeComponent(Component& component) {
   auto it = std::find_if(components_.begin(), components_.end(),
                          [&](const auto& c) { return c.get() == &component; });
   if (it != components_.end()) components_.erase(it);
+  scene_->changed();
 }
 
 void GameObject::markDestroying() {

@@ -31,6 +31,7 @@ Scene::~Scene() {
 }
 
 GameObject& Scene::create(std::string name, Transform* parent) {
+  changed();
   owned_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
   GameObject& object = *owned_.back();
   if (parent) object.transform().SetParent(parent, false);
@@ -124,6 +125,7 @@ void Scene::free(const std::vector<GameObject*>& postOrder) {
     if (it != owned_.end()) it->reset();
   }
   std::erase_if(owned_, [](const auto& p) { return !p; });
+  changed();
 }
 
 void Scene::unload() {

@@ -1,8 +1,12 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Ref.hpp"
 
 namespace zapt {
@@ -32,6 +36,11 @@ class Scene {
   std::vector<GameObject*> objects() const;
   std::vector<GameObject*> roots() const;
   GameObject* findRoot(std::string_view name, bool activeOnly) const;
+  // Every component of type T (or derived from it), active or not, in object creation order. The
+  // modules ask for their kind every frame, so the answer is kept until an object or a component is
+  // added or removed.
+  template <class T>
+  std::vector<T*> componentsOf() const;
 
   // Due after `delay` seconds of game time (0: at the end of this frame).
   void scheduleDestroy(GameObject& object, double delay);
@@ -46,6 +55,7 @@ class Scene {
   static void setCurrent(Scene* scene);
 
  private:
+  friend class GameObject;
   struct PendingDestroy {
     Ref<GameObject> object;
     Ref<Component> component;
@@ -58,8 +68,36 @@ class Scene {
   std::string name_;
   int buildIndex_;
   bool running_;
+  // Objects or components came or went: the kept answers of componentsOf are stale.
+  void changed() { ++version_; }
+
+  struct KindCache {
+    std::uint64_t version = 0;
+    std::vector<void*> items;  // the T* of each component, as dynamic_cast gave it
+  };
+
   std::vector<std::unique_ptr<GameObject>> owned_;
   std::vector<PendingDestroy> pending_;
+  std::uint64_t version_ = 1;
+  mutable std::unordered_map<std::type_index, KindCache> kinds_;
 };
+
+template <class T>
+std::vector<T*> Scene::componentsOf() const {
+  KindCache& kind = kinds_[std::type_index(typeid(T))];
+  if (kind.version != version_) {
+    kind.items.clear();
+    for (const auto& object : owned_) {
+      for (const auto& c : object->components()) {
+        if (T* t = dynamic_cast<T*>(c.get())) kind.items.push_back(t);
+      }
+    }
+    kind.version = version_;
+  }
+  std::vector<T*> found;
+  found.reserve(kind.items.size());
+  for (void* item : kind.items) found.push_back(static_cast<T*>(item));
+  return found;
+}
 
 }  // namespace zapt

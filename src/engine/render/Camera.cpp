@@ -21,10 +21,8 @@ Camera* Camera::main() {
 std::vector<Camera*> Camera::allCameras() {
   std::vector<Camera*> cameras;
   if (Scene* scene = Scene::current()) {
-    for (GameObject* object : scene->objects()) {
-      for (Camera* camera : object->GetComponents<Camera>()) {
-        if (camera->isActiveAndEnabled()) cameras.push_back(camera);
-      }
+    for (Camera* camera : scene->componentsOf<Camera>()) {
+      if (camera->isActiveAndEnabled()) cameras.push_back(camera);
     }
   }
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });

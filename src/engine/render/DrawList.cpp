@@ -22,10 +22,8 @@ struct DrawList::Entry {
 DrawList DrawList::Collect() {
   std::vector<SpriteRenderer*> renderers;
   if (Scene* scene = Scene::current()) {
-    for (GameObject* object : scene->objects()) {
-      for (SpriteRenderer* r : object->GetComponents<SpriteRenderer>()) {
-        if (r->drawn()) renderers.push_back(r);
-      }
+    for (SpriteRenderer* r : scene->componentsOf<SpriteRenderer>()) {
+      if (r->drawn()) renderers.push_back(r);
     }
   }
   std::vector<Canvas*> worldCanvases;

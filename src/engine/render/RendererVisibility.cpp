@@ -11,12 +11,10 @@ namespace zapt {
 void RendererVisibility::render() {
   const std::vector<Camera*> cameras = Camera::allCameras();
   std::vector<SpriteRenderer*> left;
-  for (GameObject* object : engine_.scene().objects()) {
-    for (SpriteRenderer* renderer : object->GetComponents<SpriteRenderer>()) {
-      const bool visible = seen(*renderer, cameras);
-      if (renderer->visible_ && !visible) left.push_back(renderer);
-      renderer->visible_ = visible;
-    }
+  for (SpriteRenderer* renderer : engine_.scene().componentsOf<SpriteRenderer>()) {
+    const bool visible = seen(*renderer, cameras);
+    if (renderer->visible_ && !visible) left.push_back(renderer);
+    renderer->visible_ = visible;
   }
   // Told after every renderer is judged, so a handler that moves or spawns objects does not change
   // what this frame decided.

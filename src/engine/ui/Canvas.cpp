@@ -72,9 +72,8 @@ Camera* Canvas::camera() const {
 std::vector<Canvas*> Canvas::drawOrder() {
   std::vector<Canvas*> roots;
   if (Scene* scene = Scene::current()) {
-    for (GameObject* object : scene->objects()) {
-      Canvas* c = object->GetComponent<Canvas>();
-      if (c && c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
+    for (Canvas* c : scene->componentsOf<Canvas>()) {
+      if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
     }
   }
   std::stable_sort(roots.begin(), roots.end(),

@@ -7,10 +7,8 @@ namespace zapt {
 
 std::vector<VideoPlayer*> VideoModule::players() const {
   std::vector<VideoPlayer*> found;
-  for (GameObject* object : engine_.scene().objects()) {
-    for (VideoPlayer* player : object->GetComponents<VideoPlayer>()) {
-      if (player->isActiveAndEnabled()) found.push_back(player);
-    }
+  for (VideoPlayer* player : engine_.scene().componentsOf<VideoPlayer>()) {
+    if (player->isActiveAndEnabled()) found.push_back(player);
   }
   return found;
 }

@@ -114,3 +114,30 @@ TEST_F(CloneTest, FindSeesActiveObjectsOnlyByNamePathAndTag) {
 
 }  // namespace
 }  // namespace zapt
+
+namespace zapt {
+namespace {
+
+class KindTest : public testing::EngineTest {};
+
+TEST_F(KindTest, ComponentsOfAKindFollowAddsRemovalsCopiesAndDestroys) {
+  GameObject& a = make("a");
+  Carrier& first = a.AddComponent<Carrier>();
+  EXPECT_EQ(Scene::current()->componentsOf<Carrier>(), (std::vector<Carrier*>{&first}));
+  GameObject& b = make("b");
+  Carrier& second = b.AddComponent<Carrier>();
+  GameObject* copy = Instantiate(b);
+  const auto three = Scene::current()->componentsOf<Carrier>();
+  ASSERT_EQ(three.size(), 3u);
+  EXPECT_EQ(three[0], &first);
+  EXPECT_EQ(three[1], &second);
+  EXPECT_EQ(three[2], copy->GetComponent<Carrier>());
+  Destroy(&first);
+  Destroy(copy);
+  tick();
+  EXPECT_EQ(Scene::current()->componentsOf<Carrier>(), (std::vector<Carrier*>{&second}));
+  EXPECT_TRUE(Scene::current()->componentsOf<Component>().size() == 1u);
+}
+
+}  // namespace
+}  // namespace zapt
