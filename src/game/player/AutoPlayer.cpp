@@ -55,7 +55,8 @@ AutoPlayer::Seen AutoPlayer::see(const GameObject& ball) {
 
 glm::vec2 AutoPlayer::halfSize(const GameObject& object) {
   const glm::vec2 scale = glm::abs(glm::vec2(object.transform().lossyScale()));
-  if (const auto* circle = object.GetComponent<CircleCollider2D>()) return glm::vec2(circle->radius()) * scale;
+  if (const auto* circle = object.GetComponent<CircleCollider2D>())
+    return glm::vec2(circle->radius()) * scale;
   if (const auto* box = object.GetComponent<BoxCollider2D>()) return box->size() * 0.5f * scale;
   return scale * 0.5f;
 }
@@ -102,7 +103,8 @@ AutoPlayer::Plan AutoPlayer::walkUnder(const std::vector<Seen>& balls, int targe
   const float speed = walkingSpeed();
   const float x = transform().position().x;
   const float t = plan.move == Move::None ? 0 : (speed > 0 ? std::fabs(plan.stopX - x) / speed : LOOKAHEAD);
-  const float ballBottom = ball.position.y + ball.velocity.y * t + 0.5f * ball.gravity.y * t * t - ball.half.y;
+  const float ballBottom =
+      ball.position.y + ball.velocity.y * t + 0.5f * ball.gravity.y * t * t - ball.half.y;
   const float heroTop = transform().position().y + halfSize(gameObject()).y;
   if (ballBottom > heroTop + SAFETY_MARGIN) {
     plan.target = target;

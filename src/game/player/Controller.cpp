@@ -69,6 +69,7 @@ bool Controller::gameOver() const { return gameLogic && gameLogic->getIsGameOver
 float Controller::joystickValue() const { return joystick ? joystick->Horizontal() : 0.0f; }
 
 ZAPT_CLASS_WIDE(Controller::isTouch, Controller::firtsTouch);
-ZAPT_COMPONENT(Controller, FIELD(joystick), SHOWN(rightPushed, isRightPushed), SHOWN(leftPushed, isLeftPushed));
+ZAPT_COMPONENT(Controller, FIELD(joystick), SHOWN(rightPushed, isRightPushed),
+               SHOWN(leftPushed, isLeftPushed));
 ZAPT_ACTIONS(Controller, ACTION(Shoot), ACTION(pushRight), ACTION(pushLeft), ACTION(releaseRight),
              ACTION(releaseLeft), ACTION(MoveRight), ACTION(MoveLeft), ACTION(Stop));

@@ -1,11 +1,10 @@
-#include "game/player/AutoPlayer.hpp"
-
 #include <cmath>
 
 #include "PlayerScene.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "game/flow/Pause.hpp"
+#include "game/player/AutoPlayer.hpp"
 #include "game/weapons/Weapon.hpp"
 
 namespace zapt::testing {
@@ -38,7 +37,8 @@ TEST_F(AutoPlayerTest, ItWalksUnderTheNearestBallAndFires) {
   ball({-15, 6});
   GameObject& nearer = ball({8, 6});
   tickFor(2.5);
-  EXPECT_NEAR(heroX(), nearer.transform().position().x - AutoPlayer::AIM_OFFSET, AutoPlayer::UNDER_TOLERANCE + 0.1f);
+  EXPECT_NEAR(heroX(), nearer.transform().position().x - AutoPlayer::AIM_OFFSET,
+              AutoPlayer::UNDER_TOLERANCE + 0.1f);
   EXPECT_TRUE(Controller::firtsTouch);
   EXPECT_GT(hero->GetComponent<Weapon>()->getTimeLastShot(), Player::MOVE_LOCK);
 }

@@ -1,5 +1,3 @@
-#include "game/player/Controller.hpp"
-
 #include <string>
 
 #include "PlayerScene.hpp"
@@ -12,6 +10,7 @@
 #include "engine/ui/DynamicJoystick.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/flow/Pause.hpp"
+#include "game/player/Controller.hpp"
 #include "game/player/Mover_joystick.hpp"
 #include "game/player/toque.hpp"
 

@@ -1,5 +1,3 @@
-#include "game/player/Player.hpp"
-
 #include <string>
 #include <vector>
 
@@ -14,6 +12,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/services/LogCapture.hpp"
 #include "game/flow/resetLevel.hpp"
+#include "game/player/Player.hpp"
 #include "game/player/Vida_nueva.hpp"
 #include "game/powerups/Powerup.hpp"
 #include "game/weapons/Weapon.hpp"
@@ -289,9 +288,11 @@ struct PickupCase {
 
 TEST_F(PlayerTest, WeaponPickupsLoadTheGunAndPlayTheirClip) {
   const PickupCase cases[] = {
-      {PowerupTypes::Powerup_MachineGun, "ActivaMachinegun", WeaponType::MachineGun, "sfx/powerup/findMachinegun"},
+      {PowerupTypes::Powerup_MachineGun, "ActivaMachinegun", WeaponType::MachineGun,
+       "sfx/powerup/findMachinegun"},
       {PowerupTypes::Powerup_ShootGun, "ActivaShotgun", WeaponType::ShotGun, "sfx/powerup/findShotgun"},
-      {PowerupTypes::Powerup_TripleGun, "ActivaTripleGun", WeaponType::TripleGun, "sfx/powerup/findTriplegun"},
+      {PowerupTypes::Powerup_TripleGun, "ActivaTripleGun", WeaponType::TripleGun,
+       "sfx/powerup/findTriplegun"},
       {PowerupTypes::Powerup_Helix, "ActivaHelix", WeaponType::HelixGun, "sfx/powerup/findHelix"},
       {PowerupTypes::Powerup_StopTime, nullptr, WeaponType::NormalGun, nullptr},
       {PowerupTypes::Powerup_Shield, nullptr, WeaponType::NormalGun, nullptr},
@@ -333,7 +334,8 @@ TEST_F(PlayerTest, AnItemWithoutAPowerupIsIgnored) {
 // The template's collider meets a real falling ball and the physics reports the hit.
 TEST_F(PlayerTest, ABallFallingOnTheHeroTakesALife) {
   pastStartLock();
-  GameObject* ball = Instantiate(*Resources::Load<GameObject>("Pelota1"), {heroX(), 2, -11}, glm::quat(1, 0, 0, 0));
+  GameObject* ball =
+      Instantiate(*Resources::Load<GameObject>("Pelota1"), {heroX(), 2, -11}, glm::quat(1, 0, 0, 0));
   ball->GetComponent<Rigidbody2D>()->setVelocity({0, 0});
   tickFor(1.5);
   EXPECT_EQ(player().lifes, 2);
