@@ -3,19 +3,21 @@
 #include "engine/audio/AudioClip.hpp"
 #include "engine/services/LogCapture.hpp"
 #include "platform/MixerTest.hpp"
+#include "platform/sdl/ChunkLibrary.hpp"
 #include "platform/sdl/MixerAudioBackend.hpp"
 
 namespace zapt::testing {
 namespace {
 
-// Every clip here lasts long enough that nothing ends by itself while a test runs.
+// Every clip here lasts long enough that nothing ends by itself while a test runs, and is short
+// enough to decode at once.
 class MixerAudioBackendTest : public MixerTest {
  protected:
   void SetUp() override {
     MixerTest::SetUp();
     if (HasFatalFailure()) return;
-    music_ = std::make_unique<AudioClip>(writeWav("music.wav", 30), 30.0f);
-    blip_ = std::make_unique<AudioClip>(writeWav("blip.wav", 20), 20.0f);
+    music_ = std::make_unique<AudioClip>(writeWav("music.wav", 2.5), 2.5f);
+    blip_ = std::make_unique<AudioClip>(writeWav("blip.wav", 2), 2.0f);
     backend_ = std::make_unique<MixerAudioBackend>();
   }
   void TearDown() override {
@@ -28,7 +30,7 @@ class MixerAudioBackendTest : public MixerTest {
 };
 
 TEST_F(MixerAudioBackendTest, PlayFromTheStartOrPartWayAndStop) {
-  for (double from : {0.0, 12.5}) {
+  for (double from : {0.0, 1.25}) {
     for (bool loop : {false, true}) {
       backend_->play(1, *music_, from, loop);
       backend_->update();
@@ -109,7 +111,7 @@ TEST_F(MixerAudioBackendTest, EndingALoopPartWayKeepsTheSoundGoing) {
   backend_->update();
   EXPECT_TRUE(backend_->sounding(1)) << "the rest of the pass plays";
   backend_->setLoop(1, true);
-  backend_->seek(1, 29.0);
+  backend_->seek(1, 2.25);
   backend_->update();
   EXPECT_TRUE(backend_->sounding(1));
 }
@@ -127,6 +129,47 @@ TEST_F(MixerAudioBackendTest, AClipThatCannotBeLoadedIsSilentAndLoggedOnce) {
   EXPECT_FALSE(backend_->sounding(1));
   EXPECT_EQ(backend_->oneShotsSounding(1), 0);
   EXPECT_EQ(log.lines().size(), 2u);
+}
+
+// Music long enough to decode in the background.
+class MixerAudioBackendMusicTest : public MixerAudioBackendTest {
+ protected:
+  void SetUp() override {
+    MixerAudioBackendTest::SetUp();
+    if (HasFatalFailure()) return;
+    long_ = std::make_unique<AudioClip>(writeWav("long.wav", 4), 4.0f);
+    ASSERT_GT(std::filesystem::file_size(long_->file()), ChunkLibrary::kBackgroundBytes);
+  }
+  // Frames pass until the source sounds; false if it never does.
+  bool soundsSoon(AudioBackend::SourceId source) {
+    for (int frame = 0; frame < 1000; ++frame) {
+      backend_->update();
+      if (backend_->sounding(source)) return true;
+      SDL_Delay(10);
+    }
+    return false;
+  }
+
+  std::unique_ptr<AudioClip> long_;
+};
+
+TEST_F(MixerAudioBackendMusicTest, ALongClipStartsOnceDecodedWithoutHoldingUpTheFrame) {
+  backend_->play(1, *long_, 0, true);
+  EXPECT_FALSE(backend_->sounding(1)) << "play returns before the clip is decoded";
+  EXPECT_TRUE(soundsSoon(1));
+}
+
+TEST_F(MixerAudioBackendMusicTest, WhatHappensWhileAClipDecodesHoldsWhenItArrives) {
+  backend_->play(1, *long_, 0, false);
+  backend_->stop(1);
+  backend_->play(2, *long_, 1.0, false);
+  backend_->pause(2);
+  backend_->play(3, *long_, 0, false);
+  ASSERT_TRUE(soundsSoon(3));
+  backend_->update();
+  EXPECT_FALSE(backend_->sounding(1)) << "stopped before its clip arrived";
+  EXPECT_TRUE(backend_->sounding(2));
+  EXPECT_EQ(Mix_Paused(-1), 1) << "paused before its clip arrived";
 }
 
 TEST(MixerDevice, NoSoundDeviceMeansOneLogLineAndNoDevice) {

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "engine/audio/AudioClip.hpp"
-#include "engine/services/Log.hpp"
 
 namespace zapt {
 
@@ -25,15 +24,6 @@ MixerAudioBackend::MixerAudioBackend() {
 MixerAudioBackend::~MixerAudioBackend() {
   Mix_HaltChannel(-1);
   for (auto& [source, voice] : voices_) Mix_FreeChunk(voice.tail);
-  for (auto& [file, chunk] : chunks_) Mix_FreeChunk(chunk);
-}
-
-Mix_Chunk* MixerAudioBackend::load(const AudioClip& clip) {
-  if (auto it = chunks_.find(clip.file()); it != chunks_.end()) return it->second;
-  Mix_Chunk* chunk = Mix_LoadWAV(clip.file().string().c_str());
-  if (!chunk) Log::Write("Cannot load sound " + clip.file().string() + ": " + Mix_GetError());
-  chunks_[clip.file()] = chunk;
-  return chunk;
 }
 
 double MixerAudioBackend::seconds(const Mix_Chunk& chunk) const {
@@ -75,9 +65,15 @@ void MixerAudioBackend::stopOwn(Voice& voice) {
 
 void MixerAudioBackend::startOwn(Voice& voice, double position) {
   stopOwn(voice);
+  voice.endless = false;
+  voice.passStart = SDL_GetPerformanceCounter();
+  voice.passFrom = std::max(position, 0.0);
+  if (voice.paused) voice.pausedAt = voice.passStart;
+  // A clip still decoding keeps its pass in time all the same; startDecoded takes it up.
   if (!voice.whole) return;
-  const double from = std::clamp(position, 0.0, seconds(*voice.whole));
-  const auto offset = static_cast<Uint32>(std::floor(from * sampleRate_)) * static_cast<Uint32>(frameBytes_);
+  voice.passFrom = std::min(voice.passFrom, seconds(*voice.whole));
+  const auto offset =
+      static_cast<Uint32>(std::floor(voice.passFrom * sampleRate_)) * static_cast<Uint32>(frameBytes_);
   voice.endless = voice.loop && offset == 0;
   if (offset == 0) {
     voice.own = startSound(voice.whole, voice.endless ? -1 : 0, gain(voice, 1));
@@ -85,24 +81,23 @@ void MixerAudioBackend::startOwn(Voice& voice, double position) {
     voice.tail = Mix_QuickLoad_RAW(voice.whole->abuf + offset, voice.whole->alen - offset);
     voice.own = startSound(voice.tail, 0, gain(voice, 1));
   }
-  voice.passStart = SDL_GetPerformanceCounter();
-  voice.passFrom = from;
-  if (!voice.paused) return;
-  voice.pausedAt = voice.passStart;
-  if (live(voice.own)) Mix_Pause(voice.own.channel);
+  if (voice.paused && live(voice.own)) Mix_Pause(voice.own.channel);
 }
 
 double MixerAudioBackend::position(const Voice& voice) const {
   const std::uint64_t now = voice.paused ? voice.pausedAt : SDL_GetPerformanceCounter();
   const double run =
       static_cast<double>(now - voice.passStart) / static_cast<double>(SDL_GetPerformanceFrequency());
+  // Only a clip looping by itself comes round again within one pass.
   const double length = voice.whole ? seconds(*voice.whole) : 0;
-  return length > 0 ? std::fmod(voice.passFrom + run, length) : 0;
+  return voice.endless && length > 0 ? std::fmod(voice.passFrom + run, length) : voice.passFrom + run;
 }
 
 void MixerAudioBackend::play(SourceId source, const AudioClip& clip, double position, bool loop) {
   Voice& voice = voices_[source];
-  voice.whole = load(clip);
+  voice.file = clip.file();
+  voice.whole = chunks_.get(voice.file);
+  voice.waiting = !voice.whole && chunks_.decoding(voice.file);
   voice.loop = loop;
   voice.paused = false;
   voice.active = true;
@@ -131,6 +126,7 @@ void MixerAudioBackend::stop(SourceId source) {
   voice.oneShots.clear();
   stopOwn(voice);
   voice.active = false;
+  voice.waiting = false;
   voice.paused = false;
 }
 
@@ -151,7 +147,8 @@ void MixerAudioBackend::setLoop(SourceId source, bool loop) {
 void MixerAudioBackend::playOneShot(SourceId source, const AudioClip& clip, float volumeScale) {
   Voice& voice = voices_[source];
   std::erase_if(voice.oneShots, [this](const Sound& shot) { return !live(shot); });
-  Sound shot = startSound(load(clip), 0, gain(voice, volumeScale));
+  // A long clip still decoding misses this one-shot.
+  Sound shot = startSound(chunks_.get(clip.file()), 0, gain(voice, volumeScale));
   if (shot.channel < 0) return;
   shot.scale = volumeScale;
   if (voice.paused) Mix_Pause(shot.channel);
@@ -172,14 +169,32 @@ void MixerAudioBackend::setMute(SourceId source, bool mute) {
   setVolume(source, voice.volume);
 }
 
+void MixerAudioBackend::startDecoded(Voice& voice) {
+  voice.whole = chunks_.get(voice.file);
+  if (voice.whole) {
+    voice.waiting = false;
+    startOwn(voice, position(voice));
+  } else if (!chunks_.decoding(voice.file)) {
+    voice.waiting = false;
+    voice.active = false;
+  }
+}
+
+void MixerAudioBackend::endPass(Voice& voice) {
+  if (voice.loop && voice.whole) {
+    startOwn(voice, 0);
+  } else {
+    stopOwn(voice);
+    voice.active = false;
+  }
+}
+
 void MixerAudioBackend::update() {
   for (auto& [source, voice] : voices_) {
-    if (!voice.active || voice.paused || live(voice.own)) continue;
-    if (voice.loop && voice.whole) {
-      startOwn(voice, 0);
-    } else {
-      stopOwn(voice);
-      voice.active = false;
+    if (voice.waiting) {
+      startDecoded(voice);
+    } else if (voice.active && !voice.paused && !live(voice.own)) {
+      endPass(voice);
     }
   }
 }

@@ -5,15 +5,17 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.hpp"
+#include "platform/sdl/ChunkLibrary.hpp"
 
 struct Mix_Chunk;
 
 namespace zapt {
 
 // The audio sources' sound through SDL_mixer, on an open MixerDevice. Each clip is decoded once into
-// memory and shared. A source plays its own clip on one channel and each one-shot on another; the
-// mixer hands channels out again once a sound ends, so every start is numbered and a source only
-// touches a channel while the number there is still its own.
+// memory and shared; a long one still decoding starts, once ready, where the source has got to by
+// then. A source plays its own clip on one channel and each one-shot on another; the mixer hands
+// channels out again once a sound ends, so every start is numbered and a source only touches a
+// channel while the number there is still its own.
 class MixerAudioBackend : public AudioBackend {
  public:
   MixerAudioBackend();
@@ -31,7 +33,8 @@ class MixerAudioBackend : public AudioBackend {
   void setVolume(SourceId source, float volume) override;
   void setMute(SourceId source, bool mute) override;
 
-  // Once a frame: a loop whose pass started part-way through goes on from the clip's start.
+  // Once a frame: clips that finished decoding start; a loop whose pass started part-way through
+  // goes on from the clip's start.
   void update();
 
   // For checks: whether the source's own clip, or any of its one-shots, is sounding (or paused).
@@ -45,10 +48,12 @@ class MixerAudioBackend : public AudioBackend {
     float scale = 1;
   };
   struct Voice {
-    Mix_Chunk* whole = nullptr;  // the own clip
+    std::filesystem::path file;  // the own clip's
+    Mix_Chunk* whole = nullptr;  // the own clip, once decoded
     Mix_Chunk* tail = nullptr;   // the own clip from part-way through
     Sound own;
     bool active = false;   // play was called and neither stop nor the clip's end came since
+    bool waiting = false;  // for the own clip to decode
     bool endless = false;  // `own` loops by itself
     bool loop = false;
     bool paused = false;
@@ -60,7 +65,8 @@ class MixerAudioBackend : public AudioBackend {
     std::vector<Sound> oneShots;
   };
 
-  Mix_Chunk* load(const AudioClip& clip);
+  void startDecoded(Voice& voice);
+  void endPass(Voice& voice);
   double seconds(const Mix_Chunk& chunk) const;
   void startOwn(Voice& voice, double position);
   void stopOwn(Voice& voice);
@@ -71,7 +77,7 @@ class MixerAudioBackend : public AudioBackend {
   double position(const Voice& voice) const;
   static float gain(const Voice& voice, float scale);
 
-  std::map<std::filesystem::path, Mix_Chunk*> chunks_;  // null: failed before
+  ChunkLibrary chunks_;
   std::map<SourceId, Voice> voices_;
   std::vector<std::uint64_t> channelSerial_;
   std::uint64_t nextSerial_ = 1;
