@@ -43,7 +43,7 @@ const Family kFamilies[] = {
     {"effects", 64, art::addEffectSprites},
     {"core_ray", 25, art::addRaySprites},
     {"props", 48, art::addPropSprites},
-    {"hearts", 200, art::addHeartSprites},
+    {"hearts", 100, art::addHeartSprites},
     {"ui", 100, art::addUiSprites},
     {"screens", 40, art::addScreenSprites},
     {"backgrounds", 40, art::addBackgroundSprites},

@@ -268,7 +268,10 @@ void addUiSprites(SpriteSheet& sheet) {
 }
 
 void addHeartSprites(SpriteSheet& sheet) {
-  const FrameSpec frame{0.4, 0.4, {0.5, 0.5}, std::nullopt};
+  // Drawn on a 0.4-unit design and blown up, so the icon reads well at the scale the extra-life
+  // heart is given (2.1): about 2.5 units.
+  constexpr double kBlowUp = 3.0;
+  const FrameSpec frame{0.4 * kBlowUp, 0.4 * kBlowUp, {0.5, 0.5}, std::nullopt};
   const auto heart = [](cairo_t* cr, double s, double crack, double alpha) {
     cairo_push_group(cr);
     heartPath(cr, 0, 0.01, 0.3 * s);
@@ -285,13 +288,18 @@ void addHeartSprites(SpriteSheet& sheet) {
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, alpha);
   };
-  sheet.add("heart", frame, [heart](cairo_t* cr) { heart(cr, 1, 0, 1); });
+  sheet.add("heart", frame, [heart](cairo_t* cr) {
+    cairo_scale(cr, kBlowUp, kBlowUp);
+    heart(cr, 1, 0, 1);
+  });
   sheet.addAnimation("heart_idle", 4, frame, [heart](cairo_t* cr, int i, double) {
     static constexpr double kBeat[] = {1.0, 1.12, 1.0, 0.96};
+    cairo_scale(cr, kBlowUp, kBlowUp);
     heart(cr, kBeat[i], 0, 1);
   });
   sheet.addAnimation("heart_perder", 6, frame, [heart](cairo_t* cr, int i, double t) {
     // Cracks, then the two halves fall apart and fade.
+    cairo_scale(cr, kBlowUp, kBlowUp);
     if (i < 2) {
       heart(cr, 1.0 + 0.1 * i, 0.5 + 0.5 * i, 1);
       return;
