@@ -79,6 +79,11 @@ int run(const zapt::Options& options) {
   };
   const std::uint64_t frames = window ? window->run(engine, options.frames, afterFrame)
                                       : zapt::HeadlessRunner::run(engine, options.frames, afterFrame);
+  if (!window) {
+    // A headless run shows nothing, so it says where it ended.
+    std::cout << "quorl: " << frames << " frames, " << engine.clock().time() << " s of game time, ended on \""
+              << engine.scene().name() << "\"\n";
+  }
   bool written = dump.finish(engine, frames);
   if (!options.screenshotFile.empty()) {
     const bool saved = window && window->saveLastFrame(options.screenshotFile);
