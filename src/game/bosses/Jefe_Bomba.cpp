@@ -44,7 +44,8 @@ void Jefe_Bomba::Start() {
   movimientoPelota = GetComponent<Animator>();
   audioSource = GetComponent<AudioSource>();
   setBool("idle", true);
-  if (GameObject* startEnd = GameObject::Find(GameLogic::OBJECT_NAME)) gameLogic = startEnd->GetComponent<GameLogic>();
+  if (GameObject* startEnd = GameObject::Find(GameLogic::OBJECT_NAME))
+    gameLogic = startEnd->GetComponent<GameLogic>();
   invulnerable = false;
   fillLifeBar = 1;
   choque = false;
@@ -176,5 +177,6 @@ void Jefe_Bomba::splitMinion(GameObject& ball) {
 }
 
 ZAPT_CLASS_WIDE(Jefe_Bomba::puntuacion);
-ZAPT_COMPONENT_EXTENDS(Jefe_Bomba, Enemy, FIELD(invulnerable), FIELD(Explosion), FIELD(expansiva), FIELD(muerte),
-                       FIELD(escudoEnergia), FIELD(sonidoExplosion), FIELD(tiempoInvulnerable));
+ZAPT_COMPONENT_EXTENDS(Jefe_Bomba, Enemy, FIELD(invulnerable), FIELD(Explosion), FIELD(expansiva),
+                       FIELD(muerte), FIELD(escudoEnergia), FIELD(sonidoExplosion),
+                       FIELD(tiempoInvulnerable));

@@ -83,7 +83,8 @@ void minion::split() const {
     GameObject* effect = Instantiate(*Explosion, at + glm::vec3(0, kEffectRise, 0), kIdentity);
     effect->transform().setLocalScale({scale.x - kSplitBurstShrink, scale.y - kSplitBurstShrink, 1});
   }
-  if (Explosionefecto) Instantiate(*Explosionefecto, at + glm::vec3(0, kEffectRise, -kSmokeInFront), kIdentity);
+  if (Explosionefecto)
+    Instantiate(*Explosionefecto, at + glm::vec3(0, kEffectRise, -kSmokeInFront), kIdentity);
   spawnChild(kChildOffset, kChildPush);
   spawnChild(-kChildOffset, -kChildPush);
 }
@@ -111,7 +112,8 @@ void minion::burst() const {
 
 void minion::dropPowerUp() const {
   if (Random::Range(1, kDropOdds) != 1) return;
-  if (GameObject* drop = Powerups::PowerupFactory::create()) Instantiate(*drop, transform().position(), kIdentity);
+  if (GameObject* drop = Powerups::PowerupFactory::create())
+    Instantiate(*drop, transform().position(), kIdentity);
 }
 
 ZAPT_COMPONENT_EXTENDS(minion, Enemy, FIELD(tamaño), FIELD(movimientoPelota), FIELD(Explosion),

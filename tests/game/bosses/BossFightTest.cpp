@@ -2,6 +2,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "BossScene.hpp"
+#include "engine/anim/Animator.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/content/Resources.hpp"
 #include "engine/core/Time.hpp"
@@ -84,6 +85,29 @@ TEST_F(BossFightTest, MinionsOnTheFieldAreSplitByTheBossesHits) {
   ASSERT_EQ(Enemy::life, 4);
   EXPECT_EQ(minions().size(), 4u);
   for (minion* m : minions()) EXPECT_FLOAT_EQ(m->tamaño, 0.7f);
+}
+
+TEST_F(BossFightTest, TheBossBouncesOffQuorlAndCostsHimAHeart) {
+  Instantiate(*Resources::Load<GameObject>("Quorl"), {0, -9, -10}, glm::quat(1, 0, 0, 0));
+  Instantiate(*Resources::Load<GameObject>("level/Hearts"));
+  tick();
+  GameObject& b =
+      *Instantiate(*Resources::Load<GameObject>("bosses/Boss bomba"), {0, 4, -11.82f}, glm::quat(1, 0, 0, 0));
+  auto* hero = GameObject::Find("Quorl(Clone)")->GetComponent<Player>();
+  const int hearts = hero->lifes;
+  // Straight down onto his head.
+  for (int i = 0; i < 120 && body(b).velocity().y <= 0; ++i) tick();
+  ASSERT_GT(body(b).velocity().y, 0);
+  const float contact = position(b).y;
+  EXPECT_EQ(std::abs(body(b).velocity().x), 3);
+  EXPECT_TRUE(b.GetComponent<Animator>()->GetBool("asesino"));
+  float peak = contact;
+  for (int i = 0; i < 120 && body(b).velocity().y > 0; ++i) {
+    tick();
+    peak = std::max(peak, position(b).y);
+  }
+  EXPECT_GT(peak - contact, 6) << "it hops well clear of him";
+  EXPECT_EQ(hero->lifes, hearts - 1);
 }
 
 }  // namespace

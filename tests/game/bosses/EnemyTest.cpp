@@ -36,7 +36,9 @@ class EnemyTest : public BossScene {
     for (int i = 0; i < 300 && body(object).velocity().y >= 0; ++i) tick();
     ASSERT_LT(body(object).velocity().y, 0);
   }
-  static float launch(float altura, float gravityScale) { return std::sqrt(altura * 2 * -9.81f * gravityScale); }
+  static float launch(float altura, float gravityScale) {
+    return std::sqrt(altura * 2 * -9.81f * gravityScale);
+  }
 };
 
 struct FloorCase {

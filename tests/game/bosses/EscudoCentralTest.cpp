@@ -49,8 +49,8 @@ TEST_P(EscudoCentralLimit, EndsHalfASecondBeforeTheBossCanBeHurtAgain) {
 
 // At 60 frames a second: 2.5 s ends in frame 150 or 151, depending on how the frame times add up.
 INSTANTIATE_TEST_SUITE_P(Times, EscudoCentralLimit,
-                         ::testing::Values(LimitCase{3, 150, 151}, LimitCase{1, 30, 31}, LimitCase{0.5f, 1, 1},
-                                           LimitCase{0, 1, 1}));
+                         ::testing::Values(LimitCase{3, 150, 151}, LimitCase{1, 30, 31},
+                                           LimitCase{0.5f, 1, 1}, LimitCase{0, 1, 1}));
 
 TEST_F(EscudoCentralTest, ABossWithoutAnInvulnerabilityTimeEndsItAtOnce) {
   Destroy(boss_.get());

@@ -110,7 +110,8 @@ TEST_F(Jefe_BombaTest, TheFifthHitShowsZeroOnAnEmptyBarForItsLastFrame) {
   EXPECT_NEAR(probe.fill, 0, 1e-6f);
 }
 
-class Jefe_BombaShots : public Jefe_BombaTest, public ::testing::WithParamInterface<std::pair<const char*, bool>> {};
+class Jefe_BombaShots : public Jefe_BombaTest,
+                        public ::testing::WithParamInterface<std::pair<const char*, bool>> {};
 
 TEST_P(Jefe_BombaShots, OnlyBulletsHarpoonsAndShotgunBlastsHurt) {
   const auto [tag, hurts] = GetParam();

@@ -134,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, minionPoints,
                          ::testing::Values(PointsCase{1, 1}, PointsCase{0.7f, 3}, PointsCase{0.5f, 3},
                                            PointsCase{0.49f, 7}));
 
-class minionShotTags : public minionTest, public ::testing::WithParamInterface<std::pair<const char*, bool>> {};
+class minionShotTags : public minionTest,
+                       public ::testing::WithParamInterface<std::pair<const char*, bool>> {};
 
 TEST_P(minionShotTags, OnlyTheHerosShotsHitAndTheShotIsLeftAlone) {
   const auto [tag, hits] = GetParam();
