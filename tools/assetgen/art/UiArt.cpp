@@ -216,8 +216,12 @@ void addHud(SpriteSheet& sheet) {
     cairo_fill(cr);
   });
   sheet.add("lifebar_frame", FrameSpec{8.2, 1.2, {0.5, 0.5}, std::nullopt}, [](cairo_t* cr) {
+    // A rim with an open middle: the frame is drawn over the fill, which must show through.
     roundedRectPath(cr, -3.5, -0.38, 7.55, 0.76, 0.38);
-    shadedVertical(cr, iron.darker(0.3), -0.38, 0.38, kLine);
+    setColor(cr, iron.darker(0.3));
+    cairo_set_line_width(cr, 0.14);
+    cairo_stroke_preserve(cr);
+    outline(cr, kLine);
     cairo_save(cr);
     cairo_translate(cr, -3.5, 0);
     badge(cr, 0.58, plum);
