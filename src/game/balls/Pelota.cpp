@@ -13,15 +13,12 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/services/Log.hpp"
 #include "engine/services/Random.hpp"
+#include "game/balls/BallFace.hpp"
 #include "game/score/ComboManager.hpp"
 
 using namespace zapt;
 
 namespace {
-// Below this height the ball turns sad, above the other it cheers up again; the band between keeps
-// the face from flickering.
-constexpr float kSadBelow = -6;
-constexpr float kHappyAbove = -4;
 constexpr float kChildBounceDrop = 3;
 constexpr float kChildOffset = 1;
 constexpr float kExplosionRise = 1;
@@ -52,18 +49,7 @@ void Pelota::Start() {
   if (movimientoPelota) movimientoPelota->SetBool("idle", true);
 }
 
-void Pelota::Update() {
-  const float y = transform().position().y;
-  if (y < kSadBelow && choque) showFace(false);
-  if (y > kHappyAbove && !choque) showFace(true);
-}
-
-void Pelota::showFace(bool normal) {
-  choque = normal;
-  if (!movimientoPelota) return;
-  movimientoPelota->SetBool("triste", !normal);
-  movimientoPelota->SetBool("idle", normal);
-}
+void Pelota::Update() { BallFace::follow(transform().position().y, choque, movimientoPelota.get()); }
 
 void Pelota::FixedUpdate() {
   if (auto* body = GetComponent<Rigidbody2D>()) Vel_in = body->velocity();
@@ -88,17 +74,12 @@ void Pelota::bounce(Rigidbody2D& body, glm::vec2 normal) const {
   }
 }
 
-bool Pelota::isShot(const GameObject& object) {
-  return object.CompareTag("Flecha") || object.CompareTag("Gancho") || object.CompareTag("Escopeta") ||
-         object.CompareTag("Helix");
-}
-
 void Pelota::OnTriggerEnter2D(Collider2D& other) {
   GameObject& shot = other.gameObject();
   Log::Write("OnTriggerEnter2D");
   Log::Write(shot.tag());
   // A ball already split in this step (two shots, or shotgun pellets, at once) splits only once.
-  if (!isShot(shot) || gameObject().destroying()) return;
+  if (!BallFace::isShot(shot) || gameObject().destroying()) return;
   if (shot.CompareTag("Helix")) Destroy(&shot);
   ComboManager::checkCombos();
   if (tamaño > TAMAÑO_MINIMO) split();

@@ -46,8 +46,6 @@ class Pelota : public zapt::Component {
   void OnTriggerEnter2D(zapt::Collider2D& other) override;
 
  private:
-  static bool isShot(const zapt::GameObject& object);
-  void showFace(bool normal);
   void bounce(zapt::Rigidbody2D& body, glm::vec2 normal) const;
   void split() const;
   void spawnChild(float dx, float vx) const;

@@ -7,16 +7,13 @@
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/services/Random.hpp"
+#include "game/balls/BallFace.hpp"
 #include "game/powerups/PowerupFactory.hpp"
 #include "game/score/CombosScript.hpp"
 
 using namespace zapt;
 
 namespace {
-// Below this height the minion turns sad, above the other it cheers up again; the band between
-// keeps the face from flickering.
-constexpr float kSadBelow = -6;
-constexpr float kHappyAbove = -4;
 constexpr float kChildBounceDrop = 3;
 constexpr float kChildOffset = 1;
 constexpr float kChildPush = 1.5f;
@@ -44,27 +41,11 @@ void minion::Start() {
   if (audioSource) audioSource->setClip(onDeadSound);
 }
 
-void minion::Update() {
-  const float y = transform().position().y;
-  if (y < kSadBelow && choque) showFace(false);
-  if (y > kHappyAbove && !choque) showFace(true);
-}
-
-void minion::showFace(bool normal) {
-  choque = normal;
-  if (!movimientoPelota) return;
-  movimientoPelota->SetBool("triste", !normal);
-  movimientoPelota->SetBool("idle", normal);
-}
-
-bool minion::isShot(const GameObject& object) {
-  return object.CompareTag("Flecha") || object.CompareTag("Gancho") || object.CompareTag("Escopeta") ||
-         object.CompareTag("Helix");
-}
+void minion::Update() { BallFace::follow(transform().position().y, choque, movimientoPelota.get()); }
 
 void minion::OnTriggerEnter2D(Collider2D& other) {
   // A minion already hit in this step (two shots, or a blast and a shot, at once) ends only once.
-  if (!isShot(other.gameObject()) || gameObject().destroying()) return;
+  if (!BallFace::isShot(other.gameObject()) || gameObject().destroying()) return;
   CombosScript::Hit(transform().localScale().x);
   if (audioSource) audioSource->Play();
   if (tamaño > TAMAÑO_MINIMO) {

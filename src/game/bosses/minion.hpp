@@ -30,8 +30,6 @@ class minion : public Enemy {
   void OnTriggerEnter2D(zapt::Collider2D& other) override;
 
  private:
-  static bool isShot(const zapt::GameObject& object);
-  void showFace(bool normal);
   void split() const;
   void spawnChild(float offset, float push) const;
   void burst() const;

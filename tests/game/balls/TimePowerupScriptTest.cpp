@@ -205,7 +205,9 @@ TEST_P(ReleaseWithBoss, OnlyTheSiegeBossKeepsTheSpawnerPaused) {
   tick(framesToPass(3));
   EXPECT_FALSE(script->running());
   EXPECT_EQ(spawner->status, GetParam().spawnerResumes);
-  if (*GetParam().boss) EXPECT_TRUE(log.contains(GetParam().boss));
+  if (*GetParam().boss) {
+    EXPECT_TRUE(log.contains(GetParam().boss));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Bosses, ReleaseWithBoss,
