@@ -3,8 +3,8 @@
 #include "engine/content/ContentError.hpp"
 #include "engine/render/SpriteAtlas.hpp"
 #include "engine/render/SpriteRenderer.hpp"
-#include "engine/services/ScratchFolder.hpp"
 #include "support/EngineTest.hpp"
+#include "support/ScratchFolder.hpp"
 
 namespace zapt {
 namespace {
@@ -45,7 +45,7 @@ TEST_F(SpriteAtlasTest, SequencesListFramesInOrder) {
 }
 
 TEST_F(SpriteAtlasTest, ARendererNamesItsSpriteInContent) {
-  test::ScratchFolder scratch;
+  testing::ScratchFolder scratch;
   scratch.put("s.json", R"({"name": "S", "objects": [{"name": "Box", "components": [
       {"type": "SpriteRenderer", "sprite": {"sprite": "dot"}, "flipX": true, "sortingOrder": 3}]}]})");
   engine().loadSceneFile(scratch / "s.json");
@@ -73,7 +73,7 @@ class SheetFolder {
   const std::filesystem::path& path() const { return scratch_.path(); }
 
  private:
-  test::ScratchFolder scratch_;
+  testing::ScratchFolder scratch_;
 };
 
 TEST(SpriteAtlasRead, AMissingFolderHoldsNoSprites) {
