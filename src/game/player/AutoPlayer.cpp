@@ -1,6 +1,7 @@
 #include "game/player/AutoPlayer.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -11,14 +12,36 @@
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "game/balls/Pelota.hpp"
+#include "game/bosses/Enemy.hpp"
 #include "game/player/Controller.hpp"
 #include "game/player/Player.hpp"
+#include "game/weapons/bala.hpp"
 
 using namespace zapt;
 
 namespace {
-constexpr const char* kBallTag = "Pelota";
-constexpr float kNoContact = std::numeric_limits<float>::max();
+// Everything that costs the hero a life on touch.
+constexpr std::array<const char*, 3> kHarmfulTags{"Pelota", "Jefe", "rayo"};
+constexpr const char* kWallTag = "Pared";
+constexpr const char* kItemTag = "Item";
+constexpr float kFar = 1000;
+// Each lookahead step is followed in two halves, near enough to the physics' own step to catch
+// a bounce before the ball sinks through the floor.
+constexpr int kSubsteps = 2;
+// Staying clear outweighs everything else: a tenth of a second more room beats any shot.
+constexpr float kClearWeight = 40;
+constexpr float kTravelWeight = 3;
+constexpr float kShotWeight = 3;
+constexpr float kPickUpValue = 1.5f;
+constexpr float kPickUpReach = 1.5f;
+constexpr float kCornerWeight = 2;
+// A faint pull to the middle, where he has room both ways, settles ties.
+constexpr float kMiddlePull = 0.02f;
+// The normal shot's box, so a ball grazed by its edge still counts as met.
+constexpr glm::vec2 kShotHalf{0.2f, 0.9f};
+// A ceiling gives a ball that was rising slowly at least this much speed down.
+constexpr float kCeilingPush = 1;
 }  // namespace
 
 void AutoPlayer::attachToHero() {
@@ -33,22 +56,44 @@ void AutoPlayer::Start() {
   player = GetComponent<Player>();
 }
 
-// Balls already on their way out are no longer in play.
 void AutoPlayer::Update() {
   if (!controller) return;
-  std::vector<Seen> balls;
-  for (const GameObject* ball : GameObject::FindGameObjectsWithTag(kBallTag)) {
-    if (!ball->destroying()) balls.push_back(see(*ball));
+  const std::vector<Seen> balls = seeBalls();
+  const Arena box = arena();
+  std::vector<Track> tracks;
+  tracks.reserve(balls.size());
+  for (const Seen& ball : balls) tracks.push_back(follow(ball, box));
+  walkTo(bestPlace(balls, tracks));
+  const float x = transform().position().x;
+  for (size_t i = 0; i < balls.size(); ++i) {
+    if (shotMeets(x, 0, balls[i], tracks[i])) {
+      controller->Shoot();
+      break;
+    }
   }
-  hold(choose(balls));
-  if (inLineOfFire(balls)) controller->Shoot();
+}
+
+// Balls already on their way out are no longer in play.
+std::vector<AutoPlayer::Seen> AutoPlayer::seeBalls() {
+  std::vector<Seen> balls;
+  for (const char* tag : kHarmfulTags) {
+    for (const GameObject* ball : GameObject::FindGameObjectsWithTag(tag)) {
+      if (!ball->destroying()) balls.push_back(see(*ball));
+    }
+  }
+  return balls;
 }
 
 AutoPlayer::Seen AutoPlayer::see(const GameObject& ball) {
-  Seen seen{glm::vec2(ball.transform().position()), glm::vec2(0), halfSize(ball), glm::vec2(0)};
+  Seen seen{glm::vec2(ball.transform().position()), glm::vec2(0), halfSize(ball), glm::vec2(0), false, 0};
   if (const auto* body = ball.GetComponent<Rigidbody2D>()) {
     seen.velocity = body->velocity();
-    seen.gravity = Physics2D::gravity() * body->gravityScale();
+    // Only the physics' own bodies fall and bounce; a kinematic one goes where it is sent.
+    if (body->bodyType() == RigidbodyType2D::Dynamic) {
+      seen.gravity = Physics2D::gravity() * body->gravityScale();
+      seen.bounces = true;
+      seen.floorLaunch = floorLaunch(ball, seen.velocity, body->gravityScale());
+    }
   }
   return seen;
 }
@@ -61,95 +106,178 @@ glm::vec2 AutoPlayer::halfSize(const GameObject& object) {
   return scale * 0.5f;
 }
 
-AutoPlayer::Move AutoPlayer::choose(const std::vector<Seen>& balls) const {
-  Move best = Move::None;
-  float latest = -1;
-  for (const Plan& plan : plans(balls)) {
-    const float contact = firstContact(plan, balls);
-    if (contact == kNoContact) return plan.move;
-    if (contact > latest) {
-      latest = contact;
-      best = plan.move;
+// Balls and bosses leave every floor at the speed of their own fixed height; anything else is
+// taken to bounce back as fast as it came.
+float AutoPlayer::floorLaunch(const GameObject& ball, glm::vec2 velocity, float gravityScale) {
+  if (const auto* pelota = ball.GetComponent<Pelota>())
+    return Pelota::bounceSpeed(pelota->altura(), gravityScale);
+  if (const auto* enemy = ball.GetComponent<Enemy>())
+    return Enemy::launchSpeed(enemy->altura_salto, gravityScale);
+  return std::fabs(velocity.y);
+}
+
+// The walls are read from the level, as their inner faces; the floor is where the hero stands.
+AutoPlayer::Arena AutoPlayer::arena() const {
+  const glm::vec2 hero(transform().position());
+  const glm::vec2 heroHalf = halfSize(gameObject());
+  Arena box{hero.y - heroHalf.y, kFar, -kFar, kFar};
+  for (const GameObject* wall : GameObject::FindGameObjectsWithTag(kWallTag)) {
+    const auto* collider = wall->GetComponent<BoxCollider2D>();
+    if (!collider) continue;
+    const glm::vec2 scale(wall->transform().lossyScale());
+    const glm::vec2 centre = glm::vec2(wall->transform().position()) + collider->offset() * scale;
+    const glm::vec2 half = halfSize(*wall);
+    if (half.x > half.y) {
+      if (centre.y > hero.y) box.ceiling = std::min(box.ceiling, centre.y - half.y);
+    } else if (centre.x < hero.x) {
+      box.left = std::max(box.left, centre.x + half.x);
+    } else {
+      box.right = std::min(box.right, centre.x - half.x);
+    }
+  }
+  return box;
+}
+
+// The bounces follow the balls' own rules: a floor sends a ball up at its fixed launch speed, a
+// ceiling pushes it down, the walls turn it back as fast as it came.
+AutoPlayer::Track AutoPlayer::follow(const Seen& ball, const Arena& box) {
+  Track track;
+  glm::vec2 at = ball.position, v = ball.velocity;
+  const float dt = LOOKAHEAD_STEP / kSubsteps;
+  for (float t = 0; t <= LOOKAHEAD; t += LOOKAHEAD_STEP) {
+    track.push_back(at);
+    for (int i = 0; i < kSubsteps; ++i) {
+      v += ball.gravity * dt;
+      at += v * dt;
+      if (!ball.bounces) continue;
+      if (at.y - ball.half.y < box.floor && v.y < 0) v.y = ball.floorLaunch;
+      if (at.y + ball.half.y > box.ceiling && v.y > 0) v.y = -std::max(v.y, kCeilingPush);
+      if ((at.x - ball.half.x < box.left && v.x < 0) || (at.x + ball.half.x > box.right && v.x > 0))
+        v.x = -v.x;
+    }
+  }
+  return track;
+}
+
+float AutoPlayer::bestPlace(const std::vector<Seen>& balls, const std::vector<Track>& tracks) const {
+  const float here = transform().position().x;
+  float best = here, bestWorth = worth(here, balls, tracks);
+  if (!player) return best;
+  for (float place = player->clampedIzquierda; place <= player->clampedDerecha; place += PLACE_SPACING) {
+    const float w = worth(place, balls, tracks);
+    if (w > bestWorth) {
+      best = place;
+      bestWorth = w;
     }
   }
   return best;
 }
 
-std::vector<AutoPlayer::Plan> AutoPlayer::plans(const std::vector<Seen>& balls) const {
-  const float x = transform().position().x;
-  std::vector<Plan> found;
-  const auto nearest = std::min_element(balls.begin(), balls.end(), [x](const Seen& a, const Seen& b) {
-    return std::fabs(a.position.x - x) < std::fabs(b.position.x - x);
-  });
-  if (nearest != balls.end()) found.push_back(walkUnder(balls, static_cast<int>(nearest - balls.begin())));
-  found.push_back({Move::None, x});
-  Plan right = walkTo(x + DODGE_DISTANCE), left = walkTo(x - DODGE_DISTANCE);
-  const bool moreRoomRight = !player || player->clampedDerecha - x > x - player->clampedIzquierda;
-  found.push_back(moreRoomRight ? right : left);
-  found.push_back(moreRoomRight ? left : right);
-  return found;
+float AutoPlayer::worth(float place, const std::vector<Seen>& balls, const std::vector<Track>& tracks) const {
+  const float middle = player ? (player->clampedIzquierda + player->clampedDerecha) / 2 : 0;
+  // Room kept with and without the margin both count: once a ball is inside the margin, the bare
+  // contact still tells the ways out apart.
+  const float clear = clearFor(place, SAFETY_MARGIN, balls, tracks) + clearFor(place, 0, balls, tracks);
+  return kClearWeight * clear + shotValue(place, balls, tracks) + pickUpValue(place) -
+         kTravelWeight * arrivalTime(place) - cornerPenalty(place) - kMiddlePull * std::fabs(place - middle);
 }
 
-AutoPlayer::Plan AutoPlayer::walkTo(float x) const {
-  const float from = transform().position().x;
-  if (player) x = std::clamp(x, player->clampedIzquierda + CORNER_ROOM, player->clampedDerecha - CORNER_ROOM);
-  if (std::fabs(x - from) <= UNDER_TOLERANCE) return {Move::None, from};
-  return {x > from ? Move::Right : Move::Left, x};
-}
-
-AutoPlayer::Plan AutoPlayer::walkUnder(const std::vector<Seen>& balls, int target) const {
-  const Seen& ball = balls[static_cast<size_t>(target)];
-  Plan plan = walkTo(ball.position.x - AIM_OFFSET);
-  const float speed = walkingSpeed();
-  const float x = transform().position().x;
-  const float t = plan.move == Move::None ? 0 : (speed > 0 ? std::fabs(plan.stopX - x) / speed : LOOKAHEAD);
-  const float ballBottom =
-      ball.position.y + ball.velocity.y * t + 0.5f * ball.gravity.y * t * t - ball.half.y;
-  const float heroTop = transform().position().y + halfSize(gameObject()).y;
-  if (ballBottom > heroTop + SAFETY_MARGIN) {
-    plan.target = target;
-    plan.targetGoneAt = t + SHOT_TIME;
-  }
-  return plan;
-}
-
-// Follows each ball's flight (walls and bounces aside) against the hero's box as the plan moves it.
-float AutoPlayer::firstContact(const Plan& plan, const std::vector<Seen>& balls) const {
+// The present is the same for every place, so the look starts a step ahead.
+float AutoPlayer::clearFor(float place, float margin, const std::vector<Seen>& balls,
+                           const std::vector<Track>& tracks) const {
   const glm::vec2 heroHalf = halfSize(gameObject());
   const float heroY = transform().position().y;
-  for (float t = 0; t <= LOOKAHEAD; t += LOOKAHEAD_STEP) {
-    const float heroX = heroXAt(plan, t);
+  for (size_t step = 1; static_cast<float>(step) * LOOKAHEAD_STEP <= LOOKAHEAD; ++step) {
+    const float t = static_cast<float>(step) * LOOKAHEAD_STEP;
+    const float heroX = heroXAt(place, t);
     for (size_t i = 0; i < balls.size(); ++i) {
-      if (static_cast<int>(i) == plan.target && t > plan.targetGoneAt) continue;
-      const Seen& ball = balls[i];
-      const glm::vec2 at = ball.position + ball.velocity * t + 0.5f * ball.gravity * t * t;
-      const glm::vec2 reach = heroHalf + ball.half + SAFETY_MARGIN;
+      if (step >= tracks[i].size()) continue;
+      const glm::vec2 reach = heroHalf + balls[i].half + margin;
+      const glm::vec2 at = tracks[i][step];
       if (std::fabs(at.x - heroX) < reach.x && std::fabs(at.y - heroY) < reach.y) return t;
     }
   }
-  return kNoContact;
+  return LOOKAHEAD;
 }
 
-float AutoPlayer::heroXAt(const Plan& plan, float t) const {
+float AutoPlayer::shotValue(float place, const std::vector<Seen>& balls,
+                            const std::vector<Track>& tracks) const {
+  const int arrival = static_cast<int>(std::ceil(arrivalTime(place) / LOOKAHEAD_STEP));
+  float value = 0;
+  for (size_t i = 0; i < balls.size(); ++i) {
+    // Small balls burst instead of splitting, so they are worth more than big ones.
+    if (shotMeets(place, arrival, balls[i], tracks[i]))
+      value = std::max(value, std::max(1.0f, kShotWeight - balls[i].half.x));
+  }
+  return value;
+}
+
+// Follows a shot fired at step `fromStep` straight up from beside the hero.
+bool AutoPlayer::shotMeets(float heroX, int fromStep, const Seen& ball, const Track& track) const {
+  const double frame = Time::deltaTime();
+  if (frame <= 0) return false;
+  const float shotSpeed = static_cast<float>(bala::kFlightSpeed / frame);
+  const glm::vec2 from(heroX + AIM_OFFSET, transform().position().y);
+  const glm::vec2 reach = ball.half + kShotHalf;
+  for (size_t step = static_cast<size_t>(std::max(fromStep, 0)); step < track.size(); ++step) {
+    const float flown = shotSpeed * static_cast<float>(step - static_cast<size_t>(fromStep)) * LOOKAHEAD_STEP;
+    const glm::vec2 at = track[step];
+    if (std::fabs(at.x - from.x) < reach.x && std::fabs(at.y - (from.y + flown)) < reach.y) return true;
+    if (from.y + flown > at.y + reach.y) return false;
+  }
+  return false;
+}
+
+// Pick-ups that have come down near the floor are worth the walk.
+float AutoPlayer::pickUpValue(float place) const {
+  const float heroY = transform().position().y;
+  for (const GameObject* item : GameObject::FindGameObjectsWithTag(kItemTag)) {
+    const glm::vec2 at(item->transform().position());
+    if (std::fabs(at.x - place) < kPickUpReach && at.y < heroY + halfSize(gameObject()).y)
+      return kPickUpValue;
+  }
+  return 0;
+}
+
+float AutoPlayer::cornerPenalty(float place) const {
+  if (!player) return 0;
+  const float room = std::min(place - player->clampedIzquierda, player->clampedDerecha - place);
+  return room < CORNER_ROOM ? kCornerWeight * (CORNER_ROOM - room) / CORNER_ROOM : 0;
+}
+
+float AutoPlayer::heroXAt(float place, float t) const {
   const float x = transform().position().x;
-  const float travelled = walkingSpeed() * t;
-  if (plan.move == Move::None) return x;
-  return plan.move == Move::Right ? std::min(x + travelled, plan.stopX) : std::max(x - travelled, plan.stopX);
+  const float travelled = walkingSpeed() * std::max(0.0f, t - lockLeft());
+  return place > x ? std::min(x + travelled, place) : std::max(x - travelled, place);
+}
+
+float AutoPlayer::arrivalTime(float place) const {
+  const float speed = walkingSpeed();
+  const float distance = std::fabs(place - transform().position().x);
+  if (distance <= UNDER_TOLERANCE) return 0;
+  return speed > 0 ? lockLeft() + distance / speed : kFar;
+}
+
+float AutoPlayer::lockLeft() const {
+  if (!player) return 0;
+  const double left = player->getLastHit() + Player::MOVE_LOCK - Time::time();
+  return static_cast<float>(std::max(0.0, left));
 }
 
 // The hero steps once a frame.
 float AutoPlayer::walkingSpeed() const {
   const double frame = Time::deltaTime();
-  if (!player || !player->getCanMove() || frame <= 0) return 0;
+  if (!player || frame <= 0) return 0;
   return static_cast<float>(player->speed / frame);
 }
 
-bool AutoPlayer::inLineOfFire(const std::vector<Seen>& balls) const {
-  const glm::vec2 hero(transform().position());
-  const float aim = hero.x + AIM_OFFSET;
-  return std::any_of(balls.begin(), balls.end(), [&](const Seen& ball) {
-    return ball.position.y > hero.y && std::fabs(ball.position.x - aim) < ball.half.x + AIM_MARGIN;
-  });
+void AutoPlayer::walkTo(float place) {
+  const float x = transform().position().x;
+  if (std::fabs(place - x) <= UNDER_TOLERANCE) {
+    hold(Move::None);
+  } else {
+    hold(place > x ? Move::Right : Move::Left);
+  }
 }
 
 // Presses and lets go of the on-screen arrows; right wins over left in the controls, so the other

@@ -12,29 +12,26 @@ class GameObject;
 class Controller;
 class Player;
 
-// A simple player for unattended runs (`quorl --autoplay`): it watches the balls, walks under the
-// nearest one and fires, and steps aside from a ball that is about to land on it. It plays only
-// through the hero's Controller, pressing the on-screen arrows and the fire button as a person
-// would, so pauses, hits and the end of the level limit it exactly as they limit a person.
+// A player for unattended runs (`quorl --autoplay`). Each frame it follows every ball's flight a
+// little ahead (gravity, its fixed floor bounce, the walls and the ceiling), weighs places along the
+// floor by how long the hero stays clear of every ball walking there and what he can shoot on
+// arrival, walks to the best one and fires when a shot would meet a ball. It plays only through the
+// hero's Controller, pressing the on-screen arrows and the fire button as a person would, so pauses,
+// hits and the end of the level limit it exactly as they limit a person.
 class AutoPlayer : public zapt::Component {
  public:
-  // How far ahead the balls' flights are followed, in seconds, and in how fine steps.
-  static constexpr float LOOKAHEAD = 1.0f;
+  // How far ahead the flights are followed, in seconds, and in how fine steps.
+  static constexpr float LOOKAHEAD = 1.2f;
   static constexpr float LOOKAHEAD_STEP = 1.0f / 30;
-  // Room kept between a ball and the hero, in world units.
+  // Room kept between a ball and the hero's box, in world units.
   static constexpr float SAFETY_MARGIN = 0.6f;
   // The gun fires a little right of Quorl's centre, so he stands that much left of his target.
   static constexpr float AIM_OFFSET = 0.66f;
-  // Near enough to the aiming point to stop walking (half a step, so he never overshoots it), and
-  // near enough to a ball's middle to be worth a shot.
+  // Near enough to a chosen place to stop walking: half a step, so he never overshoots it.
   static constexpr float UNDER_TOLERANCE = 0.3f;
-  static constexpr float AIM_MARGIN = 0.3f;
-  // A ball he walks under must be above his head when he gets there and keep off him this long
-  // after: the normal gun's interval, so a shot is sure to leave in time.
-  static constexpr float SHOT_TIME = 0.3f;
-  // How far a sidestep goes; the side with more room is tried first.
-  static constexpr float DODGE_DISTANCE = 4;
-  // He keeps this far from the bounds: in a corner a ball coming off the wall leaves no way out.
+  // The places weighed are this far apart along the floor.
+  static constexpr float PLACE_SPACING = 1;
+  // Closer than this to a bound a ball coming off the wall leaves no way out, so such places lose.
   static constexpr float CORNER_ROOM = 3;
 
   // Adds one to the scene's hero if it has controls and no AutoPlayer yet.
@@ -46,36 +43,49 @@ class AutoPlayer : public zapt::Component {
  private:
   enum class Move { None, Right, Left };
 
-  // Walk one way until `stopX`, then stand. The ball the walk goes to shoot (an index into the balls
-  // seen, or -1) is gone once a shot has had time to reach it.
-  struct Plan {
-    Move move;
-    float stopX;
-    int target = -1;
-    float targetGoneAt = 0;
-  };
-  // What the bot sees of a ball: where it is, where it goes, how big it is.
+  // What the bot sees of a ball (or a boss, or a boss ray): where it is, where it goes, how big it
+  // is, whether the physics bounces it and the upward speed a floor gives it back.
   struct Seen {
     glm::vec2 position;
     glm::vec2 velocity;
     glm::vec2 half;
     glm::vec2 gravity;
+    bool bounces;
+    float floorLaunch;
   };
+  // The box the balls fly in: the floor the hero stands on, the ceiling and the two walls.
+  struct Arena {
+    float floor, ceiling, left, right;
+  };
+  // A ball's centre at every lookahead step.
+  using Track = std::vector<glm::vec2>;
+
+  static std::vector<Seen> seeBalls();
   static Seen see(const zapt::GameObject& ball);
   static glm::vec2 halfSize(const zapt::GameObject& object);
+  static float floorLaunch(const zapt::GameObject& ball, glm::vec2 velocity, float gravityScale);
+  Arena arena() const;
+  static Track follow(const Seen& ball, const Arena& box);
 
-  // The walk under the nearest ball, standing still and the two sidesteps, in that order of
-  // preference; the first that no ball meets, or else the one met last.
-  Move choose(const std::vector<Seen>& balls) const;
-  std::vector<Plan> plans(const std::vector<Seen>& balls) const;
-  Plan walkTo(float x) const;
-  Plan walkUnder(const std::vector<Seen>& balls, int target) const;
-  // Seconds until a ball meets the hero following `plan`; past the lookahead when none does.
-  float firstContact(const Plan& plan, const std::vector<Seen>& balls) const;
-  float heroXAt(const Plan& plan, float t) const;
-  // World units the hero walks in a second; 0 while it may not walk.
+  // The place along the floor worth most; where the hero stands if nothing beats standing.
+  float bestPlace(const std::vector<Seen>& balls, const std::vector<Track>& tracks) const;
+  float worth(float place, const std::vector<Seen>& balls, const std::vector<Track>& tracks) const;
+  // Seconds until a ball comes within `margin` of the hero walking to `place`; the lookahead when
+  // none does.
+  float clearFor(float place, float margin, const std::vector<Seen>& balls,
+                 const std::vector<Track>& tracks) const;
+  // What a shot fired on arrival at `place` would meet: small balls count most, they split no more.
+  float shotValue(float place, const std::vector<Seen>& balls, const std::vector<Track>& tracks) const;
+  bool shotMeets(float heroX, int fromStep, const Seen& ball, const Track& track) const;
+  float pickUpValue(float place) const;
+  float cornerPenalty(float place) const;
+  float heroXAt(float place, float t) const;
+  float arrivalTime(float place) const;
+  // Seconds before the hero may walk again, after the start of the level or a hit.
+  float lockLeft() const;
+  // World units the hero walks in a second.
   float walkingSpeed() const;
-  bool inLineOfFire(const std::vector<Seen>& balls) const;
+  void walkTo(float place);
   void hold(Move move);
 
   zapt::Ref<Controller> controller;

@@ -32,15 +32,34 @@ TEST_F(AutoPlayerTest, ItJoinsTheHeroOnce) {
   EXPECT_EQ(hero->GetComponents<AutoPlayer>().size(), 1u);
 }
 
-// The referee sets both balls rolling sideways at the start; the bot follows the nearer one.
-TEST_F(AutoPlayerTest, ItWalksUnderTheNearestBallAndFires) {
-  ball({-15, 6});
-  GameObject& nearer = ball({8, 6});
+// The referee sets the ball rolling sideways at the start; the bot catches up with it and fires.
+TEST_F(AutoPlayerTest, ItWalksUnderABallAndFires) {
+  GameObject& target = ball({8, 6});
   tickFor(2.5);
-  EXPECT_NEAR(heroX(), nearer.transform().position().x - AutoPlayer::AIM_OFFSET,
-              AutoPlayer::UNDER_TOLERANCE + 0.1f);
+  EXPECT_LT(std::fabs(target.transform().position().x - (heroX() + AutoPlayer::AIM_OFFSET)), 1.2f);
   EXPECT_TRUE(Controller::firtsTouch);
   EXPECT_GT(hero->GetComponent<Weapon>()->getTimeLastShot(), Player::MOVE_LOCK);
+}
+
+// A small ball rolling on the floor stands between the hero and the only ball worth a shot: he
+// waits on his side rather than walk through it.
+TEST_F(AutoPlayerTest, ItDoesNotWalkThroughABallOnTheFloor) {
+  pastStartLock();
+  const float x0 = heroX();
+  ball({x0 + 10, 6});
+  GameObject& low = ball({x0 + 4, kFloorTop + 1.3f});
+  tickFor(1);
+  EXPECT_LT(heroX(), low.transform().position().x - (1 + 1.2f));
+  EXPECT_EQ(player().lifes, 3);
+}
+
+// With nothing to shoot he still does not wait in a corner, where a ball off the wall would trap him.
+TEST_F(AutoPlayerTest, ItLeavesACorner) {
+  pastStartLock();
+  const float bound = player().clampedIzquierda;
+  hero->transform().setPosition({bound, hero->transform().position().y, hero->transform().position().z});
+  tickFor(0.5);
+  EXPECT_GE(heroX(), bound + AutoPlayer::CORNER_ROOM - AutoPlayer::UNDER_TOLERANCE);
 }
 
 TEST_F(AutoPlayerTest, ItStepsAwayFromABallAboutToLandOnIt) {
