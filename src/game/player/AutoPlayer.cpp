@@ -35,7 +35,7 @@ constexpr float kTravelWeight = 3;
 constexpr float kShotWeight = 3;
 constexpr float kPickUpValue = 1.5f;
 constexpr float kPickUpReach = 1.5f;
-constexpr float kCornerWeight = 2;
+constexpr float kCornerWeight = 8;
 // A faint pull to the middle, where he has room both ways, settles ties.
 constexpr float kMiddlePull = 0.02f;
 // The normal shot's box, so a ball grazed by its edge still counts as met.
@@ -66,7 +66,7 @@ void AutoPlayer::Update() {
   walkTo(bestPlace(balls, tracks));
   const float x = transform().position().x;
   for (size_t i = 0; i < balls.size(); ++i) {
-    if (shotMeets(x, 0, balls[i], tracks[i])) {
+    if (shotMeets(x, 0, balls[i], tracks[i]) > 0) {
       controller->Shoot();
       break;
     }
@@ -85,7 +85,10 @@ std::vector<AutoPlayer::Seen> AutoPlayer::seeBalls() {
 }
 
 AutoPlayer::Seen AutoPlayer::see(const GameObject& ball) {
-  Seen seen{glm::vec2(ball.transform().position()), glm::vec2(0), halfSize(ball), glm::vec2(0), false, 0};
+  Seen seen{
+      glm::vec2(ball.transform().position()), glm::vec2(0), halfSize(ball), glm::vec2(0), false, 0, false};
+  if (const auto* pelota = ball.GetComponent<Pelota>())
+    seen.bursts = pelota->Tamaño() <= Pelota::TAMAÑO_MINIMO;
   if (const auto* body = ball.GetComponent<Rigidbody2D>()) {
     seen.velocity = body->velocity();
     // Only the physics' own bodies fall and bounce; a kinematic one goes where it is sent.
@@ -177,13 +180,15 @@ float AutoPlayer::worth(float place, const std::vector<Seen>& balls, const std::
   const float middle = player ? (player->clampedIzquierda + player->clampedDerecha) / 2 : 0;
   // Room kept with and without the margin both count: once a ball is inside the margin, the bare
   // contact still tells the ways out apart.
-  const float clear = clearFor(place, SAFETY_MARGIN, balls, tracks) + clearFor(place, 0, balls, tracks);
-  return kClearWeight * clear + shotValue(place, balls, tracks) + pickUpValue(place) -
-         kTravelWeight * arrivalTime(place) - cornerPenalty(place) - kMiddlePull * std::fabs(place - middle);
+  const Shot shot = shotOnArrival(place, balls, tracks);
+  const float clear =
+      clearFor(place, SAFETY_MARGIN, shot, balls, tracks) + clearFor(place, 0, shot, balls, tracks);
+  return kClearWeight * clear + shot.value + pickUpValue(place) - kTravelWeight * arrivalTime(place) -
+         cornerPenalty(place) - kMiddlePull * std::fabs(place - middle);
 }
 
 // The present is the same for every place, so the look starts a step ahead.
-float AutoPlayer::clearFor(float place, float margin, const std::vector<Seen>& balls,
+float AutoPlayer::clearFor(float place, float margin, const Shot& shot, const std::vector<Seen>& balls,
                            const std::vector<Track>& tracks) const {
   const glm::vec2 heroHalf = halfSize(gameObject());
   const float heroY = transform().position().y;
@@ -192,6 +197,7 @@ float AutoPlayer::clearFor(float place, float margin, const std::vector<Seen>& b
     const float heroX = heroXAt(place, t);
     for (size_t i = 0; i < balls.size(); ++i) {
       if (step >= tracks[i].size()) continue;
+      if (static_cast<int>(i) == shot.ball && balls[i].bursts && step > shot.step) continue;
       const glm::vec2 reach = heroHalf + balls[i].half + margin;
       const glm::vec2 at = tracks[i][step];
       if (std::fabs(at.x - heroX) < reach.x && std::fabs(at.y - heroY) < reach.y) return t;
@@ -200,32 +206,34 @@ float AutoPlayer::clearFor(float place, float margin, const std::vector<Seen>& b
   return LOOKAHEAD;
 }
 
-float AutoPlayer::shotValue(float place, const std::vector<Seen>& balls,
-                            const std::vector<Track>& tracks) const {
-  const int arrival = static_cast<int>(std::ceil(arrivalTime(place) / LOOKAHEAD_STEP));
-  float value = 0;
+AutoPlayer::Shot AutoPlayer::shotOnArrival(float place, const std::vector<Seen>& balls,
+                                           const std::vector<Track>& tracks) const {
+  const auto arrival = static_cast<size_t>(std::ceil(arrivalTime(place) / LOOKAHEAD_STEP));
+  Shot best;
   for (size_t i = 0; i < balls.size(); ++i) {
+    const size_t met = shotMeets(place, arrival, balls[i], tracks[i]);
     // Small balls burst instead of splitting, so they are worth more than big ones.
-    if (shotMeets(place, arrival, balls[i], tracks[i]))
-      value = std::max(value, std::max(1.0f, kShotWeight - balls[i].half.x));
+    const float value = std::max(1.0f, kShotWeight - balls[i].half.x);
+    if (met > 0 && value > best.value) best = {static_cast<int>(i), met, value};
   }
-  return value;
+  return best;
 }
 
 // Follows a shot fired at step `fromStep` straight up from beside the hero.
-bool AutoPlayer::shotMeets(float heroX, int fromStep, const Seen& ball, const Track& track) const {
+size_t AutoPlayer::shotMeets(float heroX, size_t fromStep, const Seen& ball, const Track& track) const {
   const double frame = Time::deltaTime();
-  if (frame <= 0) return false;
+  if (frame <= 0) return 0;
   const float shotSpeed = static_cast<float>(bala::kFlightSpeed / frame);
   const glm::vec2 from(heroX + AIM_OFFSET, transform().position().y);
   const glm::vec2 reach = ball.half + kShotHalf;
-  for (size_t step = static_cast<size_t>(std::max(fromStep, 0)); step < track.size(); ++step) {
-    const float flown = shotSpeed * static_cast<float>(step - static_cast<size_t>(fromStep)) * LOOKAHEAD_STEP;
+  for (size_t step = fromStep; step < track.size(); ++step) {
+    const float flown = shotSpeed * static_cast<float>(step - fromStep) * LOOKAHEAD_STEP;
     const glm::vec2 at = track[step];
-    if (std::fabs(at.x - from.x) < reach.x && std::fabs(at.y - (from.y + flown)) < reach.y) return true;
-    if (from.y + flown > at.y + reach.y) return false;
+    if (std::fabs(at.x - from.x) < reach.x && std::fabs(at.y - (from.y + flown)) < reach.y)
+      return std::max<size_t>(step, 1);
+    if (from.y + flown > at.y + reach.y) return 0;
   }
-  return false;
+  return 0;
 }
 
 // Pick-ups that have come down near the floor are worth the walk.

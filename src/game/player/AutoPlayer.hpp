@@ -21,7 +21,7 @@ class Player;
 class AutoPlayer : public zapt::Component {
  public:
   // How far ahead the flights are followed, in seconds, and in how fine steps.
-  static constexpr float LOOKAHEAD = 1.2f;
+  static constexpr float LOOKAHEAD = 1.6f;
   static constexpr float LOOKAHEAD_STEP = 1.0f / 30;
   // Room kept between a ball and the hero's box, in world units.
   static constexpr float SAFETY_MARGIN = 0.6f;
@@ -32,7 +32,7 @@ class AutoPlayer : public zapt::Component {
   // The places weighed are this far apart along the floor.
   static constexpr float PLACE_SPACING = 1;
   // Closer than this to a bound a ball coming off the wall leaves no way out, so such places lose.
-  static constexpr float CORNER_ROOM = 3;
+  static constexpr float CORNER_ROOM = 5;
 
   // Adds one to the scene's hero if it has controls and no AutoPlayer yet.
   static void attachToHero();
@@ -44,7 +44,8 @@ class AutoPlayer : public zapt::Component {
   enum class Move { None, Right, Left };
 
   // What the bot sees of a ball (or a boss, or a boss ray): where it is, where it goes, how big it
-  // is, whether the physics bounces it and the upward speed a floor gives it back.
+  // is, whether the physics bounces it, the upward speed a floor gives it back and whether a shot
+  // bursts it rather than splitting it.
   struct Seen {
     glm::vec2 position;
     glm::vec2 velocity;
@@ -52,6 +53,7 @@ class AutoPlayer : public zapt::Component {
     glm::vec2 gravity;
     bool bounces;
     float floorLaunch;
+    bool bursts;
   };
   // The box the balls fly in: the floor the hero stands on, the ceiling and the two walls.
   struct Arena {
@@ -59,6 +61,12 @@ class AutoPlayer : public zapt::Component {
   };
   // A ball's centre at every lookahead step.
   using Track = std::vector<glm::vec2>;
+  // The ball a shot fired on arrival somewhere meets, at which lookahead step, and what that is worth.
+  struct Shot {
+    int ball = -1;
+    size_t step = 0;
+    float value = 0;
+  };
 
   static std::vector<Seen> seeBalls();
   static Seen see(const zapt::GameObject& ball);
@@ -71,12 +79,13 @@ class AutoPlayer : public zapt::Component {
   float bestPlace(const std::vector<Seen>& balls, const std::vector<Track>& tracks) const;
   float worth(float place, const std::vector<Seen>& balls, const std::vector<Track>& tracks) const;
   // Seconds until a ball comes within `margin` of the hero walking to `place`; the lookahead when
-  // none does.
-  float clearFor(float place, float margin, const std::vector<Seen>& balls,
+  // none does. A ball the shot bursts no longer counts once it is met.
+  float clearFor(float place, float margin, const Shot& shot, const std::vector<Seen>& balls,
                  const std::vector<Track>& tracks) const;
-  // What a shot fired on arrival at `place` would meet: small balls count most, they split no more.
-  float shotValue(float place, const std::vector<Seen>& balls, const std::vector<Track>& tracks) const;
-  bool shotMeets(float heroX, int fromStep, const Seen& ball, const Track& track) const;
+  // The best ball a shot fired on arrival at `place` would meet: small balls count most.
+  Shot shotOnArrival(float place, const std::vector<Seen>& balls, const std::vector<Track>& tracks) const;
+  // The lookahead step at which a shot fired at `fromStep` meets the ball; 0 when it misses.
+  size_t shotMeets(float heroX, size_t fromStep, const Seen& ball, const Track& track) const;
   float pickUpValue(float place) const;
   float cornerPenalty(float place) const;
   float heroXAt(float place, float t) const;
