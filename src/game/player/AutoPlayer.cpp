@@ -42,6 +42,8 @@ constexpr float kMiddlePull = 0.02f;
 constexpr glm::vec2 kShotHalf{0.2f, 0.9f};
 // A ceiling gives a ball that was rising slowly at least this much speed down.
 constexpr float kCeilingPush = 1;
+// The ways on from a place: staying, or a short or a long walk either way.
+constexpr std::array<float, 5> kWaysOn{0, -4, 4, -8, 8};
 }  // namespace
 
 void AutoPlayer::attachToHero() {
@@ -178,23 +180,36 @@ float AutoPlayer::bestPlace(const std::vector<Seen>& balls, const std::vector<Tr
 
 float AutoPlayer::worth(float place, const std::vector<Seen>& balls, const std::vector<Track>& tracks) const {
   const float middle = player ? (player->clampedIzquierda + player->clampedDerecha) / 2 : 0;
-  // Room kept with and without the margin both count: once a ball is inside the margin, the bare
-  // contact still tells the ways out apart.
   const Shot shot = shotOnArrival(place, balls, tracks);
-  const float clear =
-      clearFor(place, SAFETY_MARGIN, shot, balls, tracks) + clearFor(place, 0, shot, balls, tracks);
-  return kClearWeight * clear + shot.value + pickUpValue(place) - kTravelWeight * arrivalTime(place) -
-         cornerPenalty(place) - kMiddlePull * std::fabs(place - middle);
+  return kClearWeight * clearance(place, shot, balls, tracks) + shot.value + pickUpValue(place) -
+         kTravelWeight * arrivalTime(place) - cornerPenalty(place) - kMiddlePull * std::fabs(place - middle);
+}
+
+// A place is as good as the best way on from it: one where balls close in from both sides keeps
+// the hero clear only until they meet. Room kept with and without the margin both count: once a
+// ball is inside the margin, the bare contact still tells the ways out apart.
+float AutoPlayer::clearance(float place, const Shot& shot, const std::vector<Seen>& balls,
+                            const std::vector<Track>& tracks) const {
+  const float moveOn = std::max(arrivalTime(place), MOVE_ON_AFTER);
+  float best = 0;
+  for (const float step : kWaysOn) {
+    float then = place + step;
+    if (player) then = std::clamp(then, player->clampedIzquierda, player->clampedDerecha);
+    const Route route{place, then, moveOn};
+    best = std::max(
+        best, clearFor(route, SAFETY_MARGIN, shot, balls, tracks) + clearFor(route, 0, shot, balls, tracks));
+  }
+  return best;
 }
 
 // The present is the same for every place, so the look starts a step ahead.
-float AutoPlayer::clearFor(float place, float margin, const Shot& shot, const std::vector<Seen>& balls,
+float AutoPlayer::clearFor(const Route& route, float margin, const Shot& shot, const std::vector<Seen>& balls,
                            const std::vector<Track>& tracks) const {
   const glm::vec2 heroHalf = halfSize(gameObject());
   const float heroY = transform().position().y;
   for (size_t step = 1; static_cast<float>(step) * LOOKAHEAD_STEP <= LOOKAHEAD; ++step) {
     const float t = static_cast<float>(step) * LOOKAHEAD_STEP;
-    const float heroX = heroXAt(place, t);
+    const float heroX = heroXAt(route, t);
     for (size_t i = 0; i < balls.size(); ++i) {
       if (step >= tracks[i].size()) continue;
       if (static_cast<int>(i) == shot.ball && balls[i].bursts && step > shot.step) continue;
@@ -253,10 +268,15 @@ float AutoPlayer::cornerPenalty(float place) const {
   return room < CORNER_ROOM ? kCornerWeight * (CORNER_ROOM - room) / CORNER_ROOM : 0;
 }
 
-float AutoPlayer::heroXAt(float place, float t) const {
-  const float x = transform().position().x;
-  const float travelled = walkingSpeed() * std::max(0.0f, t - lockLeft());
-  return place > x ? std::min(x + travelled, place) : std::max(x - travelled, place);
+float AutoPlayer::heroXAt(const Route& route, float t) const {
+  const float lock = lockLeft(), speed = walkingSpeed();
+  const float first =
+      walked(transform().position().x, route.place, speed * std::max(0.0f, std::min(t, route.moveOn) - lock));
+  return walked(first, route.then, speed * std::max(0.0f, t - std::max(route.moveOn, lock)));
+}
+
+float AutoPlayer::walked(float from, float to, float distance) {
+  return to > from ? std::min(from + distance, to) : std::max(from - distance, to);
 }
 
 float AutoPlayer::arrivalTime(float place) const {

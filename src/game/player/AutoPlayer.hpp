@@ -33,6 +33,8 @@ class AutoPlayer : public zapt::Component {
   static constexpr float PLACE_SPACING = 1;
   // Closer than this to a bound a ball coming off the wall leaves no way out, so such places lose.
   static constexpr float CORNER_ROOM = 5;
+  // A place is weighed with a second walk on from it, begun once there and not before this.
+  static constexpr float MOVE_ON_AFTER = 0.5f;
 
   // Adds one to the scene's hero if it has controls and no AutoPlayer yet.
   static void attachToHero();
@@ -78,9 +80,15 @@ class AutoPlayer : public zapt::Component {
   // The place along the floor worth most; where the hero stands if nothing beats standing.
   float bestPlace(const std::vector<Seen>& balls, const std::vector<Track>& tracks) const;
   float worth(float place, const std::vector<Seen>& balls, const std::vector<Track>& tracks) const;
-  // Seconds until a ball comes within `margin` of the hero walking to `place`; the lookahead when
-  // none does. A ball the shot bursts no longer counts once it is met.
-  float clearFor(float place, float margin, const Shot& shot, const std::vector<Seen>& balls,
+  // Walk to `place`, then at `moveOn` seconds on to `then`.
+  struct Route {
+    float place, then, moveOn;
+  };
+  float clearance(float place, const Shot& shot, const std::vector<Seen>& balls,
+                  const std::vector<Track>& tracks) const;
+  // Seconds until a ball comes within `margin` of the hero on `route`; the lookahead when none
+  // does. A ball the shot bursts no longer counts once it is met.
+  float clearFor(const Route& route, float margin, const Shot& shot, const std::vector<Seen>& balls,
                  const std::vector<Track>& tracks) const;
   // The best ball a shot fired on arrival at `place` would meet: small balls count most.
   Shot shotOnArrival(float place, const std::vector<Seen>& balls, const std::vector<Track>& tracks) const;
@@ -88,7 +96,8 @@ class AutoPlayer : public zapt::Component {
   size_t shotMeets(float heroX, size_t fromStep, const Seen& ball, const Track& track) const;
   float pickUpValue(float place) const;
   float cornerPenalty(float place) const;
-  float heroXAt(float place, float t) const;
+  float heroXAt(const Route& route, float t) const;
+  static float walked(float from, float to, float distance);
   float arrivalTime(float place) const;
   // Seconds before the hero may walk again, after the start of the level or a hit.
   float lockLeft() const;
