@@ -24,7 +24,7 @@ class AutoPlayer : public zapt::Component {
   static constexpr float LOOKAHEAD = 1.6f;
   static constexpr float LOOKAHEAD_STEP = 1.0f / 30;
   // Room kept between a ball and the hero's box, in world units.
-  static constexpr float SAFETY_MARGIN = 0.6f;
+  static constexpr float SAFETY_MARGIN = 0.4f;
   // The gun fires a little right of Quorl's centre, so he stands that much left of his target.
   static constexpr float AIM_OFFSET = 0.66f;
   // Near enough to a chosen place to stop walking: half a step, so he never overshoots it.
