@@ -33,7 +33,7 @@ constexpr int kSubsteps = 2;
 constexpr float kClearWeight = 40;
 constexpr float kTravelWeight = 3;
 constexpr float kShotWeight = 3;
-constexpr float kPickUpValue = 1.5f;
+constexpr float kPickUpValue = 5;
 constexpr float kPickUpReach = 1.5f;
 constexpr float kCornerWeight = 8;
 // A faint pull to the middle, where he has room both ways, settles ties.
