@@ -93,8 +93,10 @@ AutoPlayer::Seen AutoPlayer::see(const GameObject& ball) {
     seen.bursts = pelota->Tamaño() <= Pelota::TAMAÑO_MINIMO;
   if (const auto* body = ball.GetComponent<Rigidbody2D>()) {
     seen.velocity = body->velocity();
-    // Only the physics' own bodies fall and bounce; a kinematic one goes where it is sent.
-    if (body->bodyType() == RigidbodyType2D::Dynamic) {
+    // Only the physics' own bodies fall and bounce; a kinematic one goes where it is sent, and a
+    // ball held by the time stop stays put until it is let go.
+    const bool held = body->isFrozen(RigidbodyConstraints2D::FreezePositionY);
+    if (body->bodyType() == RigidbodyType2D::Dynamic && !held) {
       seen.gravity = Physics2D::gravity() * body->gravityScale();
       seen.bounces = true;
       seen.floorLaunch = floorLaunch(ball, seen.velocity, body->gravityScale());
