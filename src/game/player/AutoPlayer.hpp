@@ -34,7 +34,7 @@ class AutoPlayer : public zapt::Component {
   // Closer than this to a bound a ball coming off the wall leaves no way out, so such places lose.
   static constexpr float CORNER_ROOM = 5;
   // A place is weighed with a second walk on from it, begun once there and not before this.
-  static constexpr float MOVE_ON_AFTER = 0.5f;
+  static constexpr float MOVE_ON_AFTER = 0.3f;
 
   // Adds one to the scene's hero if it has controls and no AutoPlayer yet.
   static void attachToHero();
