@@ -21,8 +21,9 @@
 using namespace zapt;
 
 namespace {
+constexpr const char* kBossTag = "Jefe";
 // Everything that costs the hero a life on touch.
-constexpr std::array<const char*, 3> kHarmfulTags{"Pelota", "Jefe", "rayo"};
+constexpr std::array<const char*, 3> kHarmfulTags{"Pelota", kBossTag, "rayo"};
 constexpr const char* kWallTag = "Pared";
 constexpr const char* kItemTag = "Item";
 constexpr float kFar = 1000;
@@ -33,6 +34,7 @@ constexpr int kSubsteps = 2;
 constexpr float kClearWeight = 40;
 constexpr float kTravelWeight = 3;
 constexpr float kShotWeight = 3;
+constexpr float kBossShotValue = 8;
 constexpr float kPickUpValue = 5;
 constexpr float kPickUpReach = 1.5f;
 constexpr float kCornerWeight = 8;
@@ -87,8 +89,12 @@ std::vector<AutoPlayer::Seen> AutoPlayer::seeBalls() {
 }
 
 AutoPlayer::Seen AutoPlayer::see(const GameObject& ball) {
+  const glm::vec2 half = halfSize(ball);
+  // Small balls burst instead of splitting, so they are worth more than big ones; the boss is
+  // worth most, his death clears every ball and ends the stage.
+  const float shotValue = ball.CompareTag(kBossTag) ? kBossShotValue : std::max(1.0f, kShotWeight - half.x);
   Seen seen{
-      glm::vec2(ball.transform().position()), glm::vec2(0), halfSize(ball), glm::vec2(0), false, 0, false};
+      glm::vec2(ball.transform().position()), glm::vec2(0), half, glm::vec2(0), false, 0, false, shotValue};
   if (const auto* pelota = ball.GetComponent<Pelota>())
     seen.bursts = pelota->Tamaño() <= Pelota::TAMAÑO_MINIMO;
   if (const auto* body = ball.GetComponent<Rigidbody2D>()) {
@@ -229,9 +235,7 @@ AutoPlayer::Shot AutoPlayer::shotOnArrival(float place, const std::vector<Seen>&
   Shot best;
   for (size_t i = 0; i < balls.size(); ++i) {
     const size_t met = shotMeets(place, arrival, balls[i], tracks[i]);
-    // Small balls burst instead of splitting, so they are worth more than big ones.
-    const float value = std::max(1.0f, kShotWeight - balls[i].half.x);
-    if (met > 0 && value > best.value) best = {static_cast<int>(i), met, value};
+    if (met > 0 && balls[i].shotValue > best.value) best = {static_cast<int>(i), met, balls[i].shotValue};
   }
   return best;
 }

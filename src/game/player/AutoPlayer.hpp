@@ -46,8 +46,8 @@ class AutoPlayer : public zapt::Component {
   enum class Move { None, Right, Left };
 
   // What the bot sees of a ball (or a boss, or a boss ray): where it is, where it goes, how big it
-  // is, whether the physics bounces it, the upward speed a floor gives it back and whether a shot
-  // bursts it rather than splitting it.
+  // is, whether the physics bounces it, the upward speed a floor gives it back, whether a shot
+  // bursts it rather than splitting it, and what a shot at it is worth.
   struct Seen {
     glm::vec2 position;
     glm::vec2 velocity;
@@ -56,6 +56,7 @@ class AutoPlayer : public zapt::Component {
     bool bounces;
     float floorLaunch;
     bool bursts;
+    float shotValue;
   };
   // The box the balls fly in: the floor the hero stands on, the ceiling and the two walls.
   struct Arena {
