@@ -30,8 +30,8 @@ constexpr float kFar = 1000;
 // Each lookahead step is followed in two halves, near enough to the physics' own step to catch
 // a bounce before the ball sinks through the floor.
 constexpr int kSubsteps = 2;
-// Staying clear outweighs everything else: a tenth of a second more room beats any shot.
-constexpr float kClearWeight = 40;
+// Staying clear outweighs everything else: a tenth of a second more room is worth the boss shot.
+constexpr float kClearWeight = 80;
 constexpr float kTravelWeight = 3;
 constexpr float kShotWeight = 3;
 constexpr float kBossShotValue = 8;
