@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <limits>
 
 #include "engine/content/ComponentRegistry.hpp"
 #include "engine/core/GameObject.hpp"
@@ -35,6 +34,7 @@ constexpr float kClearWeight = 80;
 constexpr float kTravelWeight = 3;
 constexpr float kShotWeight = 3;
 constexpr float kBossShotValue = 8;
+constexpr float kAimWeight = 0.5f;
 constexpr float kPickUpValue = 5;
 constexpr float kPickUpReach = 1.5f;
 constexpr float kCornerWeight = 8;
@@ -173,10 +173,8 @@ AutoPlayer::Track AutoPlayer::follow(const Seen& ball, const Arena& box) {
 }
 
 float AutoPlayer::bestPlace(const std::vector<Seen>& balls, const std::vector<Track>& tracks) const {
-  const float here = transform().position().x;
-  float best = here, bestWorth = worth(here, balls, tracks);
-  if (!player) return best;
-  for (float place = player->clampedIzquierda; place <= player->clampedDerecha; place += PLACE_SPACING) {
+  float best = transform().position().x, bestWorth = worth(best, balls, tracks);
+  for (const float place : places(balls)) {
     const float w = worth(place, balls, tracks);
     if (w > bestWorth) {
       best = place;
@@ -184,6 +182,20 @@ float AutoPlayer::bestPlace(const std::vector<Seen>& balls, const std::vector<Tr
     }
   }
   return best;
+}
+
+// An even spread along the floor, and right under each ball.
+std::vector<float> AutoPlayer::places(const std::vector<Seen>& balls) const {
+  std::vector<float> found;
+  if (!player) return found;
+  for (float place = player->clampedIzquierda; place <= player->clampedDerecha; place += PLACE_SPACING) {
+    found.push_back(place);
+  }
+  for (const Seen& ball : balls) {
+    found.push_back(
+        std::clamp(ball.position.x - AIM_OFFSET, player->clampedIzquierda, player->clampedDerecha));
+  }
+  return found;
 }
 
 float AutoPlayer::worth(float place, const std::vector<Seen>& balls, const std::vector<Track>& tracks) const {
@@ -235,7 +247,11 @@ AutoPlayer::Shot AutoPlayer::shotOnArrival(float place, const std::vector<Seen>&
   Shot best;
   for (size_t i = 0; i < balls.size(); ++i) {
     const size_t met = shotMeets(place, arrival, balls[i], tracks[i]);
-    if (met > 0 && balls[i].shotValue > best.value) best = {static_cast<int>(i), met, balls[i].shotValue};
+    if (met == 0) continue;
+    // A shot at a ball's edge is lost to the least error in its flight, so it counts for less.
+    const float miss = std::fabs(tracks[i][met].x - (place + AIM_OFFSET));
+    const float value = balls[i].shotValue - kAimWeight * miss;
+    if (value > best.value) best = {static_cast<int>(i), met, value};
   }
   return best;
 }

@@ -80,6 +80,7 @@ class AutoPlayer : public zapt::Component {
 
   // The place along the floor worth most; where the hero stands if nothing beats standing.
   float bestPlace(const std::vector<Seen>& balls, const std::vector<Track>& tracks) const;
+  std::vector<float> places(const std::vector<Seen>& balls) const;
   float worth(float place, const std::vector<Seen>& balls, const std::vector<Track>& tracks) const;
   // Walk to `place`, then at `moveOn` seconds on to `then`.
   struct Route {

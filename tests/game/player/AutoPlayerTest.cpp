@@ -78,11 +78,11 @@ TEST_F(AutoPlayerTest, ItStepsAwayFromABallAboutToLandOnIt) {
 
 // A paused game switches the controls off, and the bot has no other way to act.
 TEST_F(AutoPlayerTest, ItPlaysOnlyThroughTheControls) {
-  ball({8, 6});
   pastStartLock();
   Pause::setStoped(false);
   controller().setEnabled(false);
   const float x = heroX();
+  ball({x + 8, 6});
   tickFor(1);
   EXPECT_FLOAT_EQ(heroX(), x);
   EXPECT_FALSE(Controller::firtsTouch);
