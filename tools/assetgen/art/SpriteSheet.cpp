@@ -40,25 +40,25 @@ struct Shelf {
 SpriteSheet::SpriteSheet(std::string name, double pixelsPerUnit)
     : name_(std::move(name)), pixelsPerUnit_(pixelsPerUnit) {}
 
-SpriteSheet::Frame SpriteSheet::makeFrame(const std::string& name, const FrameSpec& spec, Draw draw) const {
-  const double scale = spec.pixelsPerUnit.value_or(pixelsPerUnit_);
-  const int w = static_cast<int>(std::ceil(spec.width * scale - 1e-9));
-  const int h = static_cast<int>(std::ceil(spec.height * scale - 1e-9));
+SpriteSheet::Frame SpriteSheet::makeFrame(const std::string& name, const FrameSpec& layout, Draw draw) const {
+  const double scale = layout.pixelsPerUnit.value_or(pixelsPerUnit_);
+  const int w = static_cast<int>(std::ceil(layout.width * scale - 1e-9));
+  const int h = static_cast<int>(std::ceil(layout.height * scale - 1e-9));
   if (w <= 0 || h <= 0) throw std::invalid_argument("sprite " + name + " has no size");
-  return {name, w, h, spec.pivot.x * w, (1 - spec.pivot.y) * h, spec.pivot, spec.pixelsPerUnit, scale,
+  return {name, w, h, layout.pivot.x * w, (1 - layout.pivot.y) * h, layout.pivot, layout.pixelsPerUnit, scale,
           std::move(draw)};
 }
 
-void SpriteSheet::add(const std::string& name, const FrameSpec& spec, Draw draw) {
-  frames_.push_back(makeFrame(name, spec, std::move(draw)));
+void SpriteSheet::add(const std::string& name, const FrameSpec& layout, Draw draw) {
+  frames_.push_back(makeFrame(name, layout, std::move(draw)));
   groups_.push_back({{frames_.size() - 1}, std::nullopt});
 }
 
-void SpriteSheet::addAnimation(const std::string& name, int count, const FrameSpec& spec, DrawFrame draw) {
+void SpriteSheet::addAnimation(const std::string& name, int count, const FrameSpec& layout, DrawFrame draw) {
   Group group{{}, name};
   for (int i = 0; i < count; ++i) {
     const double t = count > 1 ? static_cast<double>(i) / count : 0.0;
-    frames_.push_back(makeFrame(name + "_" + std::to_string(i), spec, [draw, i, t](cairo_t* cr) { draw(cr, i, t); }));
+    frames_.push_back(makeFrame(name + "_" + std::to_string(i), layout, [draw, i, t](cairo_t* cr) { draw(cr, i, t); }));
     group.frames.push_back(frames_.size() - 1);
   }
   groups_.push_back(std::move(group));

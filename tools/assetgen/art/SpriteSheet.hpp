@@ -29,9 +29,9 @@ class SpriteSheet {
  public:
   SpriteSheet(std::string name, double pixelsPerUnit);
 
-  void add(const std::string& name, const FrameSpec& spec, Draw draw);
+  void add(const std::string& name, const FrameSpec& layout, Draw draw);
   // Adds frames "<name>_0" .. "<name>_<count-1>" and the sequence "<name>" that plays them in order.
-  void addAnimation(const std::string& name, int count, const FrameSpec& spec, DrawFrame draw);
+  void addAnimation(const std::string& name, int count, const FrameSpec& layout, DrawFrame draw);
 
   // Writes <name>.png and <name>.sheet.json, or <name>_<page> pages when the frames need more than
   // one texture; a sequence always lands on the page that holds its frames.
@@ -55,7 +55,7 @@ class SpriteSheet {
     int page, x, y;
   };
 
-  Frame makeFrame(const std::string& name, const FrameSpec& spec, Draw draw) const;
+  Frame makeFrame(const std::string& name, const FrameSpec& layout, Draw draw) const;
   std::vector<Placement> pack(int& pageCount) const;
   void writePage(const std::filesystem::path& dir, int page, int pageCount,
                  const std::vector<Placement>& placements) const;

@@ -41,7 +41,7 @@ class Encoder {
     ogg_stream_packetin(&stream_, &header);
     ogg_stream_packetin(&stream_, &commentHeader);
     ogg_stream_packetin(&stream_, &codebooks);
-    // The audio starts on a fresh page, as the Vorbis spec asks.
+    // The audio starts on a fresh page, as the Vorbis format requires.
     ogg_page page;
     while (ogg_stream_flush(&stream_, &page) != 0) writePage(out, page);
   }

@@ -45,19 +45,19 @@ int midiValue(const json& object, const char* key, int fallback, const std::stri
 std::map<std::string, SongChannel> parseChannels(const json& channels) {
   std::map<std::string, SongChannel> out;
   int next = 0;
-  for (const auto& [name, spec] : channels.items()) {
+  for (const auto& [name, settings] : channels.items()) {
     const std::string where = "channel " + name;
-    checkKeys(spec, {"program", "drums", "volume", "pan", "reverb", "transpose"}, where);
+    checkKeys(settings, {"program", "drums", "volume", "pan", "reverb", "transpose"}, where);
     SongChannel c;
-    c.drums = spec.value("drums", false);
+    c.drums = settings.value("drums", false);
     if (!c.drums && next == kDrumChannel) ++next;
     if (!c.drums && next > 15) fail("too many channels");
     c.midiChannel = c.drums ? kDrumChannel : next++;
-    c.program = midiValue(spec, "program", 0, where);
-    c.volume = midiValue(spec, "volume", 100, where);
-    c.pan = midiValue(spec, "pan", 64, where);
-    c.reverb = midiValue(spec, "reverb", 40, where);
-    c.transpose = spec.value("transpose", 0);
+    c.program = midiValue(settings, "program", 0, where);
+    c.volume = midiValue(settings, "volume", 100, where);
+    c.pan = midiValue(settings, "pan", 64, where);
+    c.reverb = midiValue(settings, "reverb", 40, where);
+    c.transpose = settings.value("transpose", 0);
     out.emplace(name, c);
   }
   if (std::count_if(out.begin(), out.end(), [](const auto& c) { return c.second.drums; }) > 1)
@@ -93,18 +93,18 @@ std::vector<PatternEvent> toEvents(const std::vector<PatternLine>& lines, double
   return events;
 }
 
-SongPattern parseGrid(const std::string& where, const json& spec, const Song& song, bool drums) {
-  checkKeys(spec, {"channel", "notes", "hits", "steps", "velocity", "gate"}, where);
-  const int stepsPerBeat = spec.value("steps", 4);
+SongPattern parseGrid(const std::string& where, const json& settings, const Song& song, bool drums) {
+  checkKeys(settings, {"channel", "notes", "hits", "steps", "velocity", "gate"}, where);
+  const int stepsPerBeat = settings.value("steps", 4);
   if (stepsPerBeat < 1) fail(where + ": steps must be positive");
   const int stepsPerBar = stepsPerBeat * song.beatsPerBar;
   std::vector<PatternLine> lines;
   try {
     if (drums) {
-      for (const auto& [drum, text] : spec.at("hits").items())
+      for (const auto& [drum, text] : settings.at("hits").items())
         lines.push_back(parseHits(joinedText(text), drumKey(drum), stepsPerBar));
     } else {
-      lines.push_back(parseNotes(joinedText(spec.at("notes")), stepsPerBar));
+      lines.push_back(parseNotes(joinedText(settings.at("notes")), stepsPerBar));
     }
   } catch (const std::exception& e) {
     fail(where + ": " + e.what());
@@ -114,10 +114,10 @@ SongPattern parseGrid(const std::string& where, const json& spec, const Song& so
     if (line.steps != steps) fail(where + ": its drum lines differ in length");
   if (steps == 0 || steps % stepsPerBar != 0) fail(where + ": not a whole number of bars");
   SongPattern p;
-  p.channel = spec.at("channel").get<std::string>();
+  p.channel = settings.at("channel").get<std::string>();
   p.bars = steps / stepsPerBar;
-  p.events = toEvents(lines, 1.0 / stepsPerBeat, midiValue(spec, "velocity", 90, where),
-                      spec.value("gate", 0.9), song.swing);
+  p.events = toEvents(lines, 1.0 / stepsPerBeat, midiValue(settings, "velocity", 90, where),
+                      settings.value("gate", 0.9), song.swing);
   return p;
 }
 
@@ -132,12 +132,12 @@ std::pair<std::string, int> chainLink(const std::string& link, const std::string
   return {link.substr(0, star), times};
 }
 
-SongPattern parseChain(const std::string& where, const json& spec, const json& patterns, const Song& song) {
-  checkKeys(spec, {"channel", "chain"}, where);
+SongPattern parseChain(const std::string& where, const json& settings, const json& patterns, const Song& song) {
+  checkKeys(settings, {"channel", "chain"}, where);
   SongPattern p;
-  p.channel = spec.at("channel").get<std::string>();
+  p.channel = settings.at("channel").get<std::string>();
   p.bars = 0;
-  for (const std::string& link : spec.at("chain").get<std::vector<std::string>>()) {
+  for (const std::string& link : settings.at("chain").get<std::vector<std::string>>()) {
     const auto [name, times] = chainLink(link, where);
     const auto part = song.patterns.find(name);
     if (part == song.patterns.end()) fail(where + ": unknown pattern '" + name + "'");
@@ -159,25 +159,25 @@ SongPattern parseChain(const std::string& where, const json& spec, const json& p
 void parsePatterns(const json& patterns, Song& song) {
   // Chains refer to the plain patterns, so those come first.
   for (bool chains : {false, true}) {
-    for (const auto& [name, spec] : patterns.items()) {
-      if (spec.contains("chain") != chains) continue;
+    for (const auto& [name, settings] : patterns.items()) {
+      if (settings.contains("chain") != chains) continue;
       const std::string where = "pattern " + name;
-      const auto channel = song.channels.find(spec.at("channel").get<std::string>());
+      const auto channel = song.channels.find(settings.at("channel").get<std::string>());
       if (channel == song.channels.end()) fail(where + ": unknown channel");
-      song.patterns.emplace(name, chains ? parseChain(where, spec, patterns, song)
-                                         : parseGrid(where, spec, song, channel->second.drums));
+      song.patterns.emplace(name, chains ? parseChain(where, settings, patterns, song)
+                                         : parseGrid(where, settings, song, channel->second.drums));
     }
   }
 }
 
-SongSection parseSection(const json& spec, const Song& song, std::size_t index) {
+SongSection parseSection(const json& settings, const Song& song, std::size_t index) {
   const std::string where = "section " + std::to_string(index + 1);
-  checkKeys(spec, {"bars", "transpose", "play", "name"}, where);
+  checkKeys(settings, {"bars", "transpose", "play", "name"}, where);
   SongSection s;
-  s.bars = spec.at("bars").get<int>();
+  s.bars = settings.at("bars").get<int>();
   if (s.bars < 1) fail(where + ": bars must be positive");
-  s.transpose = spec.value("transpose", 0);
-  for (const std::string& entry : spec.at("play").get<std::vector<std::string>>()) {
+  s.transpose = settings.value("transpose", 0);
+  for (const std::string& entry : settings.at("play").get<std::vector<std::string>>()) {
     const std::size_t at = entry.find('@');
     SectionPart part{entry.substr(0, at), ""};
     const auto pattern = song.patterns.find(part.pattern);
