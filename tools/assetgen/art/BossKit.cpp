@@ -85,4 +85,6 @@ void drawStageBoss(cairo_t* cr, int stage, double t) {
   }
 }
 
+int blinkFrame(double t) { return static_cast<int>(t * 8) % 8; }
+
 }  // namespace assetgen::art

@@ -32,6 +32,8 @@ struct BossPose {
 
 // Draws `body` (centred on the origin, resting on y = radius) under the pose.
 void drawBoss(cairo_t* cr, const BossPose& pose, double radius, const std::function<void(cairo_t*)>& body);
+// The idle loops have eight frames; this is the frame a phase falls on.
+int blinkFrame(double t);
 void drawDizzyStars(cairo_t* cr, double cx, double cy, double rx, double phase);
 void drawCracks(cairo_t* cr, double r, double amount, int salt);
 void drawDebris(cairo_t* cr, double r, double t, int count, Color c, int salt);

@@ -14,9 +14,6 @@ namespace assetgen::art {
 namespace {
 using namespace palette;
 
-// The idle loops have eight frames; this is the frame a phase falls on.
-int blinkFrame(double t) { return static_cast<int>(t * 8) % 8; }
-
 constexpr double kR = 3.6;
 const Color kSkin = lime.mix(green, 0.45);
 

@@ -14,9 +14,6 @@ namespace assetgen::art {
 namespace {
 using namespace palette;
 
-// The idle loops have eight frames; this is the frame a phase falls on.
-int blinkFrame(double t) { return static_cast<int>(t * 8) % 8; }
-
 constexpr double kR = 3.4;
 constexpr int kThorns = 12;
 // Cool steel blue, so the furnace stands out against the factory's warm glow.
