@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/services/Log.hpp"
+#include "engine/ui/Image.hpp"
 
 namespace zapt {
 
@@ -99,6 +100,7 @@ void Animator::advance(double dt) {
   if (!controller_) return;
   step(dt);
   showFrame();
+  applyTracks();
 }
 
 void Animator::step(double dt) {
@@ -157,10 +159,22 @@ void Animator::take(const AnimatorController::Transition& transition) {
 
 void Animator::showFrame() {
   const std::string& frame = currentSpriteName();
-  SpriteRenderer* renderer = GetComponent<SpriteRenderer>();
-  if (frame.empty() || !renderer || (renderer->sprite && renderer->sprite->name() == frame)) return;
-  renderer->sprite = Resources::Load<Sprite>(frame);
-  if (!renderer->sprite) Log::Write("Animator: no sprite " + frame + " for state " + state().name);
+  if (frame.empty()) return;
+  Sprite** shown = shownSprite();
+  if (!shown || (*shown && (*shown)->name() == frame)) return;
+  *shown = Resources::Load<Sprite>(frame);
+  if (!*shown) Log::Write("Animator: no sprite " + frame + " for state " + state().name);
+}
+
+Sprite** Animator::shownSprite() const {
+  if (auto* renderer = GetComponent<SpriteRenderer>()) return &renderer->sprite;
+  if (auto* image = GetComponent<Image>()) return &image->sprite;
+  return nullptr;
+}
+
+void Animator::applyTracks() {
+  const double seconds = state().secondsAt(normalizedTime_);
+  for (const AnimationTrack& track : state().tracks) track.apply(gameObject(), seconds);
 }
 
 bool Animator::callHooks(HookCall call) {

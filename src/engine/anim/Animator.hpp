@@ -11,10 +11,12 @@
 
 namespace zapt {
 
+class Sprite;
 class StateHook;
 
 // Plays an animator controller on its object: parameters, the current state, transitions, state hooks,
-// and the sprite the state's current frame shows on the object's SpriteRenderer. Advances in scaled time
+// the sprite the state's current frame shows on the object's SpriteRenderer (or its UI Image), and the
+// state's tracks (positions, scale, rotation, alpha of the object and those below it). Advances in scaled time
 // after Update (AnimationModule). Like the classic animator, it starts again from its default state each time
 // it is enabled.
 class Animator : public Component {
@@ -61,6 +63,9 @@ class Animator : public Component {
   // False when a hook rebound the animator during the calls.
   bool callHooks(HookCall call);
   void showFrame();
+  // The sprite slot the frames go to: the object's sprite renderer, else its UI image.
+  Sprite** shownSprite() const;
+  void applyTracks();
 
   AnimatorController* controller_ = nullptr;
   std::vector<char> values_;     // by parameter: a bool's value, or whether a trigger is set

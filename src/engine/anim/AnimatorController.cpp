@@ -18,8 +18,15 @@ constexpr double kEmptyStateLength = 1.0;
 }  // namespace
 
 double AnimatorController::State::length() const {
-  if (frames.empty()) return kEmptyStateLength / speed;
-  return static_cast<double>(frames.size()) / frameRate / speed;
+  if (!frames.empty()) return static_cast<double>(frames.size()) / frameRate / speed;
+  double longest = 0;
+  for (const AnimationTrack& track : tracks) longest = std::max(longest, track.endTime());
+  return (longest > 0 ? longest : kEmptyStateLength) / speed;
+}
+
+double AnimatorController::State::secondsAt(double normalizedTime) const {
+  const double played = loop ? normalizedTime - std::floor(normalizedTime) : std::min(normalizedTime, 1.0);
+  return std::max(0.0, played) * length() * speed;
 }
 
 const std::string& AnimatorController::State::frameAt(double normalizedTime) const {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/AnimationTrack.hpp"
 #include "engine/content/ReadContext.hpp"
 #include "engine/content/Resource.hpp"
 
@@ -36,9 +37,14 @@ class AnimatorController : public Resource {
     double speed = 1;
     bool loop = true;
     std::vector<Hook> hooks;
+    std::vector<AnimationTrack> tracks;
 
-    // Seconds of one play at the state's speed; a state without frames lasts a second.
+    // Seconds of one play at the state's speed: its frames at the frame rate; without frames, its
+    // longest track, or a second when it has no tracks either.
     double length() const;
+    // The state's own seconds (at speed 1) that a normalized time stands for: wrapped in a loop, held
+    // at the end otherwise.
+    double secondsAt(double normalizedTime) const;
     // The frame shown at this normalized time; empty when the state has no frames.
     const std::string& frameAt(double normalizedTime) const;
   };

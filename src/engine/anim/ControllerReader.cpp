@@ -114,7 +114,7 @@ void ControllerReader::readParameters(const Json& doc, AnimatorController& contr
 
 AnimatorController::State ControllerReader::readState(const Json& entry) {
   at("states");
-  allowOnly(entry, {"name", "frames", "sequence", "frameRate", "loop", "speed", "hooks"});
+  allowOnly(entry, {"name", "frames", "sequence", "frameRate", "loop", "speed", "hooks", "tracks"});
   AnimatorController::State state;
   state.name = name(entry, "name");
   at("states/" + state.name);
@@ -123,7 +123,37 @@ AnimatorController::State ControllerReader::readState(const Json& entry) {
   state.speed = positive(entry, "speed", state.speed);
   state.loop = flag(entry, "loop", state.loop);
   for (const Json& hook : list(entry, "hooks")) state.hooks.push_back(readHook(hook));
+  for (const Json& track : list(entry, "tracks")) {
+    at("states/" + state.name + "/tracks/" + std::to_string(state.tracks.size()));
+    state.tracks.push_back(readTrack(track));
+  }
   return state;
+}
+
+AnimationTrack ControllerReader::readTrack(const Json& entry) {
+  allowOnly(entry, {"path", "property", "keys"});
+  AnimationTrack track;
+  if (entry.contains("path")) {
+    field = "path";
+    if (!entry["path"].is_string()) fail("expected an object path");
+    track.path = entry["path"].get<std::string>();
+  }
+  if (!AnimationTrack::propertyNamed(name(entry, "property"), track.property))
+    fail("expected \"position.x\", \"position.y\", \"scale\", \"rotation\" or \"alpha\"");
+  for (const Json& key : list(entry, "keys")) track.keys.push_back(readKey(key, track));
+  field = "keys";
+  if (track.keys.empty()) fail("a track needs at least one key");
+  return track;
+}
+
+AnimationTrack::Key ControllerReader::readKey(const Json& key, const AnimationTrack& track) {
+  field = "keys";
+  if (!key.is_array() || key.size() != 2 || !key[0].is_number() || !key[1].is_number())
+    fail("expected [seconds, value], got " + key.dump());
+  const AnimationTrack::Key read{key[0].get<double>(), key[1].get<float>()};
+  if (read.time < 0) fail("a key's time is 0 or more");
+  if (!track.keys.empty() && read.time <= track.keys.back().time) fail("key times must rise");
+  return read;
 }
 
 std::vector<std::string> ControllerReader::readFrames(const Json& entry) {

@@ -36,6 +36,8 @@ class ControllerReader : public ReadContext {
   AnimatorController::State readState(const Json& entry);
   std::vector<std::string> readFrames(const Json& entry);
   AnimatorController::Hook readHook(const Json& entry);
+  AnimationTrack readTrack(const Json& entry);
+  AnimationTrack::Key readKey(const Json& key, const AnimationTrack& track);
   int stateNamed(const AnimatorController& controller, const Json& entry, const char* key, bool anyAllowed);
   AnimatorController::Transition readTransition(const Json& entry, const AnimatorController& controller);
   AnimatorController::Condition readCondition(const Json& entry, const AnimatorController& controller);
