@@ -42,8 +42,9 @@ Project Project::load(const std::filesystem::path& file) {
   const Json doc = readContentFile(file);
   ProjectContext ctx(file.string());
   if (!doc.is_object()) ctx.fail("project.json must be a JSON object");
-  static const char* const known[] = {"gravity", "fixedTimestep",         "tags",
-                                      "layers",  "ignoreLayerCollisions", "scenes"};
+  static const char* const known[] = {
+      "gravity", "fixedTimestep",           "tags", "layers", "ignoreLayerCollisions",
+      "scenes",  "minBackgroundLoadSeconds"};
   for (const auto& [key, value] : doc.items()) {
     if (std::find(std::begin(known), std::end(known), key) == std::end(known)) {
       ctx.field = key;
@@ -59,6 +60,11 @@ Project Project::load(const std::filesystem::path& file) {
     ctx.field = "fixedTimestep";
     FieldCodec<double>::read(doc["fixedTimestep"], p.fixedTimestep_, ctx);
     if (p.fixedTimestep_ <= 0) ctx.fail("must be above 0");
+  }
+  if (doc.contains("minBackgroundLoadSeconds")) {
+    ctx.field = "minBackgroundLoadSeconds";
+    FieldCodec<double>::read(doc["minBackgroundLoadSeconds"], p.minBackgroundLoadSeconds_, ctx);
+    if (p.minBackgroundLoadSeconds_ < 0) ctx.fail("must be 0 or more");
   }
   for (const std::string& tag : readNames(doc, "tags", ctx)) {
     if (!p.hasTag(tag)) p.tags_.push_back(tag);

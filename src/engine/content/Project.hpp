@@ -7,7 +7,8 @@
 namespace zapt {
 
 // content/project.json: gravity, the fixed step, tags, physics layers and which of them collide,
-// and the scene lists (the main build, and the classic build addressed by index).
+// the scene lists (the main build, and the classic build addressed by index), and how long a
+// background scene load keeps the loading scene up.
 class Project {
  public:
   static constexpr int kMaxLayers = 32;
@@ -17,6 +18,8 @@ class Project {
 
   glm::vec2 gravity() const { return gravity_; }
   double fixedTimestep() const { return fixedTimestep_; }
+  // Real seconds a background load holds before it reports done; 0 lets it finish at once.
+  double minBackgroundLoadSeconds() const { return minBackgroundLoadSeconds_; }
 
   bool hasTag(const std::string& tag) const;
   const std::vector<std::string>& tags() const { return tags_; }
@@ -37,6 +40,7 @@ class Project {
  private:
   glm::vec2 gravity_{0.0f, -9.81f};
   double fixedTimestep_ = 0.02;
+  double minBackgroundLoadSeconds_ = 0;
   std::vector<std::string> tags_;
   std::vector<std::string> layers_;
   bool ignore_[kMaxLayers][kMaxLayers] = {};

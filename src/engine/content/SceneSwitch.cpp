@@ -6,6 +6,11 @@
 
 namespace zapt {
 
+namespace {
+// Sums of frame times land a hair short of a whole hold.
+constexpr double kHoldSlack = 1e-9;
+}  // namespace
+
 std::filesystem::path SceneSwitch::fileOf(const std::string& name) const {
   if (name.empty() || name.find_first_of("/\\") != std::string::npos || name == "." || name == "..")
     return {};
@@ -21,26 +26,39 @@ std::optional<Json> SceneSwitch::read(const std::string& name) const {
   return readContentFile(file);
 }
 
-void SceneSwitch::request(const std::string& name) { pending_ = Pending{name, nullptr, std::nullopt}; }
+void SceneSwitch::request(const std::string& name) { pending_ = Pending{name, nullptr, std::nullopt, 0}; }
 
 std::shared_ptr<AsyncLoad> SceneSwitch::requestAsync(const std::string& name) {
   auto async = std::make_shared<AsyncLoad>();
-  pending_ = Pending{name, async, std::nullopt};
+  pending_ = Pending{name, async, std::nullopt, engine_.clock().unscaledTime()};
   return async;
 }
 
 void SceneSwitch::apply() {
   if (!pending_) return;
-  Pending& p = *pending_;
-  if (p.async && !p.doc) {
-    p.doc = read(p.name);
-    if (!p.doc) {
-      pending_.reset();
-      return;
-    }
-    p.async->done_ = true;
+  if (pending_->async && !pending_->async->done_) {
+    advanceBackgroundLoad(*pending_);
+  } else {
+    switchTo(*pending_);
+  }
+}
+
+void SceneSwitch::advanceBackgroundLoad(Pending& p) {
+  if (!p.doc) p.doc = read(p.name);
+  if (!p.doc) {
+    pending_.reset();
     return;
   }
+  const double hold = engine_.project().minBackgroundLoadSeconds();
+  const double shown = engine_.clock().unscaledTime() - p.requestedAt;
+  if (shown + kHoldSlack >= hold) {
+    p.async->done_ = true;
+  } else {
+    p.async->progress_ = static_cast<float>(shown / hold);
+  }
+}
+
+void SceneSwitch::switchTo(Pending& p) {
   std::optional<Json> doc = p.doc ? std::move(p.doc) : read(p.name);
   const std::string name = p.name;
   pending_.reset();

@@ -18,7 +18,8 @@ class SceneSwitch {
 
   void request(const std::string& name);
   std::shared_ptr<AsyncLoad> requestAsync(const std::string& name);
-  // End of frame: reads a background load's scene, or switches to the requested one.
+  // End of frame: moves a background load on (read, hold, done), or switches to the requested
+  // scene (a done background load's on the frame after the one that made it done).
   void apply();
 
   // content/scenes/<name>.json; empty for a name that is not a plain scene name.
@@ -29,8 +30,12 @@ class SceneSwitch {
     std::string name;
     std::shared_ptr<AsyncLoad> async;
     std::optional<Json> doc;  // read, waiting for the frame that sees it done
+    double requestedAt = 0;   // unscaled time of the request
   };
   std::optional<Json> read(const std::string& name) const;
+  // A background load not yet done; drops it when its scene does not exist.
+  void advanceBackgroundLoad(Pending& p);
+  void switchTo(Pending& p);
 
   Engine& engine_;
   std::optional<Pending> pending_;

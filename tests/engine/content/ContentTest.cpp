@@ -174,17 +174,6 @@ TEST_F(ContentTest, SceneChangesTakeEffectAtTheEndOfTheFrame) {
   EXPECT_NE(GameObject::Find("OnlyInSecond"), nullptr);
 }
 
-TEST_F(ContentTest, ABackgroundLoadReportsDoneThenSwitches) {
-  engine().loadScene("First");
-  auto load = Scenes::LoadAsync("Second");
-  EXPECT_FALSE(load->isDone());
-  tick();
-  EXPECT_TRUE(load->isDone());
-  EXPECT_EQ(Scenes::activeName(), "First");
-  tick();
-  EXPECT_EQ(Scenes::activeName(), "Second");
-}
-
 TEST_F(ContentTest, ClassWideFieldsSurviveSceneChangesAndResetOnAFreshStart) {
   engine().loadScene("First");
   Tally::total = 10;

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/Project.hpp"
 #include "engine/content/Scenes.hpp"
 #include "engine/core/Screen.hpp"
 #include "engine/core/Time.hpp"
@@ -25,6 +26,13 @@ class SceneLoaderTest : public GameTest {
     DatosFases::setFase(fase);
     DatosFases::setLoadScreen(loadScreen);
   }
+  // The loading scene is up for the project's minimum loading time from its first frame (the load
+  // starts there), and the frame that sees the load done switches.
+  static void expectHeldThenSwitched(int framesAfterTheFirst) {
+    const double hold = Project::current().minBackgroundLoadSeconds();
+    EXPECT_GE((framesAfterTheFirst + 1) / 60.0, hold);
+    EXPECT_LE(framesAfterTheFirst / 60.0, hold + 2 / 60.0);
+  }
   // Loads the loading scene and runs its first frame.
   void openLoadingScene() {
     engine().loadScene("LoadingScreen");
@@ -35,7 +43,7 @@ class SceneLoaderTest : public GameTest {
   Text& caption() { return component<Text>("Canvas/LoadingText"); }
   static std::string spriteOf(const Image& image) { return image.sprite ? image.sprite->name() : ""; }
   // Frames until the running scene is `name`; -1 if it is not there within `maxFrames`.
-  int framesUntilScene(const std::string& name, int maxFrames = 30) {
+  int framesUntilScene(const std::string& name, int maxFrames = 300) {
     for (int i = 1; i <= maxFrames; ++i) {
       tick();
       if (Scenes::activeName() == name) return i;
@@ -65,7 +73,7 @@ TEST_F(SceneLoaderTest, TheFirstStartBringsUpTheMenuBehindTheStudioLogoOnBlack) 
   EXPECT_EQ(fondo().color, Color::black());
   EXPECT_EQ(caption().text, "");
 
-  EXPECT_GT(framesUntilScene("MenuPrincipal"), 0);
+  expectHeldThenSwitched(framesUntilScene("MenuPrincipal"));
   EXPECT_NE(GameObject::Find("MainMenu"), nullptr);
   const std::vector<std::string> expected = {"Cargamos la fase: ", "MenuPrincipal", "Empezando", "Cargando"};
   ASSERT_GE(log.lines().size(), expected.size());
@@ -172,6 +180,22 @@ TEST_F(SceneLoaderTest, TheMenuPlayButtonLoadsStageOneBehindItsLoadingImage) {
   tick();
   EXPECT_EQ(spriteOf(fondo()), "LoadLevel1");
   EXPECT_FALSE(frontal().enabled());
+  expectHeldThenSwitched(framesUntilScene("Pantalla0"));
+}
+
+// Leaving a paused level leaves the time scale at 0; the loading scene still ends.
+TEST_F(SceneLoaderTest, AFrozenClockStillLetsTheLoadingSceneEnd) {
+  const struct {
+    const char* fase;
+    const char* loadScreen;
+  } cases[] = {{"Pantalla0", "LoadLevel1"}, {"MenuPrincipal", "Tutorial"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fase);
+    choose(c.fase, c.loadScreen);
+    Time::setTimeScale(0);
+    openLoadingScene();
+    expectHeldThenSwitched(framesUntilScene(c.fase));
+  }
 }
 
 }  // namespace

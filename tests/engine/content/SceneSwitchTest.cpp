@@ -1,0 +1,155 @@
+#include <algorithm>
+#include <vector>
+
+#include "engine/content/ContentError.hpp"
+#include "engine/content/ContentFile.hpp"
+#include "engine/content/Project.hpp"
+#include "engine/content/Scenes.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/services/LogCapture.hpp"
+#include "support/EngineTest.hpp"
+
+namespace zapt::testing {
+namespace {
+
+constexpr double kHold = 0.5;
+constexpr int kHoldFrames = 30;  // kHold in frames of 1/60 s
+
+// The fixture content with a project that holds background loads for kHold seconds. A base of the
+// test, so the folder is written before the engine reads it.
+class HeldContent {
+ protected:
+  HeldContent() {
+    for (const char* part : {"scenes", "resources"}) {
+      std::filesystem::copy(fixtureContent() / part, folder_ / part,
+                            std::filesystem::copy_options::recursive);
+    }
+    Json project = readContentFile(fixtureContent() / "project.json");
+    project["minBackgroundLoadSeconds"] = kHold;
+    folder_.put("project.json", project.dump());
+  }
+  const std::filesystem::path& heldContent() const { return folder_.path(); }
+
+ private:
+  ScratchFolder folder_;
+};
+
+class HeldLoadTest : private HeldContent, public EngineTest {
+ protected:
+  HeldLoadTest() : EngineTest(heldContent()) {}
+};
+
+// The fixture project sets no minimum.
+class InstantLoadTest : public EngineTest {};
+
+TEST_F(InstantLoadTest, WithoutAMinimumALoadIsDoneAtTheEndOfItsFrameAndSwitchesAtTheNext) {
+  for (const double scale : {1.0, 0.0}) {
+    SCOPED_TRACE(scale);
+    engine().loadScene("First");
+    Time::setTimeScale(scale);
+    auto load = Scenes::LoadAsync("Second");
+    EXPECT_FALSE(load->isDone());
+    EXPECT_EQ(load->progress(), 0.0f);
+    tick();
+    EXPECT_TRUE(load->isDone());
+    EXPECT_EQ(load->progress(), 1.0f);
+    EXPECT_EQ(Scenes::activeName(), "First");
+    tick();
+    EXPECT_EQ(Scenes::activeName(), "Second");
+  }
+}
+
+TEST_F(HeldLoadTest, ALoadHoldsForTheMinimumInRealTimeWhateverTheTimeScale) {
+  for (const double scale : {1.0, 0.0, 3.0}) {
+    SCOPED_TRACE(scale);
+    engine().loadScene("First");
+    Time::setTimeScale(scale);
+    auto load = Scenes::LoadAsync("Second");
+    std::vector<float> progress;
+    for (int frame = 1; frame < kHoldFrames; ++frame) {
+      tick();
+      ASSERT_FALSE(load->isDone()) << "frame " << frame;
+      progress.push_back(load->progress());
+    }
+    EXPECT_GT(progress.front(), 0.0f);
+    EXPECT_LT(progress.back(), 1.0f);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_LT(progress.front(), progress.back());
+
+    tick();
+    EXPECT_TRUE(load->isDone());
+    EXPECT_EQ(load->progress(), 1.0f);
+    EXPECT_EQ(Scenes::activeName(), "First");
+    tick();
+    EXPECT_EQ(Scenes::activeName(), "Second");
+    EXPECT_NE(GameObject::Find("OnlyInSecond"), nullptr);
+  }
+}
+
+// The hold counts from the request, not from the start of the scene.
+TEST_F(HeldLoadTest, TheHoldStartsAtTheRequest) {
+  engine().loadScene("First");
+  tick(100);
+  auto load = Scenes::LoadAsync("Second");
+  tick(kHoldFrames - 1);
+  EXPECT_FALSE(load->isDone());
+  tick();
+  EXPECT_TRUE(load->isDone());
+}
+
+TEST_F(HeldLoadTest, AMissingSceneOnlyLogsAndTheLoadNeverEnds) {
+  engine().loadScene("First");
+  LogCapture log;
+  auto load = Scenes::LoadAsync("NoSuchScene");
+  tick(3 * kHoldFrames);
+  EXPECT_TRUE(log.contains("Scene not found: NoSuchScene"));
+  EXPECT_FALSE(load->isDone());
+  EXPECT_EQ(load->progress(), 0.0f);
+  EXPECT_EQ(Scenes::activeName(), "First");
+}
+
+// A direct load asked for during the hold wins, at the end of its own frame.
+TEST_F(HeldLoadTest, ADirectLoadDuringTheHoldReplacesIt) {
+  engine().loadScene("Second");
+  auto load = Scenes::LoadAsync("First");
+  tick(kHoldFrames / 2);
+  Scenes::Load("Second");
+  tick();
+  EXPECT_NE(GameObject::Find("OnlyInSecond"), nullptr);
+  tick(2 * kHoldFrames);
+  EXPECT_EQ(Scenes::activeName(), "Second");
+  EXPECT_FALSE(load->isDone());
+}
+
+TEST(ProjectTest, TheMinimumLoadingTimeIsZeroOrMoreSecondsAndZeroWhenAbsent) {
+  const struct {
+    const char* value;  // nullptr: the key is left out
+    double seconds;
+    const char* error;  // nullptr: accepted
+  } cases[] = {
+      {nullptr, 0.0, nullptr},
+      {"1.5", 1.5, nullptr},
+      {"0", 0.0, nullptr},
+      {"-0.1", 0.0, "minBackgroundLoadSeconds: must be 0 or more"},
+      {"\"soon\"", 0.0, "minBackgroundLoadSeconds: expected a number"},
+  };
+  ScratchFolder folder;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value ? c.value : "absent");
+    folder.put("project.json",
+               c.value ? std::string(R"({"minBackgroundLoadSeconds": )") + c.value + "}" : "{}");
+    if (c.error) {
+      try {
+        Project::load(folder / "project.json");
+        ADD_FAILURE() << "accepted";
+      } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+      }
+    } else {
+      EXPECT_DOUBLE_EQ(Project::load(folder / "project.json").minBackgroundLoadSeconds(), c.seconds);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zapt::testing
