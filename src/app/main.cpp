@@ -54,7 +54,8 @@ zapt::EngineConfig configFrom(const zapt::Options& options) {
 std::unique_ptr<zapt::SdlRunner> openWindow(const zapt::Options& options) {
   if (options.headless) return nullptr;
   std::string problem;
-  auto window = zapt::SdlRunner::open({.keepLastFrame = !options.screenshotFile.empty()}, problem);
+  const bool capture = !options.screenshotFile.empty();
+  auto window = zapt::SdlRunner::open({.keepLastFrame = capture, .steadyFrames = capture}, problem);
   if (!window) std::cerr << "quorl: no display (" << problem << "); running headless\n";
   return window;
 }

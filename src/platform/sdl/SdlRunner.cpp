@@ -55,10 +55,10 @@ std::uint64_t SdlRunner::run(Engine& engine, std::uint64_t frames,
                              const std::function<void(std::uint64_t)>& afterFrame) {
   std::uint64_t frame = 0;
   while ((frames == 0 || frame < frames) && !engine.quitRequested()) {
-    const double frameTime = pacer_.waitForNextFrame();
+    const double realTime = pacer_.waitForNextFrame();
     if (!events_->pump()) break;
     if (audio_) audio_->update();
-    engine.tick(frameTime);
+    engine.tick(settings_.steadyFrames ? 1.0 / FramePacer::kRate : realTime);
     ++frame;
     if (afterFrame) afterFrame(frame);
   }

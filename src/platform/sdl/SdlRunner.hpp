@@ -28,6 +28,9 @@ class SdlRunner {
   struct Settings {
     std::string title = "Quorl Zapt";
     bool keepLastFrame = false;  // for saveLastFrame
+    // Every frame advances the game by exactly 1/60 s whatever the real time was, so a capture run
+    // shows the same moment of play as a headless run of the same frames and seed.
+    bool steadyFrames = false;
   };
 
   // Null when no window can be opened (no display); `problem` then says why.
