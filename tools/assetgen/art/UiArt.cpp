@@ -6,6 +6,7 @@
 
 #include "art/BackgroundArt.hpp"
 #include "art/BossKit.hpp"
+#include "art/Face.hpp"
 #include "art/Icons.hpp"
 #include "art/Lettering.hpp"
 #include "art/Palette.hpp"
@@ -238,16 +239,75 @@ void addHud(SpriteSheet& sheet) {
 
 void addPanels(SpriteSheet& sheet) {
   sheet.add("panel", FrameSpec{8.4, 6.4, {0.5, 0.5}, std::nullopt}, [](cairo_t* cr) { panel(cr, 8.4, 6.4, plum); });
-  sheet.add("result_board", FrameSpec{10.4, 8.4, {0.5, 0.5}, std::nullopt}, [](cairo_t* cr) {
-    panel(cr, 10.4, 8.4, royal);
-    for (int i = -1; i <= 1; ++i) {
-      starPath(cr, i * 1.6, -2.9 + std::abs(i) * 0.3, 5, 0.62, 0.27, 0);
-      shadedRound(cr, gold, i * 1.6, -2.9, 0.62, 0.06);
-    }
-  });
+  // Plain: the board's captions take its top.
+  sheet.add("result_board", FrameSpec{10.4, 8.4, {0.5, 0.5}, std::nullopt},
+            [](cairo_t* cr) { panel(cr, 10.4, 8.4, royal); });
   sheet.add("caption_victory", FrameSpec{9, 2, {0.5, 0.5}, std::nullopt}, [](cairo_t* cr) { caption(cr, "YOU WIN!", gold); });
   sheet.add("caption_defeat", FrameSpec{9, 2, {0.5, 0.5}, std::nullopt}, [](cairo_t* cr) { caption(cr, "GAME OVER", red); });
   sheet.add("caption_ready", FrameSpec{9, 2, {0.5, 0.5}, std::nullopt}, [](cairo_t* cr) { caption(cr, "READY?", sky); });
+}
+
+// The glory behind a won board: soft gold rays that the board's animation turns slowly.
+void boardRays(cairo_t* cr, double r) {
+  constexpr int kRays = 16;
+  for (int i = 0; i < kRays; ++i) {
+    const double a0 = 2 * M_PI * i / kRays;
+    const double a1 = a0 + M_PI / kRays * 0.8;
+    cairo_move_to(cr, 0, 0);
+    cairo_arc(cr, 0, 0, r, a0, a1);
+    cairo_close_path(cr);
+  }
+  cairo_pattern_t* fade = cairo_pattern_create_radial(0, 0, r * 0.1, 0, 0, r);
+  cairo_pattern_add_color_stop_rgba(fade, 0, yellow.r, yellow.g, yellow.b, 0.95);
+  cairo_pattern_add_color_stop_rgba(fade, 0.55, gold.r, gold.g, gold.b, 0.55);
+  cairo_pattern_add_color_stop_rgba(fade, 1, gold.r, gold.g, gold.b, 0);
+  cairo_set_source(cr, fade);
+  cairo_fill(cr);
+  cairo_pattern_destroy(fade);
+  softSpot(cr, 0, 0, r * 0.55, r * 0.55, highlight.withAlpha(0.6));
+}
+
+// The grumpy rain cloud that hangs over a lost board.
+void boardGloom(cairo_t* cr) {
+  softSpot(cr, 0, 0.25, 3.2, 1.3, ink.withAlpha(0.3));
+  cairo_save(cr);
+  cairo_scale(cr, 1.7, 1);
+  cloudPath(cr, 0, 0, 1.2, 9, 0.3, 0.6);
+  cairo_restore(cr);
+  shadedRound(cr, slate.mix(iron, 0.5), -0.5, -0.4, 2.2);
+  FaceStyle face;
+  face.eyes = Eyes::Squint;
+  face.eyeOpen = 0.5;
+  face.brow = -0.8;
+  face.mouth = Mouth::Frown;
+  face.mouthOpen = 0.3;
+  face.iris = steel;
+  drawFace(cr, 0, 0.15, 1.6, face);
+}
+
+// Rain under the cloud; four frames that fall one streak length each, so they loop.
+void boardRain(cairo_t* cr, double t) {
+  constexpr double kStreak = 0.42, kGap = 0.9;
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_width(cr, 0.07);
+  for (int column = 0; column < 9; ++column) {
+    const double x = -2.4 + column * 0.6;
+    const double offset = std::fmod(column * 0.37, 1.0) * kGap + t * kGap;
+    for (double y = -1.6 + offset - kGap; y < 1.6; y += kGap) {
+      if (y < -1.6) continue;
+      cairo_move_to(cr, x - 0.06, y);
+      cairo_line_to(cr, x + 0.06 * 0.2, y + kStreak);
+    }
+  }
+  setColor(cr, sky.withAlpha(0.75));
+  cairo_stroke(cr);
+}
+
+void addBoardEffects(SpriteSheet& sheet) {
+  sheet.add("board_rays", squareFrame(9), [](cairo_t* cr) { boardRays(cr, 4.5); });
+  sheet.add("board_gloom", FrameSpec{6.4, 3.6, {0.5, 0.5}, std::nullopt}, [](cairo_t* cr) { boardGloom(cr); });
+  sheet.addAnimation("board_rain", 4, FrameSpec{5.6, 3.2, {0.5, 0.5}, std::nullopt},
+                     [](cairo_t* cr, int i, double) { boardRain(cr, i / 4.0); });
 }
 
 void addStageIcons(SpriteSheet& sheet) {
@@ -266,6 +326,7 @@ void addUiSprites(SpriteSheet& sheet) {
   addButtons(sheet);
   addHud(sheet);
   addPanels(sheet);
+  addBoardEffects(sheet);
   addStageIcons(sheet);
   sheet.addAnimation("transition_wipe", 12, FrameSpec{32, 18, {0.5, 0.5}, 20.0},
                      [](cairo_t* cr, int, double t) { transitionWipe(cr, t); });
