@@ -26,6 +26,8 @@ constexpr std::array<const char*, 3> kHarmfulTags{"Pelota", kBossTag, "rayo"};
 constexpr const char* kWallTag = "Pared";
 constexpr const char* kItemTag = "Item";
 constexpr float kFar = 1000;
+// Places closer than this are one: the bounds cut the hero's last step short.
+constexpr float kSamePlace = 1e-3f;
 // Each lookahead step is followed in two halves, near enough to the physics' own step to catch
 // a bounce before the ball sinks through the floor.
 constexpr int kSubsteps = 2;
@@ -33,6 +35,7 @@ constexpr int kSubsteps = 2;
 constexpr float kClearWeight = 80;
 constexpr float kTravelWeight = 3;
 constexpr float kShotWeight = 3;
+constexpr float kBurstShotValue = 6;
 constexpr float kBossShotValue = 8;
 constexpr float kAimWeight = 0.5f;
 constexpr float kPickUpValue = 5;
@@ -44,8 +47,6 @@ constexpr float kMiddlePull = 0.02f;
 constexpr glm::vec2 kShotHalf{0.2f, 0.9f};
 // A ceiling gives a ball that was rising slowly at least this much speed down.
 constexpr float kCeilingPush = 1;
-// The ways on from a place: staying, or a short or a long walk either way.
-constexpr std::array<float, 5> kWaysOn{0, -4, 4, -8, 8};
 }  // namespace
 
 void AutoPlayer::attachToHero() {
@@ -62,20 +63,41 @@ void AutoPlayer::Start() {
 
 void AutoPlayer::Update() {
   if (!controller) return;
-  const std::vector<Seen> balls = seeBalls();
-  const Arena box = arena();
-  std::vector<Track> tracks;
-  tracks.reserve(balls.size());
-  for (const Seen& ball : balls) tracks.push_back(follow(ball, box));
-  walkTo(bestPlace(balls, tracks));
+  const View view = look();
+  walkTo(view.places[bestPlace(view)]);
   const float x = transform().position().x;
-  for (size_t i = 0; i < balls.size(); ++i) {
-    if (shotMeets(x, 0, balls[i], tracks[i]) > 0) {
+  for (size_t i = 0; i < view.balls.size(); ++i) {
+    if (shotMeets(x, 0, view.balls[i], view.tracks[i]) > 0) {
       controller->Shoot();
       break;
     }
   }
 }
+
+AutoPlayer::View AutoPlayer::look() const {
+  View view;
+  view.balls = seeBalls();
+  const Arena box = arena();
+  view.tracks.reserve(view.balls.size());
+  for (const Seen& ball : view.balls) view.tracks.push_back(follow(ball, box));
+  view.places = standingPlaces();
+  view.here = nearestPlace(view.places, transform().position().x);
+  // The hero steps once a frame, so in a lookahead step he gets that many places on.
+  const double frame = Time::deltaTime();
+  view.stride = frame > 0 ? static_cast<size_t>(std::lround(LOOKAHEAD_STEP / frame)) : 0;
+  view.locked = static_cast<size_t>(std::ceil(lockLeft() / LOOKAHEAD_STEP));
+  view.close = danger(view, SAFETY_MARGIN);
+  view.bare = danger(view, 0);
+  return view;
+}
+
+size_t AutoPlayer::nearestPlace(const std::vector<float>& places, float x) {
+  const auto nearest = std::min_element(
+      places.begin(), places.end(), [x](float a, float b) { return std::fabs(a - x) < std::fabs(b - x); });
+  return static_cast<size_t>(nearest - places.begin());
+}
+
+size_t AutoPlayer::stepCount() { return static_cast<size_t>(std::lround(LOOKAHEAD / LOOKAHEAD_STEP)); }
 
 // Balls already on their way out are no longer in play.
 std::vector<AutoPlayer::Seen> AutoPlayer::seeBalls() {
@@ -89,14 +111,8 @@ std::vector<AutoPlayer::Seen> AutoPlayer::seeBalls() {
 }
 
 AutoPlayer::Seen AutoPlayer::see(const GameObject& ball) {
-  const glm::vec2 half = halfSize(ball);
-  // Small balls burst instead of splitting, so they are worth more than big ones; the boss is
-  // worth most, his death clears every ball and ends the stage.
-  const float shotValue = ball.CompareTag(kBossTag) ? kBossShotValue : std::max(1.0f, kShotWeight - half.x);
-  Seen seen{
-      glm::vec2(ball.transform().position()), glm::vec2(0), half, glm::vec2(0), false, 0, false, shotValue};
-  if (const auto* pelota = ball.GetComponent<Pelota>())
-    seen.bursts = pelota->Tamaño() <= Pelota::TAMAÑO_MINIMO;
+  const glm::vec2 at(ball.transform().position()), half = halfSize(ball);
+  Seen seen{at, glm::vec2(0), half, glm::vec2(0), false, 0, shotValue(ball, half)};
   if (const auto* body = ball.GetComponent<Rigidbody2D>()) {
     seen.velocity = body->velocity();
     // Only the physics' own bodies fall and bounce; a kinematic one goes where it is sent, and a
@@ -109,6 +125,16 @@ AutoPlayer::Seen AutoPlayer::see(const GameObject& ball) {
     }
   }
   return seen;
+}
+
+// Smaller balls are worth more than big ones, and one that bursts most: its line ends there, and the
+// last of a line hops lowest, the hardest to get under later. The boss is worth most, his death
+// clears every ball and ends the stage.
+float AutoPlayer::shotValue(const GameObject& ball, glm::vec2 half) {
+  if (ball.CompareTag(kBossTag)) return kBossShotValue;
+  const auto* pelota = ball.GetComponent<Pelota>();
+  if (pelota && pelota->Tamaño() <= Pelota::TAMAÑO_MINIMO) return kBurstShotValue;
+  return std::max(1.0f, kShotWeight - half.x);
 }
 
 glm::vec2 AutoPlayer::halfSize(const GameObject& object) {
@@ -157,7 +183,7 @@ AutoPlayer::Track AutoPlayer::follow(const Seen& ball, const Arena& box) {
   Track track;
   glm::vec2 at = ball.position, v = ball.velocity;
   const float dt = LOOKAHEAD_STEP / kSubsteps;
-  for (float t = 0; t <= LOOKAHEAD; t += LOOKAHEAD_STEP) {
+  for (size_t step = 0; step <= stepCount(); ++step) {
     track.push_back(at);
     for (int i = 0; i < kSubsteps; ++i) {
       v += ball.gravity * dt;
@@ -172,10 +198,71 @@ AutoPlayer::Track AutoPlayer::follow(const Seen& ball, const Arena& box) {
   return track;
 }
 
-float AutoPlayer::bestPlace(const std::vector<Seen>& balls, const std::vector<Track>& tracks) const {
-  float best = transform().position().x, bestWorth = worth(best, balls, tracks);
-  for (const float place : places(balls)) {
-    const float w = worth(place, balls, tracks);
+std::vector<float> AutoPlayer::standingPlaces() const {
+  const float x = transform().position().x;
+  if (!player || player->speed <= 0) return {x};
+  const float left = player->clampedIzquierda, right = player->clampedDerecha, stepLength = player->speed;
+  const float first = x - std::floor((x - left) / stepLength) * stepLength;
+  std::vector<float> found{left};
+  for (int k = 0;; ++k) {
+    const float place = first + static_cast<float>(k) * stepLength;
+    if (place >= right - kSamePlace) break;
+    if (place > left + kSamePlace) found.push_back(place);
+  }
+  found.push_back(right);
+  return found;
+}
+
+AutoPlayer::Danger AutoPlayer::danger(const View& view, float margin) const {
+  Danger found{touches(view, margin), {}};
+  found.clearance = clearance(found.touches, view.stride, view.locked);
+  return found;
+}
+
+// The present is the same for every place, so the look starts a step ahead.
+AutoPlayer::Touches AutoPlayer::touches(const View& view, float margin) const {
+  const glm::vec2 heroHalf = halfSize(gameObject());
+  const float heroY = transform().position().y;
+  Touches found(stepCount() + 1, std::vector<bool>(view.places.size(), false));
+  for (size_t step = 1; step <= stepCount(); ++step) {
+    for (size_t i = 0; i < view.balls.size(); ++i) {
+      const glm::vec2 reach = heroHalf + view.balls[i].half + margin;
+      const glm::vec2 at = view.tracks[i][step];
+      if (std::fabs(at.y - heroY) >= reach.y) continue;
+      auto place = std::upper_bound(view.places.begin(), view.places.end(), at.x - reach.x);
+      for (; place != view.places.end() && *place < at.x + reach.x; ++place)
+        found[step][static_cast<size_t>(place - view.places.begin())] = true;
+    }
+  }
+  return found;
+}
+
+// Backwards from the end of the look, where every place is clear for the whole look: a place is as
+// good as the best one within a step's walk of it a step later, or, while the hero may not walk
+// yet, as itself a step later.
+AutoPlayer::Clearance AutoPlayer::clearance(const Touches& touches, size_t stride, size_t locked) {
+  const size_t last = stepCount(), count = touches[0].size();
+  Clearance clear(last + 1, std::vector<float>(count, LOOKAHEAD));
+  for (size_t step = last; step-- > 0;) {
+    const size_t reach = step >= locked ? stride : 0;
+    for (size_t place = 0; place < count; ++place) {
+      if (touches[step][place]) {
+        clear[step][place] = static_cast<float>(step) * LOOKAHEAD_STEP;
+        continue;
+      }
+      const size_t from = place > reach ? place - reach : 0, to = std::min(count - 1, place + reach);
+      clear[step][place] = *std::max_element(clear[step + 1].begin() + static_cast<std::ptrdiff_t>(from),
+                                             clear[step + 1].begin() + static_cast<std::ptrdiff_t>(to) + 1);
+    }
+  }
+  return clear;
+}
+
+size_t AutoPlayer::bestPlace(const View& view) const {
+  size_t best = view.here;
+  float bestWorth = worth(view, best);
+  for (size_t place = 0; place < view.places.size(); ++place) {
+    const float w = worth(view, place);
     if (w > bestWorth) {
       best = place;
       bestWorth = w;
@@ -184,74 +271,51 @@ float AutoPlayer::bestPlace(const std::vector<Seen>& balls, const std::vector<Tr
   return best;
 }
 
-// An even spread along the floor, and right under each ball.
-std::vector<float> AutoPlayer::places(const std::vector<Seen>& balls) const {
-  std::vector<float> found;
-  if (!player) return found;
-  for (float place = player->clampedIzquierda; place <= player->clampedDerecha; place += PLACE_SPACING) {
-    found.push_back(place);
-  }
-  for (const Seen& ball : balls) {
-    found.push_back(
-        std::clamp(ball.position.x - AIM_OFFSET, player->clampedIzquierda, player->clampedDerecha));
-  }
-  return found;
-}
-
-float AutoPlayer::worth(float place, const std::vector<Seen>& balls, const std::vector<Track>& tracks) const {
+// Room kept with and without the margin both count: once a ball is inside the margin, the bare
+// contact still tells the ways out apart.
+float AutoPlayer::worth(const View& view, size_t place) const {
+  const size_t arrival = arrivalStep(view, place);
+  if (arrival > stepCount()) return -kFar;
+  const float x = view.places[place];
   const float middle = player ? (player->clampedIzquierda + player->clampedDerecha) / 2 : 0;
-  const Shot shot = shotOnArrival(place, balls, tracks);
-  return kClearWeight * clearance(place, shot, balls, tracks) + shot.value + pickUpValue(place) -
-         kTravelWeight * arrivalTime(place) - cornerPenalty(place) - kMiddlePull * std::fabs(place - middle);
+  const float clear = clearVia(view, view.close, place) + clearVia(view, view.bare, place);
+  return kClearWeight * clear + shotFrom(view, place, arrival) + pickUpValue(x) -
+         kTravelWeight * static_cast<float>(arrival) * LOOKAHEAD_STEP - cornerPenalty(x) -
+         kMiddlePull * std::fabs(x - middle);
 }
 
-// A place is as good as the best way on from it: one where balls close in from both sides keeps
-// the hero clear only until they meet. Room kept with and without the margin both count: once a
-// ball is inside the margin, the bare contact still tells the ways out apart.
-float AutoPlayer::clearance(float place, const Shot& shot, const std::vector<Seen>& balls,
-                            const std::vector<Track>& tracks) const {
-  const float moveOn = std::max(arrivalTime(place), MOVE_ON_AFTER);
+float AutoPlayer::clearVia(const View& view, const Danger& danger, size_t place) {
+  const size_t distance = placesAway(view, place);
+  const size_t stop =
+      std::max(arrivalStep(view, place), static_cast<size_t>(std::ceil(MOVE_ON_AFTER / LOOKAHEAD_STEP)));
+  for (size_t step = 1; step <= std::min(stop, stepCount()); ++step) {
+    const size_t walked = step > view.locked ? std::min(distance, (step - view.locked) * view.stride) : 0;
+    const size_t at = place > view.here ? view.here + walked : view.here - walked;
+    if (danger.touches[step][at]) return static_cast<float>(step) * LOOKAHEAD_STEP;
+  }
+  return stop >= stepCount() ? LOOKAHEAD : danger.clearance[stop][place];
+}
+
+size_t AutoPlayer::placesAway(const View& view, size_t place) {
+  return place > view.here ? place - view.here : view.here - place;
+}
+
+size_t AutoPlayer::arrivalStep(const View& view, size_t place) {
+  const size_t distance = placesAway(view, place);
+  if (distance == 0) return 0;
+  if (view.stride == 0) return stepCount() + 1;
+  return view.locked + (distance + view.stride - 1) / view.stride;
+}
+
+float AutoPlayer::shotFrom(const View& view, size_t place, size_t fromStep) const {
+  const float x = view.places[place];
   float best = 0;
-  for (const float step : kWaysOn) {
-    float then = place + step;
-    if (player) then = std::clamp(then, player->clampedIzquierda, player->clampedDerecha);
-    const Route route{place, then, moveOn};
-    best = std::max(
-        best, clearFor(route, SAFETY_MARGIN, shot, balls, tracks) + clearFor(route, 0, shot, balls, tracks));
-  }
-  return best;
-}
-
-// The present is the same for every place, so the look starts a step ahead.
-float AutoPlayer::clearFor(const Route& route, float margin, const Shot& shot, const std::vector<Seen>& balls,
-                           const std::vector<Track>& tracks) const {
-  const glm::vec2 heroHalf = halfSize(gameObject());
-  const float heroY = transform().position().y;
-  for (size_t step = 1; static_cast<float>(step) * LOOKAHEAD_STEP <= LOOKAHEAD; ++step) {
-    const float t = static_cast<float>(step) * LOOKAHEAD_STEP;
-    const float heroX = heroXAt(route, t);
-    for (size_t i = 0; i < balls.size(); ++i) {
-      if (step >= tracks[i].size()) continue;
-      if (static_cast<int>(i) == shot.ball && balls[i].bursts && step > shot.step) continue;
-      const glm::vec2 reach = heroHalf + balls[i].half + margin;
-      const glm::vec2 at = tracks[i][step];
-      if (std::fabs(at.x - heroX) < reach.x && std::fabs(at.y - heroY) < reach.y) return t;
-    }
-  }
-  return LOOKAHEAD;
-}
-
-AutoPlayer::Shot AutoPlayer::shotOnArrival(float place, const std::vector<Seen>& balls,
-                                           const std::vector<Track>& tracks) const {
-  const auto arrival = static_cast<size_t>(std::ceil(arrivalTime(place) / LOOKAHEAD_STEP));
-  Shot best;
-  for (size_t i = 0; i < balls.size(); ++i) {
-    const size_t met = shotMeets(place, arrival, balls[i], tracks[i]);
+  for (size_t i = 0; i < view.balls.size(); ++i) {
+    const size_t met = shotMeets(x, fromStep, view.balls[i], view.tracks[i]);
     if (met == 0) continue;
     // A shot at a ball's edge is lost to the least error in its flight, so it counts for less.
-    const float miss = std::fabs(tracks[i][met].x - (place + AIM_OFFSET));
-    const float value = balls[i].shotValue - kAimWeight * miss;
-    if (value > best.value) best = {static_cast<int>(i), met, value};
+    const float miss = std::fabs(view.tracks[i][met].x - (x + AIM_OFFSET));
+    best = std::max(best, view.balls[i].shotValue - kAimWeight * miss);
   }
   return best;
 }
@@ -261,7 +325,7 @@ size_t AutoPlayer::shotMeets(float heroX, size_t fromStep, const Seen& ball, con
   const double frame = Time::deltaTime();
   if (frame <= 0) return 0;
   const float shotSpeed = static_cast<float>(bala::kFlightSpeed / frame);
-  const glm::vec2 from(heroX + AIM_OFFSET, transform().position().y);
+  const glm::vec2 from(heroX + AIM_OFFSET, transform().position().y + MUZZLE_HEIGHT);
   const glm::vec2 reach = ball.half + kShotHalf;
   for (size_t step = fromStep; step < track.size(); ++step) {
     const float flown = shotSpeed * static_cast<float>(step - fromStep) * LOOKAHEAD_STEP;
@@ -290,35 +354,10 @@ float AutoPlayer::cornerPenalty(float place) const {
   return room < CORNER_ROOM ? kCornerWeight * (CORNER_ROOM - room) / CORNER_ROOM : 0;
 }
 
-float AutoPlayer::heroXAt(const Route& route, float t) const {
-  const float lock = lockLeft(), speed = walkingSpeed();
-  const float first =
-      walked(transform().position().x, route.place, speed * std::max(0.0f, std::min(t, route.moveOn) - lock));
-  return walked(first, route.then, speed * std::max(0.0f, t - std::max(route.moveOn, lock)));
-}
-
-float AutoPlayer::walked(float from, float to, float distance) {
-  return to > from ? std::min(from + distance, to) : std::max(from - distance, to);
-}
-
-float AutoPlayer::arrivalTime(float place) const {
-  const float speed = walkingSpeed();
-  const float distance = std::fabs(place - transform().position().x);
-  if (distance <= UNDER_TOLERANCE) return 0;
-  return speed > 0 ? lockLeft() + distance / speed : kFar;
-}
-
 float AutoPlayer::lockLeft() const {
   if (!player) return 0;
   const double left = player->getLastHit() + Player::MOVE_LOCK - Time::time();
   return static_cast<float>(std::max(0.0, left));
-}
-
-// The hero steps once a frame.
-float AutoPlayer::walkingSpeed() const {
-  const double frame = Time::deltaTime();
-  if (!player || frame <= 0) return 0;
-  return static_cast<float>(player->speed / frame);
 }
 
 void AutoPlayer::walkTo(float place) {

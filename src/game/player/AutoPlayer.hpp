@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <glm/vec2.hpp>
 #include <vector>
 
@@ -12,28 +13,32 @@ class GameObject;
 class Controller;
 class Player;
 
-// A player for unattended runs (`quorl --autoplay`). Each frame it follows every ball's flight a
-// little ahead (gravity, its fixed floor bounce, the walls and the ceiling), weighs places along the
-// floor by how long the hero stays clear of every ball walking there and what he can shoot on
-// arrival, walks to the best one and fires when a shot would meet a ball. It plays only through the
-// hero's Controller, pressing the on-screen arrows and the fire button as a person would, so pauses,
-// hits and the end of the level limit it exactly as they limit a person.
+// A player for unattended runs (`quorl --autoplay`). Each frame it follows every ball's flight some
+// seconds ahead (gravity, its fixed floor bounce, the walls and the ceiling), works out for every
+// place along the floor and every moment how long the hero could stay clear of every ball from
+// there, walks to the place worth most (room kept, what he can shoot on arrival, pick-ups) and fires
+// when a shot would meet a ball. It plays only through the hero's Controller, pressing the on-screen
+// arrows and the fire button as a person would, so pauses, hits and the end of the level limit it
+// exactly as they limit a person.
 class AutoPlayer : public zapt::Component {
  public:
-  // How far ahead the flights are followed, in seconds, and in how fine steps.
-  static constexpr float LOOKAHEAD = 1.6f;
+  // How far ahead the flights are followed, in seconds, and in how fine steps. The balls keep to
+  // their rules exactly, so a far look pays: small balls drifting towards a wall with the hero
+  // between them and it close a trap several seconds before they reach him.
+  static constexpr float LOOKAHEAD = 8.0f;
   static constexpr float LOOKAHEAD_STEP = 1.0f / 30;
   // Room kept between a ball and the hero's box, in world units.
   static constexpr float SAFETY_MARGIN = 0.4f;
   // The gun fires a little right of Quorl's centre, so he stands that much left of his target.
   static constexpr float AIM_OFFSET = 0.66f;
+  // Shots appear this far above Quorl's centre, level with his head: a ball lower than that is
+  // out of their reach.
+  static constexpr float MUZZLE_HEIGHT = 4.67f;
   // Near enough to a chosen place to stop walking: half a step, so he never overshoots it.
   static constexpr float UNDER_TOLERANCE = 0.3f;
-  // The places weighed are this far apart along the floor.
-  static constexpr float PLACE_SPACING = 1;
   // Closer than this to a bound a ball coming off the wall leaves no way out, so such places lose.
   static constexpr float CORNER_ROOM = 5;
-  // A place is weighed with a second walk on from it, begun once there and not before this.
+  // A place is weighed as a stop: the hero stays there this long at least before walking on.
   static constexpr float MOVE_ON_AFTER = 0.3f;
 
   // Adds one to the scene's hero if it has controls and no AutoPlayer yet.
@@ -46,8 +51,8 @@ class AutoPlayer : public zapt::Component {
   enum class Move { None, Right, Left };
 
   // What the bot sees of a ball (or a boss, or a boss ray): where it is, where it goes, how big it
-  // is, whether the physics bounces it, the upward speed a floor gives it back, whether a shot
-  // bursts it rather than splitting it, and what a shot at it is worth.
+  // is, whether the physics bounces it, the upward speed a floor gives it back, and what a shot at
+  // it is worth.
   struct Seen {
     glm::vec2 position;
     glm::vec2 velocity;
@@ -55,7 +60,6 @@ class AutoPlayer : public zapt::Component {
     glm::vec2 gravity;
     bool bounces;
     float floorLaunch;
-    bool bursts;
     float shotValue;
   };
   // The box the balls fly in: the floor the hero stands on, the ceiling and the two walls.
@@ -64,47 +68,64 @@ class AutoPlayer : public zapt::Component {
   };
   // A ball's centre at every lookahead step.
   using Track = std::vector<glm::vec2>;
-  // The ball a shot fired on arrival somewhere meets, at which lookahead step, and what that is worth.
-  struct Shot {
-    int ball = -1;
-    size_t step = 0;
-    float value = 0;
+  // Per lookahead step and place: whether a ball touches the hero standing there.
+  using Touches = std::vector<std::vector<bool>>;
+  // Per lookahead step and place: seconds from now until a ball touches the hero, had he stood
+  // there then and walked on as well as he could; the lookahead when none does.
+  using Clearance = std::vector<std::vector<float>>;
+  // How far the hero can stay clear of the balls, with room kept and bare.
+  struct Danger {
+    Touches touches;
+    Clearance clearance;
+  };
+  // What the bot knows at the start of a frame: the balls and their flights, the places the hero
+  // can stand on, the one he stands on, how many places he walks in a lookahead step and the steps
+  // before he may walk.
+  struct View {
+    std::vector<Seen> balls;
+    std::vector<Track> tracks;
+    std::vector<float> places;
+    size_t here;
+    size_t stride;
+    size_t locked;
+    Danger close, bare;
   };
 
   static std::vector<Seen> seeBalls();
   static Seen see(const zapt::GameObject& ball);
+  static float shotValue(const zapt::GameObject& ball, glm::vec2 half);
   static glm::vec2 halfSize(const zapt::GameObject& object);
   static float floorLaunch(const zapt::GameObject& ball, glm::vec2 velocity, float gravityScale);
   Arena arena() const;
   static Track follow(const Seen& ball, const Arena& box);
+  View look() const;
+  static size_t stepCount();
 
-  // The place along the floor worth most; where the hero stands if nothing beats standing.
-  float bestPlace(const std::vector<Seen>& balls, const std::vector<Track>& tracks) const;
-  std::vector<float> places(const std::vector<Seen>& balls) const;
-  float worth(float place, const std::vector<Seen>& balls, const std::vector<Track>& tracks) const;
-  // Walk to `place`, then at `moveOn` seconds on to `then`.
-  struct Route {
-    float place, then, moveOn;
-  };
-  float clearance(float place, const Shot& shot, const std::vector<Seen>& balls,
-                  const std::vector<Track>& tracks) const;
-  // Seconds until a ball comes within `margin` of the hero on `route`; the lookahead when none
-  // does. A ball the shot bursts no longer counts once it is met.
-  float clearFor(const Route& route, float margin, const Shot& shot, const std::vector<Seen>& balls,
-                 const std::vector<Track>& tracks) const;
-  // The best ball a shot fired on arrival at `place` would meet: small balls count most.
-  Shot shotOnArrival(float place, const std::vector<Seen>& balls, const std::vector<Track>& tracks) const;
+  // The places along the floor he can stand on: his own, every frame's step from it either way, and
+  // the two bounds.
+  std::vector<float> standingPlaces() const;
+  static size_t nearestPlace(const std::vector<float>& places, float x);
+  Danger danger(const View& view, float margin) const;
+  Touches touches(const View& view, float margin) const;
+  static Clearance clearance(const Touches& touches, size_t stride, size_t locked);
+
+  // The place worth most; where the hero stands if nothing beats standing.
+  size_t bestPlace(const View& view) const;
+  float worth(const View& view, size_t place) const;
+  // Seconds clear when walking straight to `place`, stopping there, then walking on at best.
+  static float clearVia(const View& view, const Danger& danger, size_t place);
+  static size_t placesAway(const View& view, size_t place);
+  // The lookahead step at which the hero, walking straight from where he stands, reaches `place`.
+  static size_t arrivalStep(const View& view, size_t place);
+  // What the best ball a shot fired at `place` at lookahead step `fromStep` would meet is worth;
+  // 0 when it meets none.
+  float shotFrom(const View& view, size_t place, size_t fromStep) const;
   // The lookahead step at which a shot fired at `fromStep` meets the ball; 0 when it misses.
   size_t shotMeets(float heroX, size_t fromStep, const Seen& ball, const Track& track) const;
   float pickUpValue(float place) const;
   float cornerPenalty(float place) const;
-  float heroXAt(const Route& route, float t) const;
-  static float walked(float from, float to, float distance);
-  float arrivalTime(float place) const;
   // Seconds before the hero may walk again, after the start of the level or a hit.
   float lockLeft() const;
-  // World units the hero walks in a second.
-  float walkingSpeed() const;
   void walkTo(float place);
   void hold(Move move);
 

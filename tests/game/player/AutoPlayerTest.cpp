@@ -1,8 +1,10 @@
 #include <cmath>
 
 #include "PlayerScene.hpp"
+#include "engine/content/Resources.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "game/balls/Pelota.hpp"
 #include "game/flow/Pause.hpp"
 #include "game/player/AutoPlayer.hpp"
 #include "game/weapons/Weapon.hpp"
@@ -14,17 +16,31 @@ class AutoPlayerTest : public PlayerScene {
  protected:
   AutoPlayerTest() { AutoPlayer::attachToHero(); }
 
+  static constexpr float kHeroHeight = 5;
+
   // A ball that stays where it is put, or moves only as its velocity says.
-  GameObject& ball(glm::vec2 at, glm::vec2 velocity = glm::vec2(0)) {
+  GameObject& ball(glm::vec2 at, glm::vec2 velocity = glm::vec2(0), float radius = 1.2f) {
     GameObject& b = make("Pelota");
     b.setTag("Pelota");
     b.transform().setPosition({at, -11});
     auto& body = b.AddComponent<Rigidbody2D>();
     body.setBodyType(RigidbodyType2D::Kinematic);
     body.setVelocity(velocity);
-    b.AddComponent<CircleCollider2D>().setRadius(1.2f);
+    b.AddComponent<CircleCollider2D>().setRadius(radius);
     return b;
   }
+
+  // One of the game's balls at the end of its line: the smallest size, hopping lowest.
+  GameObject& lastOfALine(glm::vec2 at, glm::vec2 velocity) {
+    GameObject* b = Instantiate(*Resources::Load<GameObject>("Pelota1"), {at, -11}, glm::quat(1, 0, 0, 0));
+    auto* pelota = b->GetComponent<Pelota>();
+    pelota->setTamaño(kLastSize);
+    pelota->setAltura(kLastHop);
+    b->GetComponent<Rigidbody2D>()->setVelocity(velocity);
+    return *b;
+  }
+  static constexpr float kLastSize = 0.343f;
+  static constexpr float kLastHop = -6;
 };
 
 TEST_F(AutoPlayerTest, ItJoinsTheHeroOnce) {
@@ -74,6 +90,29 @@ TEST_F(AutoPlayerTest, ItStepsAwayFromABallAboutToLandOnIt) {
   EXPECT_GT(std::fabs(heroX() - falling.transform().position().x), 1.2f + 1);
   EXPECT_LT(heroX(), x0);
   EXPECT_EQ(player().lifes, 3);
+}
+
+// Shots appear level with his head: a ball hovering just over it, below them, is out of their
+// reach, so he keeps the gun for something he can hit.
+TEST_F(AutoPlayerTest, ItHoldsFireAtABallBelowWhereShotsAppear) {
+  pastStartLock();
+  ball({heroX() + AutoPlayer::AIM_OFFSET, kFloorTop + kHeroHeight + 0.6f}, glm::vec2(0), 0.3f);
+  tickFor(1);
+  EXPECT_FALSE(Controller::firtsTouch);
+  EXPECT_EQ(player().lifes, 3);
+}
+
+// A ball at the end of its line hops barely over his head. Caught between one rolling his way and
+// the bound, he has to burst it or slip under it at the top of a hop; there is no waiting it out.
+TEST_F(AutoPlayerTest, ItGetsOutFromBetweenALowHopperAndTheBound) {
+  pastStartLock();
+  const float bound = player().clampedDerecha;
+  const glm::vec3 at = hero->transform().position();
+  hero->transform().setPosition({bound, at.y, at.z});
+  Ref<GameObject> hopper = &lastOfALine({bound - 4, kFloorTop + 1}, {2, 0});
+  tickFor(4);
+  EXPECT_EQ(player().lifes, 3);
+  EXPECT_TRUE(!hopper || heroX() < hopper->transform().position().x) << "still cornered";
 }
 
 // A paused game switches the controls off, and the bot has no other way to act.
