@@ -1,5 +1,6 @@
 // Stage 1 played start to end by the simple player, honestly: it acts only through the hero's
-// controls. With seed 19 it survives the balls, beats the bomb boss and walks off to the victory.
+// controls. The stage is balanced for it to win most seeds; with this one it clears the balls, beats
+// the bomb boss soon after he comes in and walks off to the victory.
 #include <gtest/gtest.h>
 
 #include <fstream>
