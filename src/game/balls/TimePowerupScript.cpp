@@ -10,6 +10,7 @@
 #include "engine/content/Resources.hpp"
 #include "engine/content/ShownField.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/Collision2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
@@ -19,6 +20,7 @@
 #include "game/balls/BallFreeze.hpp"
 #include "game/flow/GameLogic.hpp"
 #include "game/powerups/Powerup.hpp"
+#include "game/score/Puntuacion.hpp"
 
 using namespace zapt;
 
@@ -76,10 +78,21 @@ void TimePowerupScript::release() {
   tiempo_parado = 0;
 }
 
-bool TimePowerupScript::levelOver() {
+bool TimePowerupScript::levelOver() { return levelLost() || bossBeaten(); }
+
+bool TimePowerupScript::levelLost() {
   GameObject* referee = GameObject::Find(GameLogic::OBJECT_NAME);
   auto* logic = referee ? referee->GetComponent<GameLogic>() : nullptr;
   return logic && logic->getIsGameOver();
+}
+
+bool TimePowerupScript::bossBeaten() {
+  // The stage's boss came in with the end of the music and is gone: it stopped the spawner as it
+  // died, and a stop that ends during the victory walk must not start it again.
+  for (const Puntuacion* score : Scene::current()->componentsOf<Puntuacion>()) {
+    if (!score->boss) return !GameObject::FindWithTag("Jefe");
+  }
+  return false;
 }
 
 void TimePowerupScript::MoverBolas(const std::vector<GameObject*>& objetos) {

@@ -50,8 +50,11 @@ class TimePowerupScript : public zapt::Component {
  private:
   void activate(glm::vec3 effectPoint);
   void release();
-  // A lost or won level keeps its balls where the end froze them.
+  // A lost level, or one won by beating its boss, keeps its balls where the end froze them and
+  // its spawner stopped.
   static bool levelOver();
+  static bool levelLost();
+  static bool bossBeaten();
   static void showBalls(bool shown);
 
   bool tiempo_power = false;

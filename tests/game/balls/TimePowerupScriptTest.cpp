@@ -15,6 +15,7 @@
 #include "game/balls/TimePowerupScript.hpp"
 #include "game/flow/GameLogic.hpp"
 #include "game/powerups/Powerup.hpp"
+#include "game/score/Puntuacion.hpp"
 
 namespace zapt::testing {
 namespace {
@@ -295,6 +296,40 @@ TEST_F(TimePowerupScriptTest, ALevelThatEndsDuringTheStopKeepsItsBallsFrozen) {
   EXPECT_TRUE(frozen(b));
   EXPECT_EQ(body(b).velocity(), glm::vec2(0, 0));
   EXPECT_FALSE(spawner->status);
+}
+
+// The stage's boss has entered: the spawner runs through its fight and stops for good when it dies.
+class TimePowerupBossTest : public TimePowerupScriptTest {
+ protected:
+  // A stop that ends 3 s after the pick-up, the boss dying (or not) a second in.
+  void stopAcrossTheFight(bool bossDies) {
+    make("Puntuacion").AddComponent<Puntuacion>().boss = false;
+    GameObject& boss = make("Boss bomba(Clone)");
+    boss.setTag("Jefe");
+    tick();
+    touch(PowerupTypes::Powerup_StopTime);
+    tick(60);
+    if (bossDies) {
+      Destroy(&boss);
+      RandomGenerator::setStatus(false);  // as the dying boss does
+    }
+    tick(framesToPass(3));
+    ASSERT_FALSE(script->running());
+  }
+};
+
+TEST_F(TimePowerupBossTest, DuringTheFightTheReleaseStartsTheSpawnerAgain) {
+  GameObject& b = hangingBall({0, 4});
+  stopAcrossTheFight(false);
+  EXPECT_TRUE(spawner->status);
+  EXPECT_FALSE(frozen(b));
+}
+
+TEST_F(TimePowerupBossTest, AfterTheBossIsBeatenTheSpawnerStaysStoppedAndTheBallsStill) {
+  GameObject& b = hangingBall({0, 4});
+  stopAcrossTheFight(true);
+  EXPECT_FALSE(spawner->status);
+  EXPECT_TRUE(frozen(b));
 }
 
 }  // namespace
