@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "engine/content/ContentError.hpp"
@@ -42,6 +43,16 @@ class HeldLoadTest : private HeldContent, public EngineTest {
 // The fixture project sets no minimum.
 class InstantLoadTest : public EngineTest {};
 
+// One more frame finishes the load of "Second" from "First"; the frame after switches to it.
+void expectDoneThenSwitched(const std::function<void()>& frame, const AsyncLoad& load) {
+  frame();
+  EXPECT_TRUE(load.isDone());
+  EXPECT_EQ(load.progress(), 1.0f);
+  EXPECT_EQ(Scenes::activeName(), "First");
+  frame();
+  EXPECT_EQ(Scenes::activeName(), "Second");
+}
+
 TEST_F(InstantLoadTest, WithoutAMinimumALoadIsDoneAtTheEndOfItsFrameAndSwitchesAtTheNext) {
   for (const double scale : {1.0, 0.0}) {
     SCOPED_TRACE(scale);
@@ -50,12 +61,7 @@ TEST_F(InstantLoadTest, WithoutAMinimumALoadIsDoneAtTheEndOfItsFrameAndSwitchesA
     auto load = Scenes::LoadAsync("Second");
     EXPECT_FALSE(load->isDone());
     EXPECT_EQ(load->progress(), 0.0f);
-    tick();
-    EXPECT_TRUE(load->isDone());
-    EXPECT_EQ(load->progress(), 1.0f);
-    EXPECT_EQ(Scenes::activeName(), "First");
-    tick();
-    EXPECT_EQ(Scenes::activeName(), "Second");
+    expectDoneThenSwitched([this] { tick(); }, *load);
   }
 }
 
@@ -76,12 +82,7 @@ TEST_F(HeldLoadTest, ALoadHoldsForTheMinimumInRealTimeWhateverTheTimeScale) {
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
     EXPECT_LT(progress.front(), progress.back());
 
-    tick();
-    EXPECT_TRUE(load->isDone());
-    EXPECT_EQ(load->progress(), 1.0f);
-    EXPECT_EQ(Scenes::activeName(), "First");
-    tick();
-    EXPECT_EQ(Scenes::activeName(), "Second");
+    expectDoneThenSwitched([this] { tick(); }, *load);
     EXPECT_NE(GameObject::Find("OnlyInSecond"), nullptr);
   }
 }
