@@ -54,14 +54,11 @@ void AnimationTrack::apply(GameObject& root, double seconds) const {
   if (!target) return;
   const float v = valueAt(seconds);
   switch (property) {
-    case Property::PositionX: {
-      glm::vec3 p = target->localPosition();
-      target->setLocalPosition({v, p.y, p.z});
-      break;
-    }
+    case Property::PositionX:
     case Property::PositionY: {
       glm::vec3 p = target->localPosition();
-      target->setLocalPosition({p.x, v, p.z});
+      p[property == Property::PositionX ? 0 : 1] = v;
+      target->setLocalPosition(p);
       break;
     }
     case Property::Scale:

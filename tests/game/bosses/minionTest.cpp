@@ -21,6 +21,21 @@ class minionTest : public BossScene {
     tick();
     return gone;
   }
+  // Hits a minion of `size` at (-1, 2); the one burst and the one smoke it leaves.
+  struct Remains {
+    GameObject* burst;
+    GameObject* smoke;
+  };
+  Remains hitAndFindRemains(float size) {
+    GameObject& target = minionAt({-1, 2}, size);
+    tick();
+    EXPECT_TRUE(hit(target));
+    const auto bursts = named("ExplosionMinion(Clone)");
+    const auto smoke = named("HumoMinion(Clone)");
+    EXPECT_EQ(bursts.size(), 1u);
+    EXPECT_EQ(smoke.size(), 1u);
+    return {bursts.empty() ? nullptr : bursts[0], smoke.empty() ? nullptr : smoke[0]};
+  }
   static std::vector<float> sizes() {
     std::vector<float> found;
     for (minion* m : minions()) found.push_back(m->tamaño);
@@ -90,30 +105,20 @@ TEST_F(minionTest, TheChildrenStartTwoUnitsApartAndFlyUpAndOutwardBouncingThreeL
 }
 
 TEST_F(minionTest, AHitLeavesABurstAndSmokeThatGrowWithASplittingMinion) {
-  GameObject& target = minionAt({-1, 2}, 0.7f);
-  tick();
-  ASSERT_TRUE(hit(target));
-  const auto bursts = named("ExplosionMinion(Clone)");
-  const auto smoke = named("HumoMinion(Clone)");
-  ASSERT_EQ(bursts.size(), 1u);
-  ASSERT_EQ(smoke.size(), 1u);
-  EXPECT_EQ(bursts[0]->transform().position(), glm::vec3(-1, 3, -11));
-  EXPECT_EQ(bursts[0]->transform().localScale(), glm::vec3(0.5f, 0.5f, 1));
-  EXPECT_EQ(smoke[0]->transform().position(), glm::vec3(-1, 3, -11.5f));
+  const Remains remains = hitAndFindRemains(0.7f);
+  ASSERT_TRUE(remains.burst && remains.smoke);
+  EXPECT_EQ(remains.burst->transform().position(), glm::vec3(-1, 3, -11));
+  EXPECT_EQ(remains.burst->transform().localScale(), glm::vec3(0.5f, 0.5f, 1));
+  EXPECT_EQ(remains.smoke->transform().position(), glm::vec3(-1, 3, -11.5f));
 }
 
 TEST_F(minionTest, TheLastBurstIsHalfAUnitSmallerThanItsTemplate) {
-  GameObject& target = minionAt({-1, 2}, 0.49f);
-  tick();
-  ASSERT_TRUE(hit(target));
-  const auto bursts = named("ExplosionMinion(Clone)");
-  const auto smoke = named("HumoMinion(Clone)");
-  ASSERT_EQ(bursts.size(), 1u);
-  ASSERT_EQ(smoke.size(), 1u);
+  const Remains remains = hitAndFindRemains(0.49f);
+  ASSERT_TRUE(remains.burst && remains.smoke);
   const glm::vec3 own = Resources::Load<GameObject>("bosses/ExplosionMinion")->transform().localScale();
-  EXPECT_EQ(bursts[0]->transform().localScale(), glm::vec3(own.x - 0.5f, own.y - 0.5f, 1));
-  EXPECT_EQ(bursts[0]->transform().position(), glm::vec3(-1, 3, -11));
-  EXPECT_EQ(smoke[0]->transform().position(), glm::vec3(-1, 3, -11));
+  EXPECT_EQ(remains.burst->transform().localScale(), glm::vec3(own.x - 0.5f, own.y - 0.5f, 1));
+  EXPECT_EQ(remains.burst->transform().position(), glm::vec3(-1, 3, -11));
+  EXPECT_EQ(remains.smoke->transform().position(), glm::vec3(-1, 3, -11));
 }
 
 struct PointsCase {
