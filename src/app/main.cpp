@@ -3,12 +3,12 @@
 #include <stdexcept>
 
 #include "app/Options.hpp"
+#include "autoplay/AutoPlayer.hpp"
 #include "engine/content/ContentError.hpp"
 #include "engine/content/Dump.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/input/InputModule.hpp"
 #include "engine/services/Log.hpp"
-#include "game/player/AutoPlayer.hpp"
 #include "platform/headless/HeadlessRunner.hpp"
 #include "platform/sdl/SdlRunner.hpp"
 

@@ -7,13 +7,11 @@ namespace zapt {
 // ground lets the solver treat the body as immovable along those axes (a wheel joint for one axis,
 // a revolute joint for both, so rotation stays free); after each step a snap removes what the
 // joint let drift, so a frozen coordinate never changes under the simulation and its velocity
-// reads 0.
+// reads 0. It lives as long as its body: the world destroys the joint with the body.
 class AxisFreeze {
  public:
   // Holds the body's current position on the given axes (none: nothing is held).
   void hold(b2Body& body, b2Body& ground, bool x, bool y);
-  // Before the body goes: the world destroys its joints with it.
-  void forget() { joint_ = nullptr; }
   // Zeroes the velocity along the frozen axes.
   void stop(b2Body& body) const;
   // Puts the body back on its frozen coordinates and stops it along them.

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/content/ComponentRegistry.hpp"
-#include "engine/physics/ShapePlacement.hpp"
 
 namespace zapt {
 
@@ -12,13 +11,12 @@ void BoxCollider2D::setSize(glm::vec2 size) {
   rebuild();
 }
 
-void BoxCollider2D::addShapes(const ShapePlacement& placement, const ShapeSink& add) const {
+void BoxCollider2D::addShapes(ShapeSink& sink) const {
   const glm::vec2 half = size_ / 2.0f;
   const glm::vec2 c = offset();
   const std::array<glm::vec2, 4> corners = {c + glm::vec2(-half.x, -half.y), c + glm::vec2(half.x, -half.y),
                                             c + glm::vec2(half.x, half.y), c + glm::vec2(-half.x, half.y)};
-  b2PolygonShape box;
-  if (placement.placePolygon(corners, box)) add(box);
+  sink.polygon(corners);
 }
 
 }  // namespace zapt

@@ -10,7 +10,7 @@ class BoxCollider2D : public Collider2D {
   void setSize(glm::vec2 size);
 
  protected:
-  void addShapes(const ShapePlacement& placement, const ShapeSink& add) const override;
+  void addShapes(ShapeSink& sink) const override;
 
  private:
   glm::vec2 size_{1.0f, 1.0f};

@@ -1,7 +1,6 @@
 #include "engine/physics/CircleCollider2D.hpp"
 
 #include "engine/content/ComponentRegistry.hpp"
-#include "engine/physics/ShapePlacement.hpp"
 
 namespace zapt {
 
@@ -10,10 +9,7 @@ void CircleCollider2D::setRadius(float radius) {
   rebuild();
 }
 
-void CircleCollider2D::addShapes(const ShapePlacement& placement, const ShapeSink& add) const {
-  b2CircleShape circle;
-  if (placement.placeCircle(offset(), radius_, circle)) add(circle);
-}
+void CircleCollider2D::addShapes(ShapeSink& sink) const { sink.circle(offset(), radius_); }
 
 }  // namespace zapt
 

@@ -10,7 +10,7 @@ class CircleCollider2D : public Collider2D {
   void setRadius(float radius);
 
  protected:
-  void addShapes(const ShapePlacement& placement, const ShapeSink& add) const override;
+  void addShapes(ShapeSink& sink) const override;
 
  private:
   float radius_ = 0.5f;

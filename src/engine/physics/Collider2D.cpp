@@ -1,12 +1,59 @@
 #include "engine/physics/Collider2D.hpp"
 
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/physics/PhysicsBody.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/physics/ShapePlacement.hpp"
 
 namespace zapt {
+
+namespace {
+// Places each shape it is handed on the body and makes it a fixture as `def` says.
+class FixtureMaker : public ShapeSink {
+ public:
+  FixtureMaker(const ShapePlacement& placement, b2Body& body, b2FixtureDef& def)
+      : placement_(placement), body_(body), def_(def) {}
+
+  void circle(glm::vec2 center, float radius) override {
+    b2CircleShape shape;
+    if (placement_.placeCircle(center, radius, shape)) add(shape);
+  }
+  void polygon(std::span<const glm::vec2> points) override {
+    b2PolygonShape shape;
+    if (placement_.placePolygon(points, shape)) add(shape);
+  }
+
+ private:
+  void add(const b2Shape& shape) {
+    def_.shape = &shape;
+    body_.CreateFixture(&def_);
+  }
+
+  const ShapePlacement& placement_;
+  b2Body& body_;
+  b2FixtureDef& def_;
+};
+
+// The collider's fixtures on `body`, oldest first (the body lists its newest first), so that they
+// go and are filtered again in the order they were made.
+std::vector<b2Fixture*> fixturesOf(const Collider2D& collider, b2Body& body) {
+  std::vector<b2Fixture*> own;
+  for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+    if (f->GetUserData().pointer == reinterpret_cast<uintptr_t>(&collider)) own.push_back(f);
+  }
+  std::reverse(own.begin(), own.end());
+  return own;
+}
+}  // namespace
+
+Collider2D::Collider2D() = default;
 
 Collider2D::~Collider2D() {
   stopSimulating();
@@ -56,7 +103,7 @@ void Collider2D::rebuild() {
 Rigidbody2D* Collider2D::findBody() const {
   for (const Transform* t = &transform(); t; t = t->parent()) {
     Rigidbody2D* body = t->gameObject().GetComponent<Rigidbody2D>();
-    if (body && body->body()) return body;
+    if (body && body->physicsBody()) return body;
   }
   return nullptr;
 }
@@ -68,7 +115,9 @@ void Collider2D::build() {
   Physics2D& physics = Physics2D::current();
   Rigidbody2D* owner = findBody();
   if (owner) owner->pullTransform();  // the shapes are placed against the body's current pose
-  if (!owner) staticBody_ = std::make_unique<PhysicsBody>(physics.world(), transform(), b2_staticBody);
+  if (!owner) {
+    staticBody_ = std::make_unique<PhysicsBody>(physics.simulation().world(), transform(), b2_staticBody);
+  }
   const PhysicsBody& holder = owner ? *owner->physicsBody() : *staticBody_;
   attached_ = owner;
   b2FixtureDef def;
@@ -78,10 +127,9 @@ void Collider2D::build() {
   def.restitutionThreshold = Physics2D::kRestitutionThreshold;
   def.isSensor = isTrigger_;
   def.userData.pointer = reinterpret_cast<uintptr_t>(this);
-  addShapes(ShapePlacement(transform(), holder.transform(), holder.angle()), [&](const b2Shape& shape) {
-    def.shape = &shape;
-    fixtures_.push_back(holder.body().CreateFixture(&def));
-  });
+  const ShapePlacement placement(transform(), holder.transform(), holder.angle());
+  FixtureMaker maker(placement, holder.body(), def);
+  addShapes(maker);
   const glm::vec3 scale = transform().lossyScale();
   builtScale_ = {scale.x, scale.y};
   onBodyObject_ = &holder.transform() == &transform();
@@ -92,17 +140,18 @@ void Collider2D::build() {
 
 void Collider2D::release() {
   if (attached_) {
-    for (b2Fixture* fixture : fixtures_) attached_->body()->DestroyFixture(fixture);
+    b2Body& body = attached_->physicsBody()->body();
+    for (b2Fixture* fixture : fixturesOf(*this, body)) body.DestroyFixture(fixture);
   }
-  fixtures_.clear();
   staticBody_.reset();
   attached_ = nullptr;
 }
 
-void Collider2D::detach() {
-  fixtures_.clear();
-  attached_ = nullptr;
+const PhysicsBody* Collider2D::shapeHolder() const {
+  return attached_ ? attached_->physicsBody() : staticBody_.get();
 }
+
+void Collider2D::detach() { attached_ = nullptr; }
 
 void Collider2D::refresh() {
   if (staticBody_ && staticBody_->pull() == PhysicsBody::Pull::Reoriented) {
@@ -122,7 +171,9 @@ void Collider2D::refresh() {
 
 void Collider2D::refilter() {
   filteredLayer_ = gameObject().layer();
-  for (b2Fixture* fixture : fixtures_) fixture->Refilter();
+  if (const PhysicsBody* body = shapeHolder()) {
+    for (b2Fixture* fixture : fixturesOf(*this, body->body())) fixture->Refilter();
+  }
 }
 
 }  // namespace zapt

@@ -1,21 +1,17 @@
 #pragma once
-#include <box2d/box2d.h>
-
-#include <functional>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
-#include <vector>
 
 #include "engine/core/Component.hpp"
-#include "engine/physics/PhysicsBody.hpp"
 #include "engine/physics/PhysicsMaterial2D.hpp"
+#include "engine/physics/ShapeSink.hpp"
 
 namespace zapt {
 
+class PhysicsBody;
 class Rigidbody2D;
-class ShapePlacement;
 
 // The base of the circle, box and polygon colliders: a shape in the object's own coordinates,
 // moved by `offset` and scaled, turned and mirrored with the object. It belongs to the body of the
@@ -23,6 +19,7 @@ class ShapePlacement;
 // contacts (OnTriggerEnter2D) and pushes nothing.
 class Collider2D : public Component {
  public:
+  Collider2D();
   ~Collider2D() override;
 
   glm::vec2 offset() const { return offset_; }
@@ -41,9 +38,8 @@ class Collider2D : public Component {
   void OnDisable() override;
 
  protected:
-  using ShapeSink = std::function<void(const b2Shape&)>;
-  // Hands each Box2D shape of this collider, placed in its body's frame, to `add`.
-  virtual void addShapes(const ShapePlacement& placement, const ShapeSink& add) const = 0;
+  // Hands each shape of this collider, in its object's own coordinates, to `sink`.
+  virtual void addShapes(ShapeSink& sink) const = 0;
   // A shape setting changed: the shapes are built again.
   void rebuild();
 
@@ -54,9 +50,11 @@ class Collider2D : public Component {
 
   void build();
   void release();
+  // The body that holds the shapes: the attached Rigidbody2D's, or the collider's own static one.
+  const PhysicsBody* shapeHolder() const;
   // Leaves the world until the next OnEnable.
   void stopSimulating();
-  // The body that held the shapes is going, and its fixtures with it.
+  // The body that held the shapes is going, and the shapes with it.
   void detach();
   // Before each step: follows a moved static object, a new scale, a new layer, and (for a collider
   // on a child of its body's object) a new local position or rotation of its own object.
@@ -76,7 +74,6 @@ class Collider2D : public Component {
   unsigned activation_ = 0;
   Rigidbody2D* attached_ = nullptr;
   std::unique_ptr<PhysicsBody> staticBody_;
-  std::vector<b2Fixture*> fixtures_;
   // What the shapes were built against.
   glm::vec2 builtScale_{1.0f};
   bool onBodyObject_ = true;

@@ -6,22 +6,17 @@
 #include "engine/content/Project.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/physics/Collider2D.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 
 namespace zapt {
 
 namespace {
 Physics2D* running = nullptr;
-
-b2Vec2 gravityOf(const Project& project) { return {project.gravity().x, project.gravity().y}; }
 }  // namespace
 
-Physics2D::Physics2D(Engine& engine) : world_(gravityOf(engine.project())) {
-  world_.SetAllowSleeping(false);
-  world_.SetContactFilter(&filter_);
-  world_.SetContactListener(&events_);
-  b2BodyDef ground;
-  ground_ = world_.CreateBody(&ground);
+Physics2D::Physics2D(Engine& engine)
+    : simulation_(std::make_unique<PhysicsWorld>(engine.project().gravity())) {
   running = this;
 }
 
@@ -39,33 +34,33 @@ Physics2D* Physics2D::find() { return running; }
 
 glm::vec2 Physics2D::gravity() {
   if (!running) return Project::current().gravity();
-  const b2Vec2 g = running->world_.GetGravity();
-  return {g.x, g.y};
+  return running->simulation_->gravity();
 }
 
 void Physics2D::IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore) {
-  current().filter_.ignore(a, b, ignore);
+  current().simulation_->filter().ignore(a, b, ignore);
   a.refilter();
   b.refilter();
 }
 
 bool Physics2D::GetIgnoreCollision(const Collider2D& a, const Collider2D& b) {
-  return current().filter_.ignored(a, b);
+  return current().simulation_->filter().ignored(a, b);
 }
 
 void Physics2D::fixedStep(double dt) {
   const auto step = static_cast<float>(dt);
   for (Collider2D* collider : colliders_) collider->refresh();
-  for (Rigidbody2D* body : bodies_) body->beforeStep(step, world_.GetGravity());
-  world_.Step(step, kVelocityIterations, kPositionIterations);
+  const glm::vec2 g = simulation_->gravity();
+  for (Rigidbody2D* body : bodies_) body->beforeStep(step, g);
+  simulation_->world().Step(step, kVelocityIterations, kPositionIterations);
   for (Rigidbody2D* body : bodies_) body->afterStep();
-  events_.dispatch();
+  simulation_->events().dispatch();
 }
 
 void Physics2D::sceneUnloading() {
   releaseAll();
-  events_.clear();
-  filter_.clear();
+  simulation_->events().clear();
+  simulation_->filter().clear();
 }
 
 void Physics2D::releaseAll() {
@@ -77,6 +72,8 @@ void Physics2D::releaseAll() {
 void Physics2D::remove(Rigidbody2D& body) { std::erase(bodies_, &body); }
 
 void Physics2D::remove(Collider2D& collider) { std::erase(colliders_, &collider); }
+
+void Physics2D::forget(const Collider2D& collider) { simulation_->filter().forget(collider); }
 
 }  // namespace zapt
 

@@ -1,17 +1,15 @@
 #pragma once
-#include <box2d/box2d.h>
-
 #include <glm/vec2.hpp>
+#include <memory>
 #include <vector>
 
 #include "engine/core/EngineModule.hpp"
-#include "engine/physics/CollisionFilter.hpp"
-#include "engine/physics/ContactEvents.hpp"
 
 namespace zapt {
 
 class Collider2D;
 class Engine;
+class PhysicsWorld;
 class Rigidbody2D;
 
 // The 2D world: one Box2D world with the project's gravity, stepped once per fixed step after the
@@ -56,20 +54,15 @@ class Physics2D : public EngineModule {
   friend class Collider2D;
   friend class Rigidbody2D;
 
-  b2World& world() { return world_; }
-  b2Body& ground() { return *ground_; }
+  PhysicsWorld& simulation() { return *simulation_; }
   void add(Rigidbody2D& body) { bodies_.push_back(&body); }
   void remove(Rigidbody2D& body);
   void add(Collider2D& collider) { colliders_.push_back(&collider); }
   void remove(Collider2D& collider);
-  void forget(const Collider2D& collider) { filter_.forget(collider); }
+  void forget(const Collider2D& collider);
   void releaseAll();
 
-  // The world keeps pointers to these two, so they outlive it.
-  CollisionFilter filter_;
-  ContactEvents events_;
-  b2World world_;
-  b2Body* ground_;  // the fixed end of the joints that freeze axes
+  std::unique_ptr<PhysicsWorld> simulation_;
   std::vector<Rigidbody2D*> bodies_;
   std::vector<Collider2D*> colliders_;
 };

@@ -5,7 +5,6 @@
 
 #include "engine/content/ComponentRegistry.hpp"
 #include "engine/physics/PolygonPieces.hpp"
-#include "engine/physics/ShapePlacement.hpp"
 
 namespace zapt {
 
@@ -28,13 +27,10 @@ void PolygonCollider2D::setPoints(const std::vector<glm::vec2>& points) {
   rebuild();
 }
 
-void PolygonCollider2D::addShapes(const ShapePlacement& placement, const ShapeSink& add) const {
+void PolygonCollider2D::addShapes(ShapeSink& sink) const {
   std::vector<glm::vec2> moved = points_;
   for (glm::vec2& p : moved) p += offset();
-  for (const std::vector<glm::vec2>& piece : convexPieces(moved)) {
-    b2PolygonShape shape;
-    if (placement.placePolygon(piece, shape)) add(shape);
-  }
+  for (const std::vector<glm::vec2>& piece : convexPieces(moved)) sink.polygon(piece);
 }
 
 }  // namespace zapt

@@ -15,7 +15,7 @@ class PolygonCollider2D : public Collider2D {
   void setPoints(const std::vector<glm::vec2>& points);
 
  protected:
-  void addShapes(const ShapePlacement& placement, const ShapeSink& add) const override;
+  void addShapes(ShapeSink& sink) const override;
 
  private:
   std::vector<glm::vec2> points_;

@@ -5,24 +5,28 @@
 
 #include "engine/content/ComponentRegistry.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/physics/AxisFreeze.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/physics/PhysicsBody.hpp"
+#include "engine/physics/PhysicsWorld.hpp"
 
 namespace zapt {
 
 namespace {
 b2Vec2 toBox2D(glm::vec2 v) { return {v.x, v.y}; }
 glm::vec2 toGlm(b2Vec2 v) { return {v.x, v.y}; }
+
+b2Body* bodyOf(const PhysicsBody* body) { return body ? &body->body() : nullptr; }
 }  // namespace
+
+Rigidbody2D::Rigidbody2D() = default;
 
 Rigidbody2D::~Rigidbody2D() { releaseBody(false); }
 
-b2Body* Rigidbody2D::body() const { return physicsBody_ ? &physicsBody_->body() : nullptr; }
-
 void Rigidbody2D::setBodyType(RigidbodyType2D type) {
   type_ = type;
-  if (b2Body* b = body()) {
+  if (b2Body* b = bodyOf(physicsBody())) {
     b->SetType(type == RigidbodyType2D::Kinematic ? b2_kinematicBody : b2_dynamicBody);
     applyConstraints();
   }
@@ -30,27 +34,27 @@ void Rigidbody2D::setBodyType(RigidbodyType2D type) {
 
 void Rigidbody2D::setGravityScale(float scale) {
   gravityScale_ = scale;
-  if (b2Body* b = body()) b->SetGravityScale(scale);
+  if (b2Body* b = bodyOf(physicsBody())) b->SetGravityScale(scale);
 }
 
 glm::vec2 Rigidbody2D::velocity() const {
-  const b2Body* b = body();
+  const b2Body* b = bodyOf(physicsBody());
   return b ? toGlm(b->GetLinearVelocity()) : velocity_;
 }
 
 void Rigidbody2D::setVelocity(glm::vec2 velocity) {
   velocity_ = velocity;
-  if (b2Body* b = body()) b->SetLinearVelocity(toBox2D(velocity));
+  if (b2Body* b = bodyOf(physicsBody())) b->SetLinearVelocity(toBox2D(velocity));
 }
 
 float Rigidbody2D::angularVelocity() const {
-  const b2Body* b = body();
+  const b2Body* b = bodyOf(physicsBody());
   return b ? glm::degrees(b->GetAngularVelocity()) : angularVelocity_;
 }
 
 void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
   angularVelocity_ = degreesPerSecond;
-  if (b2Body* b = body()) b->SetAngularVelocity(glm::radians(degreesPerSecond));
+  if (b2Body* b = bodyOf(physicsBody())) b->SetAngularVelocity(glm::radians(degreesPerSecond));
 }
 
 std::vector<RigidbodyConstraints2D> Rigidbody2D::constraints() const {
@@ -65,23 +69,25 @@ std::vector<RigidbodyConstraints2D> Rigidbody2D::constraints() const {
 void Rigidbody2D::setConstraints(const std::vector<RigidbodyConstraints2D>& constraints) {
   constraints_ = 0;
   for (RigidbodyConstraints2D axis : constraints) constraints_ |= bit(axis);
-  if (body()) applyConstraints();
+  if (physicsBody_) applyConstraints();
 }
 
 float Rigidbody2D::mass() const {
-  const b2Body* b = body();
+  const b2Body* b = bodyOf(physicsBody());
   return b ? b->GetMass() : 0.0f;
 }
 
 glm::vec2 Rigidbody2D::position() const {
-  const b2Body* b = body();
+  const b2Body* b = bodyOf(physicsBody());
   return b ? toGlm(b->GetPosition()) : glm::vec2(transform().position());
 }
 
 void Rigidbody2D::OnEnable() {
   Physics2D& physics = Physics2D::current();
-  physicsBody_ = std::make_unique<PhysicsBody>(
-      physics.world(), transform(), type_ == RigidbodyType2D::Kinematic ? b2_kinematicBody : b2_dynamicBody);
+  physicsBody_ =
+      std::make_unique<PhysicsBody>(physics.simulation().world(), transform(),
+                                    type_ == RigidbodyType2D::Kinematic ? b2_kinematicBody : b2_dynamicBody);
+  freeze_ = std::make_unique<AxisFreeze>();
   b2Body& b = physicsBody_->body();
   b.SetGravityScale(gravityScale_);
   b.SetAngularDamping(Physics2D::kAngularDamping);
@@ -96,10 +102,11 @@ void Rigidbody2D::OnEnable() {
 void Rigidbody2D::OnDisable() { releaseBody(true); }
 
 void Rigidbody2D::applyConstraints() {
-  b2Body& b = *body();
+  b2Body& b = physicsBody_->body();
   b.SetFixedRotation(isFrozen(RigidbodyConstraints2D::FreezeRotation));
-  freeze_.hold(b, Physics2D::current().ground(), isFrozen(RigidbodyConstraints2D::FreezePositionX),
-               isFrozen(RigidbodyConstraints2D::FreezePositionY));
+  freeze_->hold(b, Physics2D::current().simulation().ground(),
+                isFrozen(RigidbodyConstraints2D::FreezePositionX),
+                isFrozen(RigidbodyConstraints2D::FreezePositionY));
 }
 
 void Rigidbody2D::releaseBody(bool rebuildColliders) {
@@ -108,7 +115,7 @@ void Rigidbody2D::releaseBody(bool rebuildColliders) {
   angularVelocity_ = angularVelocity();
   const std::vector<Collider2D*> colliders = attachedColliders();
   for (Collider2D* collider : colliders) collider->detach();
-  freeze_.forget();
+  freeze_.reset();
   physicsBody_.reset();
   if (Physics2D* physics = Physics2D::find()) physics->remove(*this);
   if (rebuildColliders) {
@@ -150,23 +157,23 @@ bool Rigidbody2D::touchesSolid() const {
   return false;
 }
 
-void Rigidbody2D::beforeStep(float dt, b2Vec2 gravity) {
+void Rigidbody2D::beforeStep(float dt, glm::vec2 gravity) {
   pullTransform();
   b2Body& b = physicsBody_->body();
-  freeze_.stop(b);
+  freeze_->stop(b);
   // Box2D's fixed rotation only takes away the inertia; a spin set by code would still turn it.
   if (isFrozen(RigidbodyConstraints2D::FreezeRotation)) b.SetAngularVelocity(0);
   velocityBeforeStep_ = toGlm(b.GetLinearVelocity());
   // See Physics2D: half of the step's gravity now, the other half after the step.
   const bool flying = type_ == RigidbodyType2D::Dynamic && gravityScale_ != 0 && !touchesSolid();
-  kick_ = flying ? 0.5f * dt * gravityScale_ * gravity : b2Vec2_zero;
-  if (flying) b.SetLinearVelocity(b.GetLinearVelocity() - kick_);
+  kick_ = flying ? 0.5f * dt * gravityScale_ * gravity : glm::vec2(0.0f);
+  if (flying) b.SetLinearVelocity(b.GetLinearVelocity() - toBox2D(kick_));
 }
 
 void Rigidbody2D::afterStep() {
   b2Body& b = physicsBody_->body();
-  if (kick_.x != 0 || kick_.y != 0) b.SetLinearVelocity(b.GetLinearVelocity() + kick_);
-  freeze_.snap(b);
+  if (kick_.x != 0 || kick_.y != 0) b.SetLinearVelocity(b.GetLinearVelocity() + toBox2D(kick_));
+  freeze_->snap(b);
   physicsBody_->push();
 }
 

@@ -1,18 +1,16 @@
 #pragma once
-#include <box2d/box2d.h>
-
 #include <glm/vec2.hpp>
 #include <memory>
 #include <vector>
 
 #include "engine/content/EnumNames.hpp"
 #include "engine/core/Component.hpp"
-#include "engine/physics/AxisFreeze.hpp"
-#include "engine/physics/PhysicsBody.hpp"
 
 namespace zapt {
 
+class AxisFreeze;
 class Collider2D;
+class PhysicsBody;
 
 enum class RigidbodyType2D { Dynamic, Kinematic };
 enum class RigidbodyConstraints2D { FreezePositionX, FreezePositionY, FreezeRotation };
@@ -25,7 +23,7 @@ enum class RigidbodyConstraints2D { FreezePositionX, FreezePositionY, FreezeRota
 // trigger contacts included.
 class Rigidbody2D : public Component {
  public:
-  Rigidbody2D() = default;
+  Rigidbody2D();
   ~Rigidbody2D() override;
 
   RigidbodyType2D bodyType() const { return type_; }
@@ -62,11 +60,11 @@ class Rigidbody2D : public Component {
   friend class Physics2D;
 
   static unsigned bit(RigidbodyConstraints2D axis) { return 1u << static_cast<unsigned>(axis); }
-  b2Body* body() const;
-  const PhysicsBody* physicsBody() const { return physicsBody_.get(); }
+  // The body while it is simulated, else null.
+  PhysicsBody* physicsBody() const { return physicsBody_.get(); }
   // Teleports the body to a transform written since the last step.
   void pullTransform();
-  void beforeStep(float dt, b2Vec2 gravity);
+  void beforeStep(float dt, glm::vec2 gravity);
   void afterStep();
   void applyConstraints();
   // Takes the body out of the world. Its colliders rebuild on whatever holds them now, unless the
@@ -81,9 +79,9 @@ class Rigidbody2D : public Component {
   float angularVelocity_ = 0;
   unsigned constraints_ = 0;
   std::unique_ptr<PhysicsBody> physicsBody_;
-  AxisFreeze freeze_;
+  std::unique_ptr<AxisFreeze> freeze_;  // with the body
   glm::vec2 velocityBeforeStep_{0.0f};
-  b2Vec2 kick_{0.0f, 0.0f};
+  glm::vec2 kick_{0.0f};
 };
 
 }  // namespace zapt

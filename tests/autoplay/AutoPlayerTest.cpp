@@ -1,12 +1,12 @@
 #include <cmath>
 
-#include "PlayerScene.hpp"
+#include "autoplay/AutoPlayer.hpp"
 #include "engine/content/Resources.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "game/balls/Pelota.hpp"
 #include "game/flow/Pause.hpp"
-#include "game/player/AutoPlayer.hpp"
+#include "game/player/PlayerScene.hpp"
 #include "game/weapons/Weapon.hpp"
 
 namespace zapt::testing {

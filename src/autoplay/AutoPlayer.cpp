@@ -1,4 +1,4 @@
-#include "game/player/AutoPlayer.hpp"
+#include "autoplay/AutoPlayer.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,0 +1,2 @@
+// The engine knows no game rules.
+#include "game/balls/Pelota.hpp"

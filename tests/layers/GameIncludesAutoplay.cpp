@@ -1,0 +1,2 @@
+// The bot plays the game from outside; the game never knows it.
+#include "autoplay/AutoPlayer.hpp"

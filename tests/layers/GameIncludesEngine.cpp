@@ -1,0 +1,3 @@
+// The control: the game reaches the engine's headers and its own.
+#include "engine/core/Engine.hpp"
+#include "game/player/Player.hpp"

@@ -1,0 +1,2 @@
+// The game runs on any backend.
+#include "platform/sdl/SdlRunner.hpp"

@@ -1,0 +1,2 @@
+// A backend runs any game: it sees the engine and itself only.
+#include "game/player/Player.hpp"
