@@ -66,6 +66,7 @@ class RenderScene {
     target_ = OffscreenTarget::open(kWidth, kHeight);
     if (!system_ || !target_) return;
     EngineConfig config;
+    config.contentDir = ZAPT_BUILD_CONTENT;
     config.dataDir = fs::temp_directory_path() / "zapt-render-bench-data";
     engine_ = std::make_unique<Engine>(config);
     Screen::setSize(kWidth, kHeight);

@@ -42,8 +42,8 @@ std::set<std::uint64_t> parseFrameList(const std::string& text) {
 const char* Options::usage() {
   return "usage: quorl [--headless] [--scene NAME | --scene-file PATH] [--build main|classic]\n"
          "             [--frames N] [--seed N] [--dump FILE] [--dump-at F1,F2,...]\n"
-         "             [--input FILE] [--screenshot FILE.png] [--data-dir DIR] [--log] [--autoplay]\n"
-         "             [--help]\n";
+         "             [--input FILE] [--screenshot FILE.png] [--data-dir DIR] [--content-dir DIR]\n"
+         "             [--log] [--autoplay] [--help]\n";
 }
 
 Options Options::parse(const std::vector<std::string>& args) {
@@ -81,6 +81,8 @@ Options Options::parse(const std::vector<std::string>& args) {
       o.inputFile = value();
     } else if (flag == "--data-dir") {
       o.dataDir = value();
+    } else if (flag == "--content-dir") {
+      o.contentDir = value();
     } else if (flag == "--log") {
       o.log = true;
     } else if (flag == "--autoplay") {

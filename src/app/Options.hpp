@@ -20,6 +20,7 @@ struct Options {
   std::string screenshotFile;  // --screenshot FILE.png: the last frame drawn
   std::string inputFile;       // --input FILE: scripted input events by frame
   std::string dataDir;
+  std::string contentDir;  // --content-dir DIR; empty: the content folder beside the binary
   bool log = false;
   bool autoplay = false;  // --autoplay: a simple player at the hero's controls
   bool help = false;

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
@@ -42,8 +43,22 @@ class DumpWriter {
   zapt::Json frames_ = zapt::Json::array();
 };
 
-zapt::EngineConfig configFrom(const zapt::Options& options) {
+// The folder `quorl` was started from, wherever it was installed, copied or moved to.
+std::filesystem::path binaryFolder(const char* argv0) {
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return (error ? std::filesystem::absolute(argv0) : self).parent_path();
+}
+
+// The content folder: --content-dir, else the one beside the binary.
+std::filesystem::path contentFolder(const zapt::Options& options, const char* argv0) {
+  if (!options.contentDir.empty()) return options.contentDir;
+  return binaryFolder(argv0) / "content";
+}
+
+zapt::EngineConfig configFrom(const zapt::Options& options, const std::filesystem::path& content) {
   zapt::EngineConfig config;
+  config.contentDir = content;
   if (!options.dataDir.empty()) config.dataDir = options.dataDir;
   config.seed = options.seed;
   config.build = options.build;
@@ -60,11 +75,11 @@ std::unique_ptr<zapt::SdlRunner> openWindow(const zapt::Options& options) {
   return window;
 }
 
-int run(const zapt::Options& options) {
+int run(const zapt::Options& options, const std::filesystem::path& content) {
   std::optional<zapt::ScriptedInput> script;
   if (!options.inputFile.empty()) script = zapt::ScriptedInput::load(options.inputFile);
   auto window = openWindow(options);
-  zapt::Engine engine(configFrom(options));
+  zapt::Engine engine(configFrom(options, content));
   if (window) window->attach(engine);
   if (script) engine.module<zapt::InputModule>()->setScript(std::move(*script));
   if (!options.sceneFile.empty()) {
@@ -109,8 +124,13 @@ int main(int argc, char** argv) {
     return 0;
   }
   zapt::Log::SetConsole(options.log);
+  const std::filesystem::path content = contentFolder(options, argv[0]);
+  if (!std::filesystem::exists(content / "project.json")) {
+    std::cerr << "quorl: no content in " << content << " (it has no project.json); give --content-dir DIR\n";
+    return 2;
+  }
   try {
-    return run(options);
+    return run(options, content);
   } catch (const zapt::ContentError& e) {
     std::cerr << "quorl: bad content: " << e.what() << "\n";
     return 2;

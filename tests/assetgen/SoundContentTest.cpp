@@ -18,7 +18,7 @@
 namespace assetgen {
 namespace {
 
-const std::filesystem::path kContent = ZAPT_DEFAULT_CONTENT_DIR;
+const std::filesystem::path kContent = ZAPT_BUILD_CONTENT;
 const std::filesystem::path kResources = kContent / "resources";
 
 // The clips the game's code loads by path (the hero, the weapon and the time stop).

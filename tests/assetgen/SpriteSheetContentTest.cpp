@@ -14,7 +14,7 @@
 namespace assetgen {
 namespace {
 
-const std::filesystem::path kSprites = std::filesystem::path(ZAPT_DEFAULT_CONTENT_DIR) / "resources" / "sprites";
+const std::filesystem::path kSprites = std::filesystem::path(ZAPT_BUILD_CONTENT) / "resources" / "sprites";
 
 struct Sheet {
   std::filesystem::path file;

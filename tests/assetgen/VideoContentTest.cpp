@@ -16,7 +16,7 @@
 namespace assetgen {
 namespace {
 
-const std::filesystem::path kResources = std::filesystem::path(ZAPT_DEFAULT_CONTENT_DIR) / "resources";
+const std::filesystem::path kResources = std::filesystem::path(ZAPT_BUILD_CONTENT) / "resources";
 
 std::vector<unsigned char> readBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

@@ -111,6 +111,7 @@ TEST_F(BinaryFlagsTest, BadFlagsAndBadContentExitWithTwoAndOneClearMessage) {
       {"--headless --scene NoSuchScene --frames 1", "NoSuchScene"},
       {"--headless --frames 1 --scene-file FIXTURES/e2e/broken.json",
        "Cam/Lens: transform.position: expected a list"},
+      {"--headless --frames 1 --content-dir FIXTURES/e2e", "no content in"},
   };
   for (const FailingRun& r : runs) {
     std::string arguments = r.arguments;

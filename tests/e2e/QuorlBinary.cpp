@@ -7,10 +7,9 @@
 
 namespace zapt::testing {
 
-RunResult runQuorl(const std::string& arguments) {
+RunResult runCommand(const std::string& command) {
   RunResult result;
-  const std::string command = std::string("'") + ZAPT_QUORL_BINARY + "' " + arguments + " 2>&1";
-  FILE* pipe = ::popen(command.c_str(), "r");
+  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
   if (!pipe) return result;
   std::array<char, 4096> buffer{};
   size_t n = 0;
@@ -18,6 +17,10 @@ RunResult runQuorl(const std::string& arguments) {
   const int status = ::pclose(pipe);
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
+}
+
+RunResult runQuorl(const std::string& arguments) {
+  return runCommand(std::string("'") + ZAPT_QUORL_BINARY + "' " + arguments);
 }
 
 }  // namespace zapt::testing

@@ -5,7 +5,7 @@
 namespace assetgen {
 
 struct Paths {
-  std::filesystem::path resources;  // build/content/resources: where everything is written
+  std::filesystem::path resources;  // build/generated/resources: where everything is written
   std::filesystem::path source;     // content/ in the source tree: note data and other inputs
 };
 

@@ -23,7 +23,7 @@ class PrefsStore;
 class SceneSwitch;
 
 struct EngineConfig {
-  std::filesystem::path contentDir = ZAPT_DEFAULT_CONTENT_DIR;
+  std::filesystem::path contentDir;  // project.json, scenes/, resources/ and fonts/
   std::filesystem::path dataDir;  // empty: the per-user application data folder
   std::optional<std::uint32_t> seed;
   std::string build = "main";
