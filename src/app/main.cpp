@@ -10,12 +10,18 @@
 #include "engine/core/Engine.hpp"
 #include "engine/input/InputModule.hpp"
 #include "engine/services/Log.hpp"
+#include "game/flow/ProjectNames.hpp"
 #include "platform/headless/HeadlessRunner.hpp"
 #include "platform/sdl/SdlRunner.hpp"
 
 namespace {
 
 constexpr const char* kFirstScene = "LoadingScreen";
+#ifdef NDEBUG
+constexpr bool kDebugBuild = false;
+#else
+constexpr bool kDebugBuild = true;
+#endif
 
 // Dumps are gathered as the frames pass and written once at the end.
 class DumpWriter {
@@ -56,6 +62,18 @@ std::filesystem::path contentFolder(const zapt::Options& options, const char* ar
   return binaryFolder(argv0) / "content";
 }
 
+// A debug build run with --log makes sure project.json has every tag and layer the code names, so
+// a misspelt or renamed one is caught at start, not when the code first looks for it.
+void checkProjectNames(const zapt::Options& options, const zapt::Engine& engine) {
+  if (!kDebugBuild || !options.log) return;
+  const std::vector<std::string> missing = missingProjectNames(engine.project());
+  if (missing.empty()) return;
+  std::string list;
+  for (const std::string& name : missing) list += (list.empty() ? "" : ", ") + name;
+  throw zapt::ContentError((engine.config().contentDir / "project.json").string(), "", "",
+                           "lacks what the code uses: " + list);
+}
+
 zapt::EngineConfig configFrom(const zapt::Options& options, const std::filesystem::path& content) {
   zapt::EngineConfig config;
   config.contentDir = content;
@@ -80,6 +98,7 @@ int run(const zapt::Options& options, const std::filesystem::path& content) {
   if (!options.inputFile.empty()) script = zapt::ScriptedInput::load(options.inputFile);
   auto window = openWindow(options);
   zapt::Engine engine(configFrom(options, content));
+  checkProjectNames(options, engine);
   if (window) window->attach(engine);
   if (script) engine.module<zapt::InputModule>()->setScript(std::move(*script));
   if (!options.sceneFile.empty()) {

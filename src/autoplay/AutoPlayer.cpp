@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "game/balls/Pelota.hpp"
 #include "game/bosses/Enemy.hpp"
+#include "game/flow/ProjectNames.hpp"
 #include "game/player/Controller.hpp"
 #include "game/player/Player.hpp"
 #include "game/weapons/bala.hpp"
@@ -20,11 +21,8 @@
 using namespace zapt;
 
 namespace {
-constexpr const char* kBossTag = "Jefe";
 // Everything that costs the hero a life on touch.
-constexpr std::array<const char*, 3> kHarmfulTags{"Pelota", kBossTag, "rayo"};
-constexpr const char* kWallTag = "Pared";
-constexpr const char* kItemTag = "Item";
+constexpr std::array<const char*, 3> kHarmfulTags{tags::PELOTA, tags::JEFE, tags::RAYO};
 constexpr float kFar = 1000;
 // Places closer than this are one: the bounds cut the hero's last step short.
 constexpr float kSamePlace = 1e-3f;
@@ -50,7 +48,7 @@ constexpr float kCeilingPush = 1;
 }  // namespace
 
 void AutoPlayer::attachToHero() {
-  GameObject* hero = GameObject::FindWithTag("Player");
+  GameObject* hero = GameObject::FindWithTag(tags::PLAYER);
   if (hero && hero->GetComponent<Controller>() && !hero->GetComponent<AutoPlayer>()) {
     hero->AddComponent<AutoPlayer>();
   }
@@ -131,7 +129,7 @@ AutoPlayer::Seen AutoPlayer::see(const GameObject& ball) {
 // last of a line hops lowest, the hardest to get under later. The boss is worth most, his death
 // clears every ball and ends the stage.
 float AutoPlayer::shotValue(const GameObject& ball, glm::vec2 half) {
-  if (ball.CompareTag(kBossTag)) return kBossShotValue;
+  if (ball.CompareTag(tags::JEFE)) return kBossShotValue;
   const auto* pelota = ball.GetComponent<Pelota>();
   if (pelota && pelota->Tamaño() <= Pelota::TAMAÑO_MINIMO) return kBurstShotValue;
   return std::max(1.0f, kShotWeight - half.x);
@@ -160,7 +158,7 @@ AutoPlayer::Arena AutoPlayer::arena() const {
   const glm::vec2 hero(transform().position());
   const glm::vec2 heroHalf = halfSize(gameObject());
   Arena box{hero.y - heroHalf.y, kFar, -kFar, kFar};
-  for (const GameObject* wall : GameObject::FindGameObjectsWithTag(kWallTag)) {
+  for (const GameObject* wall : GameObject::FindGameObjectsWithTag(tags::PARED)) {
     const auto* collider = wall->GetComponent<BoxCollider2D>();
     if (!collider) continue;
     const glm::vec2 scale(wall->transform().lossyScale());
@@ -340,7 +338,7 @@ size_t AutoPlayer::shotMeets(float heroX, size_t fromStep, const Seen& ball, con
 // Pick-ups that have come down near the floor are worth the walk.
 float AutoPlayer::pickUpValue(float place) const {
   const float heroY = transform().position().y;
-  for (const GameObject* item : GameObject::FindGameObjectsWithTag(kItemTag)) {
+  for (const GameObject* item : GameObject::FindGameObjectsWithTag(tags::ITEM)) {
     const glm::vec2 at(item->transform().position());
     if (std::fabs(at.x - place) < kPickUpReach && at.y < heroY + halfSize(gameObject()).y)
       return kPickUpValue;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -96,6 +97,30 @@ TEST_F(BinaryFlagsTest, AutoplayWalksTheHeroUnderABallThroughItsControls) {
     // The gun sits right of his centre, so he stands a little left of the ball.
     EXPECT_NEAR(hero["position"][0].get<double>(), autoplay ? 8 - 0.66 : 0, 0.6) << autoplay;
   }
+}
+
+// A debug build run with --log stops at start on a tag or layer the code names and project.json
+// lacks; other builds, and runs without --log, start as they always do.
+TEST_F(BinaryFlagsTest, ProjectNamesTheCodeUsesAreCheckedAtStartInDebugBuildsWithLog) {
+  std::ifstream in(std::filesystem::path(ZAPT_BUILD_CONTENT) / "project.json");
+  Json project = Json::parse(in);
+  Json& tagList = project["tags"];
+  tagList.erase(std::find(tagList.begin(), tagList.end(), Json("Jefe")));
+  std::filesystem::create_directories(path("content"));
+  std::ofstream(path("content/project.json")) << project.dump();
+  const std::string run = "--headless --frames 1 --content-dir " + path("content") + " --data-dir " +
+                          path("data") + " --scene-file " + kFixtures + "/e2e/rotated.json";
+#ifdef NDEBUG
+  constexpr bool kChecked = false;
+#else
+  constexpr bool kChecked = true;
+#endif
+  const RunResult logged = runQuorl(run + " --log");
+  EXPECT_EQ(logged.exitCode, kChecked ? 2 : 0) << logged.output;
+  EXPECT_EQ(logged.output.find("lacks what the code uses: tag \"Jefe\"") != std::string::npos, kChecked)
+      << logged.output;
+  const RunResult quiet = runQuorl(run);
+  EXPECT_EQ(quiet.exitCode, 0) << quiet.output;
 }
 
 struct FailingRun {

@@ -57,8 +57,8 @@ Engine::Engine(EngineConfig config)
   dataFolder_ = std::make_unique<DataFolder>(config_.dataDir.empty() ? DataFolder::ForUser()
                                                                      : DataFolder(config_.dataDir));
   prefs_ = std::make_unique<PrefsStore>(*dataFolder_);
-  Prefs::Bind(prefs_.get());
-  TextFile::Bind(dataFolder_.get());
+  Prefs::bind(prefs_.get());
+  TextFile::bind(dataFolder_.get());
   Random::InitState(static_cast<int>(config_.seed.value_or(0x5eed)));
   scene_ = std::make_unique<Scene>("", -1, true);
   Scene::setCurrent(scene_.get());
@@ -77,8 +77,8 @@ Engine::~Engine() {
   // Templates go before the modules they may hold handles into.
   resources_.clear();
   modules_.clear();
-  Prefs::Bind(nullptr);
-  TextFile::Bind(nullptr);
+  Prefs::bind(nullptr);
+  TextFile::bind(nullptr);
   Time::bind(nullptr);
   Resources::bind(nullptr);
   Project::bind(nullptr);

@@ -2,7 +2,7 @@
 
 namespace zapt {
 
-void Prefs::Bind(PrefsStore* store) { bound_ = store; }
+void Prefs::bind(PrefsStore* store) { bound_ = store; }
 
 // Built on first use, so a component's static initialiser may already call Prefs.
 PrefsStore& Prefs::Unbound() {

@@ -13,7 +13,7 @@ namespace zapt {
 class Prefs {
  public:
   // The store is owned by the caller and must outlive the binding; nullptr unbinds.
-  static void Bind(PrefsStore* store);
+  static void bind(PrefsStore* store);
 
   static int GetInt(std::string_view key, int defaultValue = 0);
   static void SetInt(std::string_view key, int value);

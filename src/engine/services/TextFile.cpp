@@ -4,7 +4,7 @@
 
 namespace zapt {
 
-void TextFile::Bind(const DataFolder* folder) { bound_ = folder; }
+void TextFile::bind(const DataFolder* folder) { bound_ = folder; }
 
 void TextFile::Reset() { bound_ = nullptr; }
 

@@ -13,7 +13,7 @@ namespace zapt {
 class TextFile {
  public:
   // The folder is owned by the caller and must outlive the binding; nullptr unbinds.
-  static void Bind(const DataFolder* folder);
+  static void bind(const DataFolder* folder);
 
   // The first line without its "\n" or "\r\n"; other white space is kept. Nullopt for a missing
   // file, "" for an empty one.

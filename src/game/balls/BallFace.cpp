@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.hpp"
 #include "engine/core/GameObject.hpp"
+#include "game/flow/ProjectNames.hpp"
 
 namespace {
 void show(bool normal, bool& choque, zapt::Animator* animator) {
@@ -18,6 +19,6 @@ void BallFace::follow(float y, bool& choque, zapt::Animator* animator) {
 }
 
 bool BallFace::isShot(const zapt::GameObject& object) {
-  return object.CompareTag("Flecha") || object.CompareTag("Gancho") || object.CompareTag("Escopeta") ||
-         object.CompareTag("Helix");
+  return object.CompareTag(tags::FLECHA) || object.CompareTag(tags::GANCHO) ||
+         object.CompareTag(tags::ESCOPETA) || object.CompareTag(tags::HELIX);
 }

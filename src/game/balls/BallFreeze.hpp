@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "game/flow/ProjectNames.hpp"
+
 namespace zapt {
 class GameObject;
 }  // namespace zapt
@@ -9,7 +11,7 @@ class GameObject;
 // and every object given stops dead where it is.
 class BallFreeze {
  public:
-  static constexpr const char* FROZEN_LAYER = "PelotaDetenida";
+  static constexpr const char* FROZEN_LAYER = layers::PELOTA_DETENIDA;
 
   // Pauses (false) or resumes (true) the infinite-mode spawner or the arcade one.
   static void setSpawnerStatus(bool infinite_mode, bool status);

@@ -6,6 +6,7 @@
 #include "engine/core/Time.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/services/Random.hpp"
+#include "game/flow/ProjectNames.hpp"
 
 using namespace zapt;
 
@@ -18,7 +19,7 @@ void BallSpawner::Start() { tiempo += static_cast<float>(Time::deltaTime()); }
 void BallSpawner::Update() {
   if (!status) return;
   tiempo += static_cast<float>(Time::deltaTime());
-  if (!GameObject::FindWithTag("Pelota")) CreatePelota();
+  if (!GameObject::FindWithTag(tags::PELOTA)) CreatePelota();
   if (tiempo > tiempoGeneracion) timedSpawn();
 }
 

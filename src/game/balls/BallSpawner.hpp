@@ -12,7 +12,7 @@ class BallSpawner : public zapt::Component {
   static constexpr float kColumnShift = 1.3f;
   static constexpr float kSideSpeed = 2;
 
-  // Scene-editor interval between timed spawns, in seconds.
+  // Content field: the interval between timed spawns, in seconds.
   float tiempoGeneracion = 0;
   bool status = true;
 

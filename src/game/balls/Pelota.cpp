@@ -14,6 +14,7 @@
 #include "engine/services/Log.hpp"
 #include "engine/services/Random.hpp"
 #include "game/balls/BallFace.hpp"
+#include "game/flow/ProjectNames.hpp"
 #include "game/score/ComboManager.hpp"
 
 using namespace zapt;
@@ -80,7 +81,7 @@ void Pelota::OnTriggerEnter2D(Collider2D& other) {
   Log::Write(shot.tag());
   // A ball already split in this step (two shots, or shotgun pellets, at once) splits only once.
   if (!BallFace::isShot(shot) || gameObject().destroying()) return;
-  if (shot.CompareTag("Helix")) Destroy(&shot);
+  if (shot.CompareTag(tags::HELIX)) Destroy(&shot);
   ComboManager::checkCombos();
   if (tamaño > TAMAÑO_MINIMO) split();
   dropPowerUp();

@@ -23,7 +23,7 @@ class Pelota : public zapt::Component {
   inline static glm::vec2 Vel_in{0.0f, 0.0f};
 
   float tamaño = 0;
-  // Scene-editor fields.
+  // Content fields.
   zapt::Ref<zapt::Animator> movimientoPelota;
   zapt::Ref<zapt::GameObject> Explosion;
 

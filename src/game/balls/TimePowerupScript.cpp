@@ -19,6 +19,7 @@
 #include "engine/services/Random.hpp"
 #include "game/balls/BallFreeze.hpp"
 #include "game/flow/GameLogic.hpp"
+#include "game/flow/ProjectNames.hpp"
 #include "game/powerups/Powerup.hpp"
 #include "game/score/Puntuacion.hpp"
 
@@ -36,7 +37,7 @@ void TimePowerupScript::Start() {
 
 void TimePowerupScript::OnCollisionEnter2D(const Collision2D& collision) {
   GameObject& other = collision.gameObject();
-  if (!other.CompareTag("Item")) return;
+  if (!other.CompareTag(tags::ITEM)) return;
   // Every item should carry its kind; one that does not is no time stop.
   auto* powerup = other.GetComponent<Powerups::Powerup>();
   if (!powerup) return;
@@ -49,7 +50,7 @@ void TimePowerupScript::OnCollisionEnter2D(const Collision2D& collision) {
 
 void TimePowerupScript::activate(glm::vec3 effectPoint) {
   if (audioSource) audioSource->Play();
-  detenerObjetos(GameObject::FindGameObjectsWithTag("Pelota"));
+  detenerObjetos(GameObject::FindGameObjectsWithTag(tags::PELOTA));
   if (GameObject* effect = Resources::Load<GameObject>(EFFECT_TEMPLATE)) {
     Instantiate(*effect, effectPoint, glm::quat(1, 0, 0, 0));
   }
@@ -71,7 +72,7 @@ void TimePowerupScript::Update() {
 }
 
 void TimePowerupScript::release() {
-  const auto balls = GameObject::FindGameObjectsWithTag("Pelota");
+  const auto balls = GameObject::FindGameObjectsWithTag(tags::PELOTA);
   Log::Write(std::to_string(balls.size()));
   if (!levelOver()) MoverBolas(balls);
   tiempo_power = false;
@@ -90,13 +91,13 @@ bool TimePowerupScript::bossBeaten() {
   // The stage's boss came in with the end of the music and is gone: it stopped the spawner as it
   // died, and a stop that ends during the victory walk must not start it again.
   for (const Puntuacion* score : Scene::current()->componentsOf<Puntuacion>()) {
-    if (!score->boss) return !GameObject::FindWithTag("Jefe");
+    if (!score->boss) return !GameObject::FindWithTag(tags::JEFE);
   }
   return false;
 }
 
 void TimePowerupScript::MoverBolas(const std::vector<GameObject*>& objetos) {
-  GameObject* boss = GameObject::FindWithTag("Jefe");
+  GameObject* boss = GameObject::FindWithTag(tags::JEFE);
   if (boss) Log::Write(boss->name());
   if (!boss || boss->name() != SIEGE_BOSS) BallFreeze::setSpawnerStatus(infinite_mode, true);
   const int moving = Project::current().layerIndex(RELEASED_LAYER);
@@ -126,7 +127,7 @@ Sequence TimePowerupScript::BlinkBalls(float timeBlinking) {
 }
 
 void TimePowerupScript::showBalls(bool shown) {
-  for (GameObject* ball : GameObject::FindGameObjectsWithTag("Pelota")) {
+  for (GameObject* ball : GameObject::FindGameObjectsWithTag(tags::PELOTA)) {
     if (auto* sprite = ball->GetComponent<SpriteRenderer>()) sprite->setEnabled(shown);
   }
 }

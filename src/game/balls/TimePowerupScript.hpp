@@ -5,6 +5,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
 #include "game/balls/stoptimeleftscript.hpp"
+#include "game/flow/ProjectNames.hpp"
 
 namespace zapt {
 class AudioClip;
@@ -20,7 +21,7 @@ class TimePowerupScript : public zapt::Component {
   static constexpr const char* SOURCE_OBJECT = "Item Source";
   static constexpr const char* ACTIVATED_CLIP = "sfx/powerup/findTime";
   static constexpr const char* EFFECT_TEMPLATE = "time_efect";
-  static constexpr const char* RELEASED_LAYER = "Pelotas";
+  static constexpr const char* RELEASED_LAYER = layers::PELOTAS;
   // The siege boss keeps the spawner stopped for its whole fight.
   static constexpr const char* SIEGE_BOSS = "Boss asedio(Clone)";
   static constexpr float EFFECT_DEPTH = -22;
@@ -30,7 +31,7 @@ class TimePowerupScript : public zapt::Component {
   static constexpr double BLINK_SHOWN = 0.2;
   static constexpr double BLINK_TICK = 0.1;
 
-  // Scene-editor fields.
+  // Content fields.
   float lenght = 3;
   zapt::Ref<stoptimeleftscript> stoptimeleft;
   // Pause and resume the infinite-mode spawner instead of the arcade one.

@@ -6,6 +6,7 @@
 #include "engine/physics/Collision2D.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "game/flow/ProjectNames.hpp"
 
 using namespace zapt;
 
@@ -14,7 +15,7 @@ namespace {
 constexpr float kSlowestFall = 1;
 
 bool isHeroOrShield(const GameObject& object) {
-  return object.CompareTag("Player") || object.CompareTag("escudoQuorl");
+  return object.CompareTag(tags::PLAYER) || object.CompareTag(tags::ESCUDO_QUORL);
 }
 
 float sideways(const Rigidbody2D& body) {

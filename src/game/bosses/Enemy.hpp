@@ -19,7 +19,7 @@ class Enemy : public zapt::Component {
   // The last velocity recorded by any enemy; the last writer wins.
   inline static glm::vec2 Vel_in{0.0f, 0.0f};
 
-  // Scene-editor field: a negative height in world units (gravity points down).
+  // Content field: a negative height in world units (gravity points down).
   float altura_salto = -30;
 
   static void setVida(int vida) { life = vida; }

@@ -6,6 +6,7 @@
 #include "engine/core/Time.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "game/bosses/Jefe_Bomba.hpp"
+#include "game/flow/ProjectNames.hpp"
 
 using namespace zapt;
 
@@ -21,7 +22,7 @@ float EscudoCentral::limitOf(const GameObject& boss) {
 void EscudoCentral::Start() {
   tiempo = 0;
   invulnerable = true;
-  boss = GameObject::FindWithTag("Jefe");
+  boss = GameObject::FindWithTag(tags::JEFE);
 }
 
 void EscudoCentral::Update() {
@@ -46,7 +47,7 @@ void EscudoCentral::end() {
 
 void EscudoCentral::OnTriggerEnter2D(Collider2D& other) {
   const GameObject& shot = other.gameObject();
-  if (!muerte || (!shot.CompareTag("Flecha") && !shot.CompareTag("Escopeta"))) return;
+  if (!muerte || (!shot.CompareTag(tags::FLECHA) && !shot.CompareTag(tags::ESCOPETA))) return;
   const glm::vec3 at = transform().position();
   Instantiate(*muerte, {at.x, at.y, DEFLECT_Z}, kIdentity);
 }

@@ -11,7 +11,7 @@ class EscudoCentral : public zapt::Component {
   static constexpr float Z = -14;
   static constexpr float DEFLECT_Z = -15;
 
-  // Scene-editor fields.
+  // Content fields.
   zapt::Ref<zapt::GameObject> muerte;
   zapt::Ref<zapt::GameObject> explota;
   bool invulnerable = false;

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.hpp"
 #include "game/balls/RandomGenerator.hpp"
 #include "game/flow/GameLogic.hpp"
+#include "game/flow/ProjectNames.hpp"
 #include "game/score/Puntuacion.hpp"
 
 using namespace zapt;
@@ -88,12 +89,13 @@ void Jefe_Bomba::Update() {
 
 bool Jefe_Bomba::isDamagingShot(const GameObject& object) {
   // The helix passes over this boss harmlessly.
-  return object.CompareTag("Flecha") || object.CompareTag("Gancho") || object.CompareTag("Escopeta");
+  return object.CompareTag(tags::FLECHA) || object.CompareTag(tags::GANCHO) ||
+         object.CompareTag(tags::ESCOPETA);
 }
 
 void Jefe_Bomba::OnTriggerEnter2D(Collider2D& other) {
   const GameObject& touched = other.gameObject();
-  if (touched.CompareTag("Player")) {
+  if (touched.CompareTag(tags::PLAYER)) {
     altura_salto = kHeroTouchHeight;
     setBool("asesino", true);
     setBool("idle", false);
@@ -133,7 +135,7 @@ void Jefe_Bomba::hurt() {
 
 void Jefe_Bomba::die() {
   // Without a referee the balls are left moving; the rest of the death still runs.
-  if (gameLogic) gameLogic->stopSceneObjects(GameObject::FindGameObjectsWithTag("Pelota"));
+  if (gameLogic) gameLogic->stopSceneObjects(GameObject::FindGameObjectsWithTag(tags::PELOTA));
   const glm::vec3 at = transform().position();
   if (muerte) Instantiate(*muerte, {at.x, at.y + kDeathRise, kDeathZ}, kIdentity);
   Destroy(&gameObject());
@@ -148,7 +150,7 @@ void Jefe_Bomba::unlockNextStage() {
 }
 
 void Jefe_Bomba::dividirBolas() {
-  for (GameObject* ball : GameObject::FindGameObjectsWithTag("Pelota")) {
+  for (GameObject* ball : GameObject::FindGameObjectsWithTag(tags::PELOTA)) {
     pelotaGenerada = ball->GetComponent<minion>();
     // A minion that a shot ended in this same step has already split.
     if (!pelotaGenerada || ball->destroying()) continue;

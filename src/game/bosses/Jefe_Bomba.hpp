@@ -24,7 +24,7 @@ class Jefe_Bomba : public Enemy {
   // The life bar's number label.
   inline static zapt::Ref<zapt::Text> puntuacion;
 
-  // Scene-editor fields.
+  // Content fields.
   bool invulnerable = false;
   zapt::Ref<zapt::GameObject> Explosion;
   zapt::Ref<zapt::GameObject> expansiva;

@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/content/ComponentRegistry.hpp"
 #include "engine/core/Time.hpp"
+#include "game/flow/ProjectNames.hpp"
 #include "game/player/Player.hpp"
 
 using namespace zapt;
@@ -27,7 +28,7 @@ void MuerteJefeBomba::end() {
   const glm::vec3 at = transform().position();
   if (muerte) Instantiate(*muerte, {at.x, at.y, REMAINS_Z}, glm::quat(1, 0, 0, 0));
   // Frozen balls included: the field is empty for the walk off.
-  for (GameObject* ball : GameObject::FindGameObjectsWithTag("Pelota")) Destroy(ball);
+  for (GameObject* ball : GameObject::FindGameObjectsWithTag(tags::PELOTA)) Destroy(ball);
 }
 
 ZAPT_COMPONENT(MuerteJefeBomba, FIELD(muerte));

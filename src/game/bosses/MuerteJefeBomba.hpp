@@ -9,7 +9,7 @@ class MuerteJefeBomba : public zapt::Component {
  public:
   static constexpr float REMAINS_Z = -10;
 
-  // Scene-editor field: the remains spawned when the death animation ends.
+  // Content field: the remains spawned when the death animation ends.
   zapt::Ref<zapt::GameObject> muerte;
 
   void Start() override;

@@ -16,7 +16,7 @@ class minion : public Enemy {
   static constexpr const char* SOURCE_NAME = "Minion Source";
 
   float tamaño = 0;
-  // Scene-editor fields.
+  // Content fields.
   zapt::Ref<zapt::Animator> movimientoPelota;
   zapt::Ref<zapt::GameObject> Explosion;
   zapt::Ref<zapt::GameObject> Explosionefecto;

@@ -3,6 +3,7 @@
 #include "engine/content/ComponentRegistry.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
+#include "game/flow/ProjectNames.hpp"
 
 using namespace zapt;
 
@@ -11,7 +12,7 @@ void ondaExpansiva::Start() { tiempo += Time::deltaTime(); }
 void ondaExpansiva::Update() {
   tiempo += Time::deltaTime();
   // With no boss about the wave stays where it was spawned.
-  if (GameObject* boss = GameObject::FindWithTag("Jefe")) {
+  if (GameObject* boss = GameObject::FindWithTag(tags::JEFE)) {
     const glm::vec3 at = boss->transform().position();
     transform().setPosition({at.x, at.y - BELOW_BOSS, Z});
   }

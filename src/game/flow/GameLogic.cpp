@@ -6,23 +6,24 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/services/Random.hpp"
 #include "game/balls/BallFreeze.hpp"
+#include "game/flow/ProjectNames.hpp"
 #include "game/player/Vida_nueva.hpp"
 
 using namespace zapt;
 
 namespace {
 // What the defeat stops, in this order: balls, bosses, arrows, harpoons, dropped items.
-constexpr const char* FROZEN_ON_DEFEAT[] = {"Pelota", "Jefe", "Flecha", "Gancho", "Item"};
+constexpr const char* FROZEN_ON_DEFEAT[] = {tags::PELOTA, tags::JEFE, tags::FLECHA, tags::GANCHO, tags::ITEM};
 }  // namespace
 
 void GameLogic::Start() {
   pushStartingBalls();
-  tabladepuntos = GameObject::FindWithTag("pointsResult");
+  tabladepuntos = GameObject::FindWithTag(tags::POINTS_RESULT);
   if (tabladepuntos) tabladepuntos->SetActive(false);
 }
 
 void GameLogic::pushStartingBalls() {
-  for (GameObject* ball : GameObject::FindGameObjectsWithTag("Pelota")) {
+  for (GameObject* ball : GameObject::FindGameObjectsWithTag(tags::PELOTA)) {
     const float side = START_PUSH[Random::Range(0, 2)];
     if (auto* body = ball->GetComponent<Rigidbody2D>()) body->setVelocity({2 * side, 0});
   }

@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.hpp"
 #include "engine/ui/ActionRegistry.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/flow/ProjectNames.hpp"
 #include "game/player/Controller.hpp"
 
 using namespace zapt;
@@ -18,7 +19,7 @@ void Pause::Start() {
   // A level is left only through its result board, but should anything leave one while paused,
   // the next level must not start frozen with its flag saying it runs.
   Time::setTimeScale(1);
-  puntuacion = GameObject::FindWithTag("puntuacion");
+  puntuacion = GameObject::FindWithTag(tags::PUNTUACION);
 }
 
 void Pause::DoPauseOrPlay() {
@@ -50,7 +51,7 @@ void Pause::showSprite(const char* name) {
 }
 
 void Pause::setControllerEnabled(bool enabled) {
-  GameObject* hero = GameObject::FindWithTag("Player");
+  GameObject* hero = GameObject::FindWithTag(tags::PLAYER);
   if (!hero) return;
   if (auto* controller = hero->GetComponent<Controller>()) controller->setEnabled(enabled);
 }

@@ -15,7 +15,7 @@ class SceneLoader : public zapt::Component {
   // The loading image that leaves the scene's own pictures and caption alone.
   static constexpr const char* OWN_IMAGES = "Tutorial";
 
-  // Scene-editor fields, public so content can set them. `scene` is rewritten from DatosFases
+  // Content fields, public so content can set them. `scene` is rewritten from DatosFases
   // every frame.
   std::string scene;
   zapt::Ref<zapt::Text> loadingText;

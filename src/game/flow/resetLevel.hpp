@@ -23,7 +23,7 @@ class resetLevel : public zapt::Component {
   // The captions come in this long before the board's animation ends.
   static constexpr float CAPTION_LEAD = 0.75f;
 
-  // Scene-editor fields.
+  // Content fields.
   zapt::Ref<zapt::Animator> tablaPuntosAnimator;
   zapt::Ref<zapt::GameObject> Humo;
   zapt::Ref<zapt::GameObject> derrotaText;

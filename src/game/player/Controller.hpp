@@ -14,7 +14,7 @@ class Player;
 // gamepad button or the on-screen fire button (bound to Shoot).
 class Controller : public zapt::Component {
  public:
-  // Scene editor: the on-screen stick whose horizontal value steers the hero.
+  // Content field: the on-screen stick whose horizontal value steers the hero.
   zapt::Ref<zapt::DynamicJoystick> joystick;
 
   // A movement button was held or the stick was deflected in the last frame that read input.

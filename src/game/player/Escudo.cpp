@@ -13,6 +13,7 @@
 #include "engine/physics/Physics2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/services/Log.hpp"
+#include "game/flow/ProjectNames.hpp"
 
 using namespace zapt;
 
@@ -38,14 +39,14 @@ float Escudo::blinkAlpha(double t) {
 
 void Escudo::followHero() {
   // Without a hero the shield stays where it is until it breaks.
-  GameObject* hero = GameObject::FindWithTag("Player");
+  GameObject* hero = GameObject::FindWithTag(tags::PLAYER);
   if (!hero) return;
   const glm::vec3 at = hero->transform().position();
   transform().setPosition({at.x, at.y + ABOVE_HERO, at.z + IN_FRONT});
 }
 
 void Escudo::OnCollisionEnter2D(const Collision2D& collision) {
-  if (!collision.gameObject().CompareTag("Player")) return;
+  if (!collision.gameObject().CompareTag(tags::PLAYER)) return;
   Physics2D::IgnoreCollision(collision.otherCollider(), collision.collider());
 }
 

@@ -13,7 +13,7 @@ class Mover_joystick : public zapt::Component {
   static constexpr float PIXELS_PER_UNIT_X = 14.6f;
   static constexpr float PIXELS_PER_UNIT_Y = 8.8f;
 
-  // Scene editor: the widget that follows the finger.
+  // Content field: the widget that follows the finger.
   zapt::Ref<zapt::Joystick> leftController;
 
   void Update() override;

@@ -16,6 +16,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/services/Log.hpp"
 #include "game/flow/GameLogic.hpp"
+#include "game/flow/ProjectNames.hpp"
 #include "game/flow/resetLevel.hpp"
 #include "game/player/Controller.hpp"
 #include "game/player/Vida_nueva.hpp"
@@ -127,15 +128,15 @@ bool Player::isImmune() {
 
 void Player::OnCollisionEnter2D(const Collision2D& collision) {
   const GameObject& other = collision.gameObject();
-  if (other.CompareTag("Pelota") || other.CompareTag("Jefe")) {
+  if (other.CompareTag(tags::PELOTA) || other.CompareTag(tags::JEFE)) {
     hitBy(other);
-  } else if (other.CompareTag("Item")) {
+  } else if (other.CompareTag(tags::ITEM)) {
     pickUp(other);
   }
 }
 
 void Player::OnTriggerEnter2D(Collider2D& other) {
-  if (other.gameObject().CompareTag("rayo")) hitBy(other.gameObject());
+  if (other.gameObject().CompareTag(tags::RAYO)) hitBy(other.gameObject());
 }
 
 void Player::hitBy(const GameObject& other) {

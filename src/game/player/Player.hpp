@@ -28,7 +28,7 @@ class Player : public zapt::Component {
   // The hit effect shows this far above the hero's centre.
   static constexpr float HIT_EFFECT_RISE = 6;
 
-  // Scene-editor fields.
+  // Content fields.
   int lifes = 3;
   float speed = 0.6f;
   float xPositionToVictory = 0;

@@ -4,12 +4,13 @@
 #include "engine/content/Resources.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/Collision2D.hpp"
+#include "game/flow/ProjectNames.hpp"
 #include "game/player/Vida_nueva.hpp"
 
 using namespace zapt;
 
 void vida_extra::OnCollisionEnter2D(const Collision2D& collision) {
-  if (!collision.gameObject().CompareTag("Player")) return;
+  if (!collision.gameObject().CompareTag(tags::PLAYER)) return;
   GameObject* top = Vida_nueva::topHeart(Vida_nueva::num_vidas);
   Vida_nueva::setVida(Vida_nueva::num_vidas + 1);
   if (top) addHeartRightOf(*top);

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/Collision2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "game/flow/ProjectNames.hpp"
 
 using namespace zapt;
 
@@ -17,7 +18,7 @@ void Item::Start() {
 }
 
 void Item::OnCollisionEnter2D(const Collision2D& collision) {
-  if (!collision.gameObject().CompareTag("Pared")) return;
+  if (!collision.gameObject().CompareTag(tags::PARED)) return;
   if (auto* body = GetComponent<Rigidbody2D>()) body->setVelocity({0, 0});
   if (animacionParpadeo) animacionParpadeo->SetTrigger("tocaSuelo");
   Destroy(&gameObject(), kLandedSeconds);

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/Collision2D.hpp"
 #include "engine/services/Log.hpp"
+#include "game/flow/ProjectNames.hpp"
 
 using namespace zapt;
 
@@ -14,7 +15,7 @@ void Powerup::Start() { Destroy(&gameObject(), kLifeSeconds); }
 
 void Powerup::OnCollisionEnter2D(const Collision2D& col) {
   Log::Write("PowerUp Colisiona");
-  if (col.gameObject().CompareTag("Pared")) return;
+  if (col.gameObject().CompareTag(tags::PARED)) return;
   Log::Write("Collision2D with " + col.gameObject().name());
   Disappear(col);
 }

@@ -11,7 +11,7 @@ class Powerup : public zapt::Component {
   static constexpr double kLifeSeconds = 7;
   static constexpr float kVanishHeight = 2.7f;
 
-  // Scene editor: set in the template.
+  // Content field: set in the template.
   PowerupTypes type = PowerupTypes::Powerup_MachineGun;
 
   void Start() override;

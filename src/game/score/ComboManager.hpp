@@ -11,7 +11,7 @@ class ComboManager : public zapt::Component {
  public:
   inline static zapt::Ref<ComboManager> Instance;
 
-  // Scene-editor tuning.
+  // Content fields: tuning.
   float comboMessageTime = 1;
   float intervalTimeCH = 2;
   float bonusCH = 1.5f;

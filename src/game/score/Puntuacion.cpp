@@ -4,6 +4,7 @@
 
 #include "engine/content/ComponentRegistry.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "game/flow/ProjectNames.hpp"
 
 using namespace zapt;
 
@@ -29,7 +30,7 @@ void Puntuacion::showPoints() { showText(textOf(pntos)); }
 
 void Puntuacion::Start() {
   puntuacion = GetComponent<Text>();
-  lifebar = GameObject::FindWithTag("lifebar");
+  lifebar = GameObject::FindWithTag(tags::LIFEBAR);
   if (lifebar) lifebar->SetActive(false);
   if (audioSource) audioSource->Play();
   pntos = 0;

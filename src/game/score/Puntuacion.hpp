@@ -17,7 +17,7 @@ class Puntuacion : public zapt::Component {
   inline static zapt::Ref<zapt::GameObject> lifebar;
   inline static bool isBlinking = false;
 
-  // Scene-editor fields.
+  // Content fields.
   zapt::Ref<zapt::GameObject> Boss;
   zapt::Ref<zapt::AudioSource> audioSource;
   zapt::AudioClip* audioclip = nullptr;

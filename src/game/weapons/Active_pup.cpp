@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/flow/ProjectNames.hpp"
 #include "game/weapons/Weapon.hpp"
 
 using namespace zapt;
@@ -33,7 +34,7 @@ const char* spriteOf(WeaponType type) {
 }  // namespace
 
 void Active_pup::Start() {
-  player = GameObject::FindWithTag("Player");
+  player = GameObject::FindWithTag(tags::PLAYER);
   if (player) weapon = player->GetComponent<Weapon>();
 }
 

@@ -16,7 +16,7 @@ class Active_pup : public zapt::Component {
  public:
   static constexpr const char* kLabelPrefix = "Power Up: ";
 
-  // Scene editor: the label that shows the shots left.
+  // Content field: the label that shows the shots left.
   zapt::Ref<zapt::Text> texto;
 
   void Start() override;

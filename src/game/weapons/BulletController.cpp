@@ -7,6 +7,7 @@
 #include "engine/physics/PolygonCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/services/Log.hpp"
+#include "game/flow/ProjectNames.hpp"
 
 using namespace zapt;
 
@@ -28,7 +29,7 @@ void BulletController::makeShot(GameObject& copy) {
   BoxCollider2D& box = copy.AddComponent<BoxCollider2D>();
   Rigidbody2D& body = copy.AddComponent<Rigidbody2D>();
   copy.AddComponent<PolygonCollider2D>();
-  copy.setTag("Flecha");
+  copy.setTag(tags::FLECHA);
   setUpShotBody(body);
   box.setOffset({0, 0});
   box.setSize({0.91f, 3.27f});

@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "game/flow/ProjectNames.hpp"
 #include "game/player/lectura_teclado.hpp"
 
 using namespace zapt;
@@ -11,10 +12,10 @@ using namespace zapt;
 namespace {
 constexpr double kStuckSeconds = 2;
 constexpr StraightShot::Ending kWallsAndTargets[] = {
-    {"Pared", StraightShot::Reaction::End},
-    {"Pelota", StraightShot::Reaction::End},
-    {"Jefe", StraightShot::Reaction::End},
-    {"BloqueDuro", StraightShot::Reaction::End},
+    {tags::PARED, StraightShot::Reaction::End},
+    {tags::PELOTA, StraightShot::Reaction::End},
+    {tags::JEFE, StraightShot::Reaction::End},
+    {tags::BLOQUE_DURO, StraightShot::Reaction::End},
 };
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/services/Random.hpp"
+#include "game/flow/ProjectNames.hpp"
 #include "game/weapons/Active_pup.hpp"
 
 using namespace zapt;
@@ -110,7 +111,7 @@ void Weapon::shootNormalGun(glm::vec3 pos) {
 
 void Weapon::shootShotgun(glm::vec3 pos) {
   if (GameObject* blast = spawn("efecto_escopeta", {pos.x + 1, pos.y + 3, pos.z})) {
-    blast->setLayer(Project::current().layerIndex("Disparos"));
+    blast->setLayer(Project::current().layerIndex(layers::DISPAROS));
   }
   markShot();
 }

@@ -21,7 +21,7 @@ class Weapon : public zapt::Component {
  public:
   Weapon();
 
-  // Scene editor: the power-up indicator and the UI group that holds it.
+  // Content field: the power-up indicator and the UI group that holds it.
   zapt::Ref<Active_pup> activepup;
   zapt::Ref<zapt::GameObject> pupActivos;
 

@@ -11,7 +11,7 @@ class lectura_teclado;
 // A keyboard test gun: each press of Z spawns a copy of `bullet` where the gun stands.
 class WeaponController : public zapt::Component {
  public:
-  // Scene editor: the template it fires.
+  // Content field: the template it fires.
   zapt::Ref<zapt::GameObject> bullet;
 
   void Start() override;

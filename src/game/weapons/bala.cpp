@@ -2,14 +2,15 @@
 
 #include "engine/content/ComponentRegistry.hpp"
 #include "engine/core/GameObject.hpp"
+#include "game/flow/ProjectNames.hpp"
 
 using namespace zapt;
 
 namespace {
 constexpr StraightShot::Ending kEndings[] = {
-    {"Jefe", StraightShot::Reaction::End},
-    {"Pelota", StraightShot::Reaction::End},
-    {"BloqueDuro", StraightShot::Reaction::End},
+    {tags::JEFE, StraightShot::Reaction::End},
+    {tags::PELOTA, StraightShot::Reaction::End},
+    {tags::BLOQUE_DURO, StraightShot::Reaction::End},
 };
 }  // namespace
 

@@ -5,7 +5,7 @@
 // triple volley. It never ends the shot itself.
 class disparo_triple : public zapt::Component {
  public:
-  // Scene editor: drifts left when set, else right.
+  // Content field: drifts left when set, else right.
   bool izquierda = false;
 
   void Update() override;

@@ -22,7 +22,7 @@ TEST_F(PrefsTest, UnboundCallsUseAStoreInMemory) {
 TEST_F(PrefsTest, CallsGoToTheBoundStoreAndItsFile) {
   testing::ScratchFolder scratch;
   PrefsStore store{DataFolder(scratch.path())};
-  Prefs::Bind(&store);
+  Prefs::bind(&store);
 
   Prefs::SetInt("Level", 5);
   Prefs::SetString("Name", "Quorl");
@@ -38,9 +38,9 @@ TEST_F(PrefsTest, CallsGoToTheBoundStoreAndItsFile) {
 
 TEST_F(PrefsTest, UnbindingLeavesTheBoundStoreAlone) {
   PrefsStore store;
-  Prefs::Bind(&store);
+  Prefs::bind(&store);
   Prefs::SetInt("Level", 5);
-  Prefs::Bind(nullptr);
+  Prefs::bind(nullptr);
 
   EXPECT_FALSE(Prefs::HasKey("Level"));
   EXPECT_EQ(store.getInt("Level", 0), 5);
@@ -49,7 +49,7 @@ TEST_F(PrefsTest, UnbindingLeavesTheBoundStoreAlone) {
 TEST_F(PrefsTest, ResetUnbindsAndEmptiesTheStoreInMemory) {
   Prefs::SetInt("Unbound", 1);
   PrefsStore store;
-  Prefs::Bind(&store);
+  Prefs::bind(&store);
 
   Prefs::Reset();
 

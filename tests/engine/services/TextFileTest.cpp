@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/services/LogCapture.hpp"
-#include "support/ScratchFolder.hpp"
 #include "engine/services/TextFile.hpp"
+#include "support/ScratchFolder.hpp"
 
 namespace zapt {
 namespace {
@@ -11,7 +11,7 @@ using testing::ScratchFolder;
 
 class TextFileTest : public ::testing::Test {
  protected:
-  void SetUp() override { TextFile::Bind(&folder); }
+  void SetUp() override { TextFile::bind(&folder); }
   void TearDown() override { TextFile::Reset(); }
 
   ScratchFolder scratch;
@@ -65,7 +65,7 @@ TEST_F(TextFileTest, ALineHoldingALineBreakIsRefused) {
 
 TEST_F(TextFileTest, ANameOutsideTheFolderIsRefused) {
   const DataFolder inner(scratch / "data");
-  TextFile::Bind(&inner);
+  TextFile::bind(&inner);
   scratch.put("lives", "3\n");
 
   EXPECT_FALSE(TextFile::WriteLine("../lives", "4"));
@@ -76,7 +76,7 @@ TEST_F(TextFileTest, ANameOutsideTheFolderIsRefused) {
 }
 
 TEST_F(TextFileTest, WithoutAFolderNothingIsReadOrWritten) {
-  TextFile::Bind(nullptr);
+  TextFile::bind(nullptr);
   EXPECT_FALSE(TextFile::WriteLine("lives", "3"));
   EXPECT_EQ(TextFile::ReadFirstLine("lives"), std::nullopt);
   EXPECT_EQ(log.lines().size(), 2u);
