@@ -8,6 +8,7 @@
 #include "engine/core/Engine.hpp"
 #include "engine/input/InputModule.hpp"
 #include "engine/services/Log.hpp"
+#include "game/flow/LevelOutcome.hpp"
 #include "game/player/AutoPlayer.hpp"
 #include "platform/headless/HeadlessRunner.hpp"
 #include "platform/sdl/SdlRunner.hpp"
@@ -81,9 +82,10 @@ int run(const zapt::Options& options) {
   const std::uint64_t frames = window ? window->run(engine, options.frames, afterFrame)
                                       : zapt::HeadlessRunner::run(engine, options.frames, afterFrame);
   if (!window) {
-    // A headless run shows nothing, so it says where it ended.
+    // A headless run shows nothing, so it says where it ended and, on a level, how.
+    const std::optional<std::string> outcome = LevelOutcome::describe();
     std::cout << "quorl: " << frames << " frames, " << engine.clock().time() << " s of game time, ended on \""
-              << engine.scene().name() << "\"\n";
+              << engine.scene().name() << "\"" << (outcome ? ": " + *outcome : "") << "\n";
   }
   bool written = dump.finish(engine, frames);
   if (!options.screenshotFile.empty()) {

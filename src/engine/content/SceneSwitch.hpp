@@ -36,6 +36,8 @@ class SceneSwitch {
   // A background load not yet done; drops it when its scene does not exist.
   void advanceBackgroundLoad(Pending& p);
   void switchTo(Pending& p);
+  // Drops the load of a missing scene and switches to the project's stand-in, if it has one.
+  void replaceMissing(std::string name);
 
   Engine& engine_;
   std::optional<Pending> pending_;

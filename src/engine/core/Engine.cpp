@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/services/DataFolder.hpp"
+#include "engine/services/Log.hpp"
 #include "engine/services/Prefs.hpp"
 #include "engine/services/PrefsStore.hpp"
 #include "engine/services/Random.hpp"
@@ -59,7 +60,10 @@ Engine::Engine(EngineConfig config)
   prefs_ = std::make_unique<PrefsStore>(*dataFolder_);
   Prefs::Bind(prefs_.get());
   TextFile::Bind(dataFolder_.get());
-  Random::InitState(static_cast<int>(config_.seed.value_or(0x5eed)));
+  // Without a chosen seed every start is a new game; the log keeps the seed so it can be replayed.
+  if (!config_.seed) config_.seed = Random::SystemSeed();
+  Random::InitState(static_cast<int>(*config_.seed));
+  Log::Write("Random seed " + std::to_string(*config_.seed));
   scene_ = std::make_unique<Scene>("", -1, true);
   Scene::setCurrent(scene_.get());
   sceneSwitch_ = std::make_unique<SceneSwitch>(*this);

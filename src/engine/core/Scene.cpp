@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/GameTime.hpp"
 #include "engine/core/Time.hpp"
 
 namespace zapt {
@@ -84,7 +85,7 @@ void Scene::applyDueDestroys(double now) {
     std::vector<PendingDestroy> due;
     std::erase_if(pending_, [&](PendingDestroy& p) {
       if (!p.object && !p.component) return true;  // already gone
-      if (p.at > now) return false;
+      if (!GameTime::reached(now, p.at)) return false;
       due.push_back(p);
       return true;
     });

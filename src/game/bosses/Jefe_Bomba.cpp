@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/content/ComponentRegistry.hpp"
+#include "engine/core/GameTime.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
@@ -80,7 +81,7 @@ void Jefe_Bomba::Update() {
   }
   if (!invulnerable) return;
   tiempo += Time::deltaTime();
-  if (tiempo > tiempoInvulnerable) {
+  if (GameTime::after(tiempo, tiempoInvulnerable)) {
     invulnerable = false;
     tiempo = 0;
   }

@@ -58,7 +58,7 @@ class Jefe_Bomba : public Enemy {
   // True while the boss is in its high band.
   bool choque = false;
   zapt::Ref<zapt::AudioSource> audioSource;
-  float tiempo = 0;
+  double tiempo = 0;
   float fillLifeBar = 1;
   zapt::Ref<GameLogic> gameLogic;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.hpp"
 #include "engine/content/ComponentRegistry.hpp"
+#include "engine/core/GameTime.hpp"
 #include "engine/core/Time.hpp"
 #include "game/player/Player.hpp"
 
@@ -13,7 +14,7 @@ void MuerteJefeBomba::Start() { tiempo += Time::deltaTime(); }
 
 void MuerteJefeBomba::Update() {
   tiempo += Time::deltaTime();
-  if (tiempo > animationLength()) end();
+  if (GameTime::after(tiempo, animationLength())) end();
 }
 
 float MuerteJefeBomba::animationLength() const {

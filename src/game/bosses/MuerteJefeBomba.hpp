@@ -19,5 +19,5 @@ class MuerteJefeBomba : public zapt::Component {
   float animationLength() const;
   void end();
 
-  float tiempo = 0;
+  double tiempo = 0;
 };

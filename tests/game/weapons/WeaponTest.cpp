@@ -108,6 +108,7 @@ TEST_F(WeaponTest, MachineGunBarrelsAlternateBulletByBulletAndCarryOnIntoTheNext
   EXPECT_EQ(xs, (std::vector<float>{left, right, left, right, left, right}));
 }
 
+// The waits of 0, 0.1 and 0.2 s end on the frames 1, 6 and 12 after the burst's.
 TEST_F(WeaponTest, MachineGunBurstSpawnsItsBulletsATenthOfASecondApartStartingOnALaterFrame) {
   startLevel();
   weapon->loadGun(WeaponType::MachineGun);
@@ -115,11 +116,13 @@ TEST_F(WeaponTest, MachineGunBurstSpawnsItsBulletsATenthOfASecondApartStartingOn
   EXPECT_TRUE(copiesOf("bala_power").empty());
   tick(1);
   EXPECT_EQ(copiesOf("bala_power").size(), 1u);
-  tick(5);  // 0.1 s after the burst
+  tick(4);
   EXPECT_EQ(copiesOf("bala_power").size(), 1u);
-  tick(1);
+  tick(1);  // 0.1 s after the burst
   EXPECT_EQ(copiesOf("bala_power").size(), 2u);
-  tick(6);
+  tick(5);
+  EXPECT_EQ(copiesOf("bala_power").size(), 2u);
+  tick(1);
   EXPECT_EQ(copiesOf("bala_power").size(), 3u);
 }
 
