@@ -38,6 +38,39 @@ INSTANTIATE_TEST_SUITE_P(Kinds, WeaponInterval,
                                            IntervalCase{WeaponType::TripleGun, 0.5},
                                            IntervalCase{WeaponType::HelixGun, 0.3}));
 
+struct HeldFireCase {
+  WeaponType kind;
+  int framesApart;
+};
+
+class WeaponHeldFire : public WeaponTest, public ::testing::WithParamInterface<HeldFireCase> {};
+
+// Fire held from a shot on, frame after frame of 1/60 s: each kind's next shot leaves on the first
+// frame more than its interval after the last, and so on shot after shot.
+TEST_P(WeaponHeldFire, EachShotLeavesOnTheFirstFramePastTheInterval) {
+  const HeldFireCase c = GetParam();
+  startLevel();
+  fireAfter(1);
+  ASSERT_DOUBLE_EQ(weapon->getTimeLastShot(), Time::time()) << "a first normal shot";
+  if (c.kind != WeaponType::NormalGun) weapon->loadGun(c.kind);
+  std::vector<int> shotFrames;
+  double lastShot = weapon->getTimeLastShot();
+  for (int frame = 1; shotFrames.size() < 3 && frame <= 4 * c.framesApart; ++frame) {
+    fireAfter(1.0 / 60);
+    if (weapon->getTimeLastShot() == lastShot) continue;
+    lastShot = weapon->getTimeLastShot();
+    shotFrames.push_back(frame);
+  }
+  EXPECT_EQ(shotFrames, (std::vector<int>{c.framesApart, 2 * c.framesApart, 3 * c.framesApart}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, WeaponHeldFire,
+                         ::testing::Values(HeldFireCase{WeaponType::NormalGun, 19},
+                                           HeldFireCase{WeaponType::MachineGun, 5},
+                                           HeldFireCase{WeaponType::ShotGun, 46},
+                                           HeldFireCase{WeaponType::TripleGun, 31},
+                                           HeldFireCase{WeaponType::HelixGun, 19}));
+
 TEST_F(WeaponTest, HeldFireWithTheNormalGunShootsAboutEveryNineteenthFrame) {
   startLevel();
   int shots = 0;
