@@ -138,7 +138,8 @@ TEST_F(BinaryFlagsTest, TheClosingLineNamesTheSceneAndOnALevelHowItEnded) {
       {"--frames 10", "quorl: 10 frames, 0.166667 s of game time, ended on \"LoadingScreen\"\n"},
       {"--scene Pantalla0 --frames 60", "ended on \"Pantalla0\": playing, 0 points, 3 hearts left\n"},
       // A hero who never moves nor fires is worn down by the balls; the board is up 2 s later.
-      {"--scene Pantalla0 --seed 5 --frames 4000", "ended on \"Pantalla0\": defeat, 0 points, 0 hearts left\n"},
+      {"--scene Pantalla0 --seed 5 --frames 4000",
+       "ended on \"Pantalla0\": defeat, 0 points, 0 hearts left\n"},
   };
   for (const ClosingCase& c : cases) {
     const RunResult run = runQuorl(std::string("--headless --data-dir ") + path("data") + " " + c.arguments);

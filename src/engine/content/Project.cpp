@@ -42,9 +42,14 @@ Project Project::load(const std::filesystem::path& file) {
   const Json doc = readContentFile(file);
   ProjectContext ctx(file.string());
   if (!doc.is_object()) ctx.fail("project.json must be a JSON object");
-  static const char* const known[] = {
-      "gravity", "fixedTimestep",           "tags", "layers", "ignoreLayerCollisions",
-      "scenes",  "minBackgroundLoadSeconds", "sceneWhenMissing"};
+  static const char* const known[] = {"gravity",
+                                      "fixedTimestep",
+                                      "tags",
+                                      "layers",
+                                      "ignoreLayerCollisions",
+                                      "scenes",
+                                      "minBackgroundLoadSeconds",
+                                      "sceneWhenMissing"};
   for (const auto& [key, value] : doc.items()) {
     if (std::find(std::begin(known), std::end(known), key) == std::end(known)) {
       ctx.field = key;

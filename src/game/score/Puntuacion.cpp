@@ -47,7 +47,8 @@ void Puntuacion::Update() {
 }
 
 bool Puntuacion::trackEnding() const {
-  return audioSource && audioclip && GameTime::reached(audioSource->time(), audioclip->length() - kBossWindow);
+  return audioSource && audioclip &&
+         GameTime::reached(audioSource->time(), audioclip->length() - kBossWindow);
 }
 
 void Puntuacion::bossEntry() {

@@ -151,7 +151,8 @@ TEST_F(SceneLoaderTest, AMissingSceneSaysSoOnceAndEndsOnTheMainMenu) {
   EXPECT_NE(GameObject::Find("MainMenu"), nullptr);
   tick(120);
   EXPECT_EQ(Scenes::activeName(), "MenuPrincipal");
-  EXPECT_EQ(std::count(log.lines().begin(), log.lines().end(), "Scene not found: NoSuchScene; loading MenuPrincipal"),
+  EXPECT_EQ(std::count(log.lines().begin(), log.lines().end(),
+                       "Scene not found: NoSuchScene; loading MenuPrincipal"),
             1);
   EXPECT_FALSE(log.contains("Cargado"));
 }
