@@ -33,7 +33,7 @@ class SceneSwitch {
     double requestedAt = 0;   // unscaled time of the request
   };
   std::optional<Json> read(const std::string& name) const;
-  // A background load not yet done; drops it when its scene does not exist.
+  // A background load not yet done; one of a scene that does not exist gives way to the stand-in.
   void advanceBackgroundLoad(Pending& p);
   void switchTo(Pending& p);
   // Drops the load of a missing scene and switches to the project's stand-in, if it has one.
