@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <fstream>
+#include <iterator>
 
 #include "engine/content/ContentError.hpp"
 
@@ -47,8 +48,13 @@ Json readContentFile(const std::filesystem::path& file) {
   }
   std::ifstream in(file, std::ios::binary);
   if (!in) throw ContentError(name, "", "", "cannot open the file");
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return parseContent(text, name);
+}
+
+Json parseContent(std::string_view text, const std::string& name) {
   try {
-    return Json::parse(in, limitNesting);
+    return Json::parse(text, limitNesting);
   } catch (const ContentError& e) {
     throw ContentError(name, "", "", e.what());
   } catch (const Json::exception& e) {

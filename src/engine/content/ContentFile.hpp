@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <string_view>
 
 #include "engine/content/ReadContext.hpp"
 
@@ -11,6 +12,9 @@ constexpr int kMaxContentNesting = 100;
 // Parses a JSON content file; a missing, unreadable, oversized, too deeply nested or malformed file
 // is a ContentError naming it. Only a regular file is read (never a folder, a pipe or a device).
 Json readContentFile(const std::filesystem::path& file);
+
+// The same for content already in memory, named `name` in errors.
+Json parseContent(std::string_view text, const std::string& name);
 
 // True for a regular file; false, never an exception, for anything else, including a path the
 // file system cannot look up at all.
