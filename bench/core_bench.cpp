@@ -81,13 +81,17 @@ void BM_UnloadASceneOfNObjects(benchmark::State& state) {
     state.PauseTiming();
     GameObject& parent = GameObject::Create("Parent");
     for (int i = 0; i < count / 2; ++i) GameObject::Create("Root").AddComponent<PartA>();
-    for (int i = 0; i < count / 2; ++i) GameObject::Create("Child").transform().SetParent(&parent.transform());
+    for (int i = 0; i < count / 2; ++i)
+      GameObject::Create("Child").transform().SetParent(&parent.transform());
     state.ResumeTiming();
     engine.scene().unload();
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_UnloadASceneOfNObjects)->RangeMultiplier(4)->Range(5000, 80000)->Complexity(benchmark::oN)
+BENCHMARK(BM_UnloadASceneOfNObjects)
+    ->RangeMultiplier(4)
+    ->Range(5000, 80000)
+    ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

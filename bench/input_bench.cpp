@@ -40,8 +40,11 @@ void BM_ThreeThousandFramesOfNScriptedEvents(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ThreeThousandFramesOfNScriptedEvents)->RangeMultiplier(10)->Range(10000, 1000000)
-    ->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThreeThousandFramesOfNScriptedEvents)
+    ->RangeMultiplier(10)
+    ->Range(10000, 1000000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -45,7 +45,8 @@ void checkWritable(const std::string& flag, const std::string& file) {
   if (file.empty()) return;
   const std::filesystem::path path(file);
   std::error_code error;
-  if (std::filesystem::is_directory(path, error)) throw std::invalid_argument(flag + " " + file + " is a folder");
+  if (std::filesystem::is_directory(path, error))
+    throw std::invalid_argument(flag + " " + file + " is a folder");
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
   if (!std::filesystem::is_directory(folder, error) || ::access(folder.c_str(), W_OK) != 0) {
     throw std::invalid_argument(flag + " " + file + ": cannot write into the folder " + folder.string());

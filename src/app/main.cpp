@@ -75,10 +75,12 @@ zapt::Options replayed(zapt::Options options, const zapt::RunRecording& recordin
     throw zapt::ContentError(options.replayFile, "start", "build", "expected main or classic");
   }
   const zapt::Json& autoplay = recording.start.value("autoplay", zapt::Json(false));
-  if (!autoplay.is_boolean()) throw zapt::ContentError(options.replayFile, "start", "autoplay", "expected true or false");
+  if (!autoplay.is_boolean())
+    throw zapt::ContentError(options.replayFile, "start", "autoplay", "expected true or false");
   options.autoplay = autoplay.get<bool>();
   options.seed = recording.seed;
-  if (recording.frames.empty()) throw zapt::ContentError(options.replayFile, "", "frames", "no frames recorded");
+  if (recording.frames.empty())
+    throw zapt::ContentError(options.replayFile, "", "frames", "no frames recorded");
   if (options.frames == 0) options.frames = recording.frames.size();
   return options;
 }

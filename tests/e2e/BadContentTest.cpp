@@ -57,8 +57,8 @@ TEST(BadContentTest, EachBadFileExitsWithTwoAndOneShortLine) {
              std::string(5000, ']') + "}]}"),
        ": lists and objects nest deeper than 100 levels"},
       {"megabyte value",
-       scene(R"({"name": "A", "components": [{"type": "SpriteRenderer", "flipX": ")" + std::string(3 << 20, 'y') +
-             R"("}]})"),
+       scene(R"({"name": "A", "components": [{"type": "SpriteRenderer", "flipX": ")" +
+             std::string(3 << 20, 'y') + R"("}]})"),
        ": A: SpriteRenderer.flipX: expected true or false, got \"yyyy"},
   };
   ScratchFolder folder;
@@ -84,7 +84,8 @@ TEST(BadContentTest, BadFilesAndOutputsGivenOnTheCommandLineAreRefusedBeforeTheR
     std::string arguments;
     std::string message;
   } runs[] = {
-      {"--headless --frames 1 --scene-file " + inFolder, (folder / "folder").string() + ": not a regular file"},
+      {"--headless --frames 1 --scene-file " + inFolder,
+       (folder / "folder").string() + ": not a regular file"},
       {"--headless --frames 1 --input " + inFolder, (folder / "folder").string() + ": not a regular file"},
       {"--headless --frames 1 --scene " + kLongName, "is longer than the file system allows"},
       {"--headless --frames 1 --scene ''", "--scene needs a scene name"},

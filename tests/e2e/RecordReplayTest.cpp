@@ -32,10 +32,10 @@ Json read(const std::filesystem::path& file) {
 TEST(RecordReplayTest, AReplayOfARecordedRunEndsInTheSameDump) {
   ScratchFolder scratch;
   scratch.put("script.json", kScript);
-  const RunResult recorded =
-      runQuorl("--headless --scene Pantalla0 --seed 7 --frames " + std::to_string(kFrames) + " --input " +
-               (scratch / "script.json").string() + " --record " + (scratch / "run.json").string() +
-               " --data-dir " + (scratch / "data1").string() + " --dump " + (scratch / "recorded.json").string());
+  const RunResult recorded = runQuorl(
+      "--headless --scene Pantalla0 --seed 7 --frames " + std::to_string(kFrames) + " --input " +
+      (scratch / "script.json").string() + " --record " + (scratch / "run.json").string() + " --data-dir " +
+      (scratch / "data1").string() + " --dump " + (scratch / "recorded.json").string());
   ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
   const Json run = read(scratch / "run.json");
   EXPECT_EQ(run["seed"], 7);
@@ -43,8 +43,9 @@ TEST(RecordReplayTest, AReplayOfARecordedRunEndsInTheSameDump) {
   ASSERT_EQ(run["frames"].size(), static_cast<size_t>(kFrames));
   EXPECT_EQ(run["frames"][9][1], Json::parse(R"([{"kind": "KeyDown", "key": "Right"}])"));
 
-  const RunResult replayed = runQuorl("--headless --replay " + (scratch / "run.json").string() + " --data-dir " +
-                                      (scratch / "data2").string() + " --dump " + (scratch / "replayed.json").string());
+  const RunResult replayed =
+      runQuorl("--headless --replay " + (scratch / "run.json").string() + " --data-dir " +
+               (scratch / "data2").string() + " --dump " + (scratch / "replayed.json").string());
   ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
   const Json original = read(scratch / "recorded.json");
   EXPECT_EQ(original["frames"][0]["frame"], kFrames);
@@ -57,8 +58,9 @@ TEST(RecordReplayTest, AReplayTakesEachFramesRecordedTimeStep) {
   Json run = {{"seed", 3}, {"start", {{"scene", "Pantalla0"}}}, {"frames", Json::array()}};
   for (int i = 0; i < 90; ++i) run["frames"].push_back(Json::array({i < 60 ? 0.02 : 0.05, Json::array()}));
   scratch.put("run.json", run.dump());
-  const RunResult replayed = runQuorl("--headless --replay " + (scratch / "run.json").string() + " --data-dir " +
-                                      (scratch / "data").string() + " --dump " + (scratch / "dump.json").string());
+  const RunResult replayed =
+      runQuorl("--headless --replay " + (scratch / "run.json").string() + " --data-dir " +
+               (scratch / "data").string() + " --dump " + (scratch / "dump.json").string());
   ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
   const Json dump = read(scratch / "dump.json");
   const Json& frame = dump["frames"][0];
@@ -72,7 +74,8 @@ TEST(RecordReplayTest, ABadRecordingOrAFlagThatWouldChangeTheRunIsRefused) {
   const RunResult bad = runQuorl("--headless --replay " + (scratch / "bad.json").string() + " --data-dir " +
                                  (scratch / "data").string());
   EXPECT_EQ(bad.exitCode, 2) << bad.output;
-  EXPECT_NE(bad.output.find("bad.json: frame 1: key: unknown name \"Nope\""), std::string::npos) << bad.output;
+  EXPECT_NE(bad.output.find("bad.json: frame 1: key: unknown name \"Nope\""), std::string::npos)
+      << bad.output;
   const RunResult seeded = runQuorl("--headless --seed 4 --replay " + (scratch / "bad.json").string());
   EXPECT_EQ(seeded.exitCode, 2) << seeded.output;
 }

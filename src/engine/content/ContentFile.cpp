@@ -17,7 +17,8 @@ constexpr size_t kLongestPath = PATH_MAX - 1;
 bool limitNesting(int depth, Json::parse_event_t event, Json&) {
   if (depth >= kMaxContentNesting &&
       (event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start)) {
-    throw ContentError("lists and objects nest deeper than " + std::to_string(kMaxContentNesting) + " levels");
+    throw ContentError("lists and objects nest deeper than " + std::to_string(kMaxContentNesting) +
+                       " levels");
   }
   return true;
 }

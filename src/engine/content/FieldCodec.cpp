@@ -21,12 +21,14 @@ void FieldCodec<std::string>::read(const Json& j, std::string& v, ReadContext& c
 void readFloats(const Json& j, float* out, size_t minCount, size_t maxCount, ReadContext& ctx) {
   if (!j.is_array() || j.size() < minCount || j.size() > maxCount) {
     ctx.fail("expected a list of " + std::to_string(minCount) +
-             (minCount == maxCount ? "" : " to " + std::to_string(maxCount)) + " numbers, got " + ContentError::excerpt(j));
+             (minCount == maxCount ? "" : " to " + std::to_string(maxCount)) + " numbers, got " +
+             ContentError::excerpt(j));
   }
   for (size_t i = 0; i < j.size(); ++i) {
     const std::optional<float> number = JsonNumber::as<float>(j[i]);
     if (!number) {
-      ctx.fail((j[i].is_number() ? "out of range, got " : "expected numbers, got ") + ContentError::excerpt(j));
+      ctx.fail((j[i].is_number() ? "out of range, got " : "expected numbers, got ") +
+               ContentError::excerpt(j));
     }
     out[i] = *number;
   }
@@ -45,7 +47,8 @@ bool parseHexColor(const std::string& text, Color& c) {
 
 void FieldCodec<Color>::read(const Json& j, Color& v, ReadContext& ctx) {
   if (j.is_string() && parseHexColor(j.get<std::string>(), v)) return;
-  if (j.is_string()) ctx.fail("expected a colour \"#rrggbb\" or \"#rrggbbaa\", got " + ContentError::excerpt(j));
+  if (j.is_string())
+    ctx.fail("expected a colour \"#rrggbb\" or \"#rrggbbaa\", got " + ContentError::excerpt(j));
   float rgba[4] = {1, 1, 1, 1};
   readFloats(j, rgba, 3, 4, ctx);
   v = Color{rgba[0], rgba[1], rgba[2], rgba[3]};
@@ -54,10 +57,12 @@ void FieldCodec<Color>::read(const Json& j, Color& v, ReadContext& ctx) {
 GameObject* ObjectRefCodec::readObject(const Json& j, ReadContext& ctx, bool allowComponentKey) {
   if (j.is_null()) return nullptr;
   const bool shaped = j.is_object() && (j.contains("object") != j.contains("template"));
-  if (!shaped) ctx.fail("expected {\"object\": \"path\"} or {\"template\": \"path\"}, got " + ContentError::excerpt(j));
+  if (!shaped)
+    ctx.fail("expected {\"object\": \"path\"} or {\"template\": \"path\"}, got " + ContentError::excerpt(j));
   for (const auto& [key, value] : j.items()) {
     const bool known = key == "object" || key == "template" || (allowComponentKey && key == "component");
-    if (!known || !value.is_string()) ctx.fail("unexpected \"" + key + "\" in the reference " + ContentError::excerpt(j));
+    if (!known || !value.is_string())
+      ctx.fail("unexpected \"" + key + "\" in the reference " + ContentError::excerpt(j));
   }
   if (j.contains("object")) {
     const std::string path = j["object"].get<std::string>();

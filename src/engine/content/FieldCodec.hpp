@@ -158,7 +158,8 @@ template <class T>
 struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
   static void read(const Json& j, Ref<T>& v, ReadContext& ctx) {
     Component* c = ObjectRefCodec::readComponent(j, ctx);
-    if (c && !dynamic_cast<T*>(c)) ctx.fail("the component " + ContentError::excerpt(j) + " is not of the field's type");
+    if (c && !dynamic_cast<T*>(c))
+      ctx.fail("the component " + ContentError::excerpt(j) + " is not of the field's type");
     v = dynamic_cast<T*>(c);
   }
   static Json write(const Ref<T>& v) { return ObjectRefCodec::writeComponent(v.get()); }

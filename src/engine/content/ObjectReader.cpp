@@ -30,7 +30,8 @@ int depthOf(const Transform* parent) {
 // Levels of objects in the tree under `object`, itself included.
 int heightOf(const GameObject& object) {
   int height = 0;
-  for (const Transform* child : object.transform().children()) height = std::max(height, heightOf(child->gameObject()));
+  for (const Transform* child : object.transform().children())
+    height = std::max(height, heightOf(child->gameObject()));
   return height + 1;
 }
 
@@ -45,10 +46,12 @@ const Json& listAt(const Json& description, const char* key) {
 ObjectReader::ObjectReader(Scene& into, std::string fileName) : into_(into) { file = std::move(fileName); }
 
 std::string ObjectReader::sceneName(const Json& sceneDoc, const std::string& file) {
-  if (!sceneDoc.is_object()) throw ContentError(file, "", "", "a scene is {\"name\": ..., \"objects\": [...]}");
+  if (!sceneDoc.is_object())
+    throw ContentError(file, "", "", "a scene is {\"name\": ..., \"objects\": [...]}");
   if (!sceneDoc.contains("name")) return {};
   const Json& name = sceneDoc["name"];
-  if (!name.is_string()) throw ContentError(file, "", "name", "expected a string, got " + ContentError::excerpt(name));
+  if (!name.is_string())
+    throw ContentError(file, "", "name", "expected a string, got " + ContentError::excerpt(name));
   return name.get<std::string>();
 }
 
@@ -67,14 +70,16 @@ std::vector<GameObject*> ObjectReader::buildScene(const Json& sceneDoc) {
 
 GameObject& ObjectReader::build(const Json& description, Transform* parent) {
   field.clear();
-  if (!description.is_object()) fail("an object must be a JSON object, got " + ContentError::excerpt(description));
+  if (!description.is_object())
+    fail("an object must be a JSON object, got " + ContentError::excerpt(description));
   if (description.contains("template")) {
     GameObject& placed = place(description, parent);
     if (!parent) roots_.push_back(&placed);
     return placed;
   }
   objectPath = parent ? parent->gameObject().path() : "";
-  if (depthOf(parent) >= kMaxObjectDepth) fail("objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+  if (depthOf(parent) >= kMaxObjectDepth)
+    fail("objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
   const std::string name = nameIn(description, "GameObject");
   GameObject& object = into_.create(name, parent);
   if (!parent) roots_.push_back(&object);
@@ -147,7 +152,8 @@ void ObjectReader::readHeader(const Json& description, GameObject& object) {
     field = "layer";
     const Json& layer = description["layer"];
     const int index = layer.is_string() ? project.layerIndex(layer.get<std::string>()) : -1;
-    if (index < 0) fail("unknown layer " + ContentError::excerpt(layer) + " (layers are listed in project.json)");
+    if (index < 0)
+      fail("unknown layer " + ContentError::excerpt(layer) + " (layers are listed in project.json)");
     object.setLayer(index);
   }
   if (description.contains("active")) {

@@ -17,8 +17,8 @@ std::filesystem::path SceneSwitch::fileOf(const std::string& name) const {
     return {};
   std::filesystem::path file = engine_.config().contentDir / "scenes" / (name + ".json");
   if (!fitsFileSystem(file)) {
-    throw ContentError(file.parent_path().string(), "", "", "the scene name \"" + name +
-                       "\" is longer than the file system allows");
+    throw ContentError(file.parent_path().string(), "", "",
+                       "the scene name \"" + name + "\" is longer than the file system allows");
   }
   return file;
 }

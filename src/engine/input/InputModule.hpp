@@ -30,7 +30,9 @@ class InputModule : public EngineModule {
   void setScript(ScriptedInput script) { script_ = std::move(script); }
   // Sees, and may replace, the events that arrived for each frame before they are taken in (a run
   // being recorded or replayed).
-  void setArrivalFilter(std::function<void(std::vector<InputEvent>&)> filter) { arrivalFilter_ = std::move(filter); }
+  void setArrivalFilter(std::function<void(std::vector<InputEvent>&)> filter) {
+    arrivalFilter_ = std::move(filter);
+  }
 
   const KeyStates& keys() const { return keys_; }
   const std::vector<Touch>& touches() const { return touches_.touches(); }

@@ -45,7 +45,8 @@ Json eventToJson(const InputEvent& e) {
 // Reads one recorded frame; every fault names the frame.
 class FrameReader {
  public:
-  FrameReader(const std::string& file, size_t index) : file_(file), where_("frame " + std::to_string(index + 1)) {}
+  FrameReader(const std::string& file, size_t index)
+      : file_(file), where_("frame " + std::to_string(index + 1)) {}
 
   RunRecording::Frame read(const Json& j) const {
     if (!j.is_array() || j.size() != 2 || !j[1].is_array()) fail("", "expected [seconds, [events]]");
@@ -150,7 +151,8 @@ RunRecording RunRecording::fromJson(const Json& doc, const std::string& file) {
     throw ContentError(file, "", "", "expected {\"seed\": ..., \"start\": {...}, \"frames\": [...]}");
   }
   RunRecording recording;
-  const std::optional<std::uint32_t> seed = doc.contains("seed") ? JsonNumber::as<std::uint32_t>(doc["seed"]) : std::nullopt;
+  const std::optional<std::uint32_t> seed =
+      doc.contains("seed") ? JsonNumber::as<std::uint32_t>(doc["seed"]) : std::nullopt;
   if (!seed) throw ContentError(file, "", "seed", "expected a whole number of 32 bits");
   recording.seed = *seed;
   if (doc.contains("start")) {

@@ -14,7 +14,8 @@ class Engine;
 // time step and the input events each frame took in, whatever reported them (a window, the input
 // script). Played back into an engine started the same way, it reaches the same state frame by
 // frame, so a player's bug report can carry the run that showed the bug.
-//   {"seed": 24301, "start": {...}, "frames": [[0.0166, []], [0.0172, [{"kind": "KeyDown", "key": "Space"}]]]}
+//   {"seed": 24301, "start": {...}, "frames": [[0.0166, []], [0.0172, [{"kind": "KeyDown", "key":
+//   "Space"}]]]}
 class RunRecording {
  public:
   struct Frame {

@@ -15,7 +15,8 @@ float readNumber(const std::string& key, const Json& value, float low, float hig
 }  // namespace
 
 void FieldCodec<PhysicsMaterial2D>::read(const Json& j, PhysicsMaterial2D& v, ReadContext& ctx) {
-  if (!j.is_object()) ctx.fail("expected {\"friction\": f, \"bounciness\": b}, got " + ContentError::excerpt(j));
+  if (!j.is_object())
+    ctx.fail("expected {\"friction\": f, \"bounciness\": b}, got " + ContentError::excerpt(j));
   PhysicsMaterial2D read;
   for (const auto& [key, value] : j.items()) {
     if (key == "friction") {

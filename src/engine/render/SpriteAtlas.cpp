@@ -41,7 +41,8 @@ class SheetReader {
   std::vector<float> numbers(const Json& j, const std::string& field, size_t count) const {
     if (!j.is_array() || j.size() != count ||
         !std::all_of(j.begin(), j.end(), [](const Json& n) { return n.is_number(); })) {
-      fail(field, "expected a list of " + std::to_string(count) + " numbers, got " + ContentError::excerpt(j));
+      fail(field,
+           "expected a list of " + std::to_string(count) + " numbers, got " + ContentError::excerpt(j));
     }
     std::vector<float> out;
     for (const Json& n : j) out.push_back(n.get<float>());
@@ -51,7 +52,8 @@ class SheetReader {
   float pixelsPerUnit(const Json& owner, const std::string& field, float fallback) const {
     if (!owner.contains("pixelsPerUnit")) return fallback;
     const Json& j = owner["pixelsPerUnit"];
-    if (!j.is_number() || j.get<float>() <= 0) fail(field, "expected a positive number, got " + ContentError::excerpt(j));
+    if (!j.is_number() || j.get<float>() <= 0)
+      fail(field, "expected a positive number, got " + ContentError::excerpt(j));
     return j.get<float>();
   }
 
@@ -61,7 +63,8 @@ class SheetReader {
     const std::filesystem::path name =
         std::filesystem::path(doc["image"].get<std::string>()).lexically_normal();
     if (name.empty() || name.is_absolute() || name.begin()->string() == "..") {
-      fail("image", "the image must be a file in the sheet's folder, got " + ContentError::excerpt(doc["image"]));
+      fail("image",
+           "the image must be a file in the sheet's folder, got " + ContentError::excerpt(doc["image"]));
     }
     const std::filesystem::path path = file_.parent_path() / name;
     if (!isContentFile(path)) fail("image", "no image file " + path.string());

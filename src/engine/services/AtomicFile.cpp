@@ -114,8 +114,8 @@ bool WriteTemporary(const FileDescriptor& file, const std::filesystem::path& tem
 // file with no other name. Links, and anything else of that name, are left alone.
 bool IsStaleTemporary(const std::filesystem::path& entry, const std::string& prefix) {
   const std::string name = entry.filename().string();
-  const bool ours = name == prefix || (name.size() == prefix.size() + kUniqueTail.size() &&
-                                       name.starts_with(prefix + "-"));
+  const bool ours =
+      name == prefix || (name.size() == prefix.size() + kUniqueTail.size() && name.starts_with(prefix + "-"));
   struct stat info {};
   return ours && ::lstat(entry.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1;
 }
@@ -124,8 +124,8 @@ void RemoveStaleTemporaries(const std::filesystem::path& path) {
   const std::string prefix = path.filename().string() + std::string(kTemporarySuffix);
   std::error_code error;
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-  for (auto it = std::filesystem::directory_iterator(folder, error); !error && it != std::filesystem::directory_iterator();
-       it.increment(error)) {
+  for (auto it = std::filesystem::directory_iterator(folder, error);
+       !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
     if (IsStaleTemporary(it->path(), prefix)) ::unlink(it->path().c_str());
   }
 }

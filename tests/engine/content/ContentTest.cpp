@@ -167,8 +167,8 @@ TEST_F(ContentTest, ATemplateThatPlacesItselfIsRefusedWhereItDoesSo) {
       {"loops/ping", "loops/pong.json: Pong/Back: template: the template \"loops/ping\" places itself"},
   };
   for (const auto& c : cases) {
-    const auto file = write("loop.json", std::string(R"({"name": "Loop", "objects": [{"template": ")") + c.placed +
-                                             R"("}]})");
+    const auto file = write(
+        "loop.json", std::string(R"({"name": "Loop", "objects": [{"template": ")") + c.placed + R"("}]})");
     try {
       engine().loadSceneFile(file);
       ADD_FAILURE() << c.placed << ": loaded";

@@ -50,7 +50,8 @@ TEST_F(AtomicFileTest, LinksPlantedAtTemporaryNamesAreLeftUntouched) {
   EXPECT_EQ(folder.contents("save"), "again");
   EXPECT_EQ(outside.contents("victim"), "precious");
   EXPECT_EQ(outside.names(), std::set<std::string>{"victim"});
-  EXPECT_EQ(folder.names(), (std::set<std::string>{"save", "save.tmp", "save.tmp-AAAAAA", "save.tmp-BBBBBB"}));
+  EXPECT_EQ(folder.names(),
+            (std::set<std::string>{"save", "save.tmp", "save.tmp-AAAAAA", "save.tmp-BBBBBB"}));
   EXPECT_EQ(std::filesystem::hard_link_count(victim), 2u);
 }
 

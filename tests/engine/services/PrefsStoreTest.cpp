@@ -211,7 +211,8 @@ TEST_P(UnusableSave, GivesEmptyPreferencesAndALogLine) {
 INSTANTIATE_TEST_SUITE_P(PrefsStore, UnusableSave, ::testing::Values("fifo", "/dev/zero", "/dev/null"),
                          [](const ::testing::TestParamInfo<const char*>& test) {
                            std::string name = test.param;
-                           std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+                           std::erase_if(name,
+                                         [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
                            return name;
                          });
 
