@@ -16,7 +16,8 @@ ClipDescription::ClipDescription(Resources& resources, const std::string& path, 
   description_ = file;
   doc_ = readContentFile(file);
   if (!doc_.is_object()) fail("", "expected an object");
-  for (const auto& [key, value] : doc_.items()) {
+  for (const auto& item : doc_.items()) {
+    const std::string& key = item.key();
     if (key != "file" &&
         std::none_of(numbers.begin(), numbers.end(), [&](const char* n) { return key == n; })) {
       fail(key, "unknown key");
