@@ -30,6 +30,7 @@ TEST_F(AtomicFileTest, WriteReplacesTheWholeFileAndLeavesNoTemporary) {
 
 TEST_F(AtomicFileTest, ALeftoverTemporaryFromACrashIsReplaced) {
   folder.put("save.tmp", "half written");
+  folder.put("save.tmp-a1B2c3", "half written too");
   ASSERT_TRUE(AtomicFile::Write(folder / "save", "whole"));
   EXPECT_EQ(folder.names(), std::set<std::string>{"save"});
 }
