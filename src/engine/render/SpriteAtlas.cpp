@@ -31,7 +31,8 @@ class SheetReader {
 
   void onlyKeys(const Json& j, const std::string& field, std::initializer_list<const char*> keys) const {
     object(j, field);
-    for (const auto& [key, value] : j.items()) {
+    for (const auto& item : j.items()) {
+      const std::string& key = item.key();
       if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; })) {
         fail(field.empty() ? key : field + "." + key, "unknown key \"" + key + "\"");
       }
