@@ -1,5 +1,6 @@
 #include "engine/content/SceneSwitch.hpp"
 
+#include "engine/content/ContentError.hpp"
 #include "engine/content/ContentFile.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameTime.hpp"
@@ -10,12 +11,17 @@ namespace zapt {
 std::filesystem::path SceneSwitch::fileOf(const std::string& name) const {
   if (name.empty() || name.find_first_of("/\\") != std::string::npos || name == "." || name == "..")
     return {};
-  return engine_.config().contentDir / "scenes" / (name + ".json");
+  std::filesystem::path file = engine_.config().contentDir / "scenes" / (name + ".json");
+  if (!fitsFileSystem(file)) {
+    throw ContentError(file.parent_path().string(), "", "",
+                       "the scene name \"" + name + "\" is longer than the file system allows");
+  }
+  return file;
 }
 
 std::optional<Json> SceneSwitch::read(const std::string& name) const {
   const std::filesystem::path file = fileOf(name);
-  if (file.empty() || !std::filesystem::is_regular_file(file)) return std::nullopt;
+  if (file.empty() || !isContentFile(file)) return std::nullopt;
   return readContentFile(file);
 }
 

@@ -22,7 +22,8 @@ class SceneSwitch {
   // scene (a done background load's on the frame after the one that made it done).
   void apply();
 
-  // content/scenes/<name>.json; empty for a name that is not a plain scene name.
+  // content/scenes/<name>.json; empty for a name that is not a plain scene name. A name longer than
+  // the file system allows is a ContentError.
   std::filesystem::path fileOf(const std::string& name) const;
 
  private:
