@@ -9,9 +9,11 @@
 #include "engine/core/Time.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
+#include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "game/balls/Pelota.hpp"
+#include "game/bosses/Boss.hpp"
 #include "game/bosses/Enemy.hpp"
 #include "game/player/Controller.hpp"
 #include "game/player/Player.hpp"
@@ -99,19 +101,25 @@ size_t AutoPlayer::nearestPlace(const std::vector<float>& places, float x) {
 
 size_t AutoPlayer::stepCount() { return static_cast<size_t>(std::lround(LOOKAHEAD / LOOKAHEAD_STEP)); }
 
-// Balls already on their way out are no longer in play.
+// Balls already on their way out are no longer in play, and neither is a boss without a collider
+// (floating stunned, or dying): nothing touches him then, neither the hero nor a shot.
 std::vector<AutoPlayer::Seen> AutoPlayer::seeBalls() {
   std::vector<Seen> balls;
   for (const char* tag : kHarmfulTags) {
     for (const GameObject* ball : GameObject::FindGameObjectsWithTag(tag)) {
-      if (!ball->destroying()) balls.push_back(see(*ball));
+      if (!ball->destroying() && touchable(*ball)) balls.push_back(see(*ball));
     }
   }
   return balls;
 }
 
+bool AutoPlayer::touchable(const GameObject& ball) {
+  return std::ranges::any_of(ball.GetComponents<Collider2D>(),
+                             [](const Collider2D* c) { return !c->destroying(); });
+}
+
 AutoPlayer::Seen AutoPlayer::see(const GameObject& ball) {
-  const glm::vec2 at(ball.transform().position()), half = halfSize(ball);
+  const glm::vec2 at = centre(ball), half = halfSize(ball);
   Seen seen{at, glm::vec2(0), half, glm::vec2(0), false, 0, shotValue(ball, half)};
   if (const auto* body = ball.GetComponent<Rigidbody2D>()) {
     seen.velocity = body->velocity();
@@ -131,10 +139,23 @@ AutoPlayer::Seen AutoPlayer::see(const GameObject& ball) {
 // last of a line hops lowest, the hardest to get under later. The boss is worth most, his death
 // clears every ball and ends the stage.
 float AutoPlayer::shotValue(const GameObject& ball, glm::vec2 half) {
-  if (ball.CompareTag(kBossTag)) return kBossShotValue;
+  // A shielded boss is worth no more than any ball: the shot only sparks off him.
+  if (ball.CompareTag(kBossTag)) {
+    const auto* boss = ball.GetComponent<Boss>();
+    return boss && boss->invulnerable ? 1.0f : kBossShotValue;
+  }
   const auto* pelota = ball.GetComponent<Pelota>();
   if (pelota && pelota->Tamaño() <= Pelota::TAMAÑO_MINIMO) return kBurstShotValue;
   return std::max(1.0f, kShotWeight - half.x);
+}
+
+// A collider may sit off its object's centre, as the stink boss's does: it is the collider that
+// touches.
+glm::vec2 AutoPlayer::centre(const GameObject& object) {
+  const glm::vec2 at(object.transform().position());
+  const auto* collider = object.GetComponent<Collider2D>();
+  if (!collider) return at;
+  return at + collider->offset() * glm::vec2(object.transform().lossyScale());
 }
 
 glm::vec2 AutoPlayer::halfSize(const GameObject& object) {

@@ -92,8 +92,10 @@ class AutoPlayer : public zapt::Component {
   };
 
   static std::vector<Seen> seeBalls();
+  static bool touchable(const zapt::GameObject& ball);
   static Seen see(const zapt::GameObject& ball);
   static float shotValue(const zapt::GameObject& ball, glm::vec2 half);
+  static glm::vec2 centre(const zapt::GameObject& object);
   static glm::vec2 halfSize(const zapt::GameObject& object);
   static float floorLaunch(const zapt::GameObject& ball, glm::vec2 velocity, float gravityScale);
   Arena arena() const;
