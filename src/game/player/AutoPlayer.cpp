@@ -47,6 +47,7 @@ constexpr float kCornerWeight = 8;
 constexpr float kMiddlePull = 0.02f;
 // The normal shot's box, so a ball grazed by its edge still counts as met.
 constexpr glm::vec2 kShotHalf{0.2f, 0.9f};
+constexpr float kTimeRounding = 1e-4f;
 // A ceiling gives a ball that was rising slowly at least this much speed down.
 constexpr float kCeilingPush = 1;
 }  // namespace
@@ -61,12 +62,20 @@ void AutoPlayer::attachToHero() {
 void AutoPlayer::Start() {
   controller = GetComponent<Controller>();
   player = GetComponent<Player>();
+  // The first frame is a look.
+  sinceLook = reactionTime;
+  goal = transform().position().x;
 }
 
 void AutoPlayer::Update() {
   if (!controller) return;
+  if (!looksNow()) {
+    walkTo(goal);
+    return;
+  }
   const View view = look();
-  walkTo(view.places[bestPlace(view)]);
+  goal = view.places[bestPlace(view)];
+  walkTo(goal);
   const float x = transform().position().x;
   for (size_t i = 0; i < view.balls.size(); ++i) {
     if (shotMeets(x, 0, view.balls[i], view.tracks[i]) > 0) {
@@ -381,6 +390,14 @@ float AutoPlayer::lockLeft() const {
   return static_cast<float>(std::max(0.0, left));
 }
 
+bool AutoPlayer::looksNow() {
+  sinceLook += static_cast<float>(Time::deltaTime());
+  // Frame times summed in single precision fall a hair short of a whole number of frames.
+  if (sinceLook + kTimeRounding < reactionTime) return false;
+  sinceLook = 0;
+  return true;
+}
+
 void AutoPlayer::walkTo(float place) {
   const float x = transform().position().x;
   if (std::fabs(place - x) <= UNDER_TOLERANCE) {
@@ -399,4 +416,5 @@ void AutoPlayer::hold(Move move) {
   if (move == Move::Left) controller->pushLeft();
 }
 
+ZAPT_CLASS_WIDE(AutoPlayer::reactionTime);
 ZAPT_COMPONENT(AutoPlayer);

@@ -134,6 +134,22 @@ TEST_F(AutoPlayerTest, ItAimsAtABallsColliderWhereverItSits) {
   EXPECT_TRUE(Controller::firtsTouch);
 }
 
+// At a person's pace he looks only every so often; in between he walks on to the place he chose,
+// even when the ball he went for has gone elsewhere.
+TEST_F(AutoPlayerTest, AtAPersonsPaceHeKeepsToHisLastChoiceBetweenLooks) {
+  AutoPlayer::reactionTime = 1;
+  pastStartLock();
+  const float x0 = heroX();
+  GameObject& target = ball({x0 + 10, 6});
+  int frames = 0;
+  for (; heroX() == x0 && frames < 90; ++frames) tick();
+  ASSERT_LE(frames, 61) << "he sets off at his next look";
+  target.transform().setPosition({x0 - 10, 6, -11});
+  const float x1 = heroX();
+  tickFor(0.5);
+  EXPECT_GT(heroX(), x1 + 1) << "still walking to where the ball was";
+}
+
 // A paused game switches the controls off, and the bot has no other way to act.
 TEST_F(AutoPlayerTest, ItPlaysOnlyThroughTheControls) {
   pastStartLock();
