@@ -19,6 +19,15 @@ std::uint64_t parseCount(const std::string& flag, const std::string& text) {
   return value;
 }
 
+float parseSeconds(const std::string& flag, const std::string& text) {
+  float value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || !(value >= 0) || value > 60) {
+    throw std::invalid_argument(flag + " expects seconds from 0 to 60, got \"" + text + "\"");
+  }
+  return value;
+}
+
 bool endsWithPng(const std::string& file) {
   const std::string suffix = ".png";
   if (file.size() <= suffix.size()) return false;
@@ -70,7 +79,7 @@ const char* Options::usage() {
   return "usage: quorl [--headless] [--scene NAME | --scene-file PATH] [--build main|classic]\n"
          "             [--frames N] [--seed N] [--dump FILE] [--dump-at F1,F2,...]\n"
          "             [--input FILE] [--record FILE | --replay FILE] [--screenshot FILE.png]\n"
-         "             [--data-dir DIR] [--log] [--autoplay]\n"
+         "             [--data-dir DIR] [--log] [--autoplay] [--autoplay-reaction SECONDS]\n"
          "             [--help]\n";
 }
 
@@ -118,6 +127,9 @@ Options Options::parse(const std::vector<std::string>& args) {
       o.log = true;
     } else if (flag == "--autoplay") {
       o.autoplay = true;
+    } else if (flag == "--autoplay-reaction") {
+      o.autoplay = true;
+      o.autoplayReaction = parseSeconds(flag, value());
     } else if (flag == "--help" || flag == "-h") {
       o.help = true;
     } else {

@@ -24,6 +24,8 @@ struct Options {
   std::string dataDir;
   bool log = false;
   bool autoplay = false;  // --autoplay: a simple player at the hero's controls
+  // --autoplay-reaction SECONDS: the same player, looking afresh only that often
+  float autoplayReaction = 0;
   bool help = false;
 
   // Throws std::invalid_argument with a message for the user.

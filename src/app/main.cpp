@@ -120,6 +120,7 @@ int run(const zapt::Options& given) {
     engine.loadScene(options.scene.empty() ? kFirstScene : options.scene);
   }
   DumpWriter dump(options);
+  AutoPlayer::reactionTime = options.autoplayReaction;
   // The bot joins each scene's hero once the scene is up, so it follows the game from level to level.
   const auto afterFrame = [&](std::uint64_t frame) {
     if (options.autoplay) AutoPlayer::attachToHero();

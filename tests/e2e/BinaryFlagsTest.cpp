@@ -83,10 +83,11 @@ const char* kAutoplayScene = R"({"name": "Autoplay", "objects": [
 
 TEST_F(BinaryFlagsTest, AutoplayWalksTheHeroUnderABallThroughItsControls) {
   std::ofstream(path("autoplay.json")) << kAutoplayScene;
-  for (const bool autoplay : {false, true}) {
-    const RunResult run = runQuorl(std::string("--headless --frames 150 --scene-file ") + path("autoplay.json") +
-                                   (autoplay ? " --autoplay" : "") + " --dump " + path("bot.json") +
-                                   " --data-dir " + path("data"));
+  for (const char* flag : {"", " --autoplay", " --autoplay-reaction 0.25"}) {
+    const bool autoplay = *flag != 0;
+    const RunResult run =
+        runQuorl(std::string("--headless --frames 150 --scene-file ") + path("autoplay.json") + flag +
+                 " --dump " + path("bot.json") + " --data-dir " + path("data"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const Json dump = readDump("bot.json");
     const Json& hero = objectAt(dump["frames"][0], "Quorl");
@@ -94,7 +95,7 @@ TEST_F(BinaryFlagsTest, AutoplayWalksTheHeroUnderABallThroughItsControls) {
     for (const Json& c : hero["components"]) hasBot = hasBot || c["type"] == "AutoPlayer";
     EXPECT_EQ(hasBot, autoplay);
     // The gun sits right of his centre, so he stands a little left of the ball.
-    EXPECT_NEAR(hero["position"][0].get<double>(), autoplay ? 8 - 0.66 : 0, 0.6) << autoplay;
+    EXPECT_NEAR(hero["position"][0].get<double>(), autoplay ? 8 - 0.66 : 0, 0.6) << flag;
   }
 }
 
@@ -158,6 +159,8 @@ TEST_F(BinaryFlagsTest, BadFlagsAndBadContentExitWithTwoAndOneClearMessage) {
       {"--bogus", "unknown flag \"--bogus\""},
       {"--frames ten", "--frames expects a whole number"},
       {"--scene", "--scene needs a value"},
+      {"--autoplay-reaction soon", "--autoplay-reaction expects seconds from 0 to 60"},
+      {"--autoplay-reaction -1", "--autoplay-reaction expects seconds from 0 to 60"},
       {"--headless --scene NoSuchScene --frames 1", "NoSuchScene"},
       {"--headless --frames 1 --scene-file FIXTURES/e2e/broken.json",
        "Cam/Lens: transform.position: expected a list"},

@@ -24,7 +24,8 @@ void Boss::clearBalls() {
 }
 
 void Boss::takeOwnParts() {
-  movimientoPelota = GetComponent<Animator>();
+  // The animator may sit on a child that carries the picture at its own scale.
+  movimientoPelota = gameObject().GetComponentInChildren<Animator>();
   audioSource = GetComponent<AudioSource>();
   // Without the referee the boss still fights; only the freezing of the balls at its death is lost.
   if (GameObject* startEnd = GameObject::Find(GameLogic::OBJECT_NAME))

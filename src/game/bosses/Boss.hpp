@@ -72,7 +72,10 @@ class Boss : public Enemy {
   void showLifeBar();
   void setBool(const char* parameter, bool value);
 
-  bool acceptsHit(const zapt::GameObject& shot) const { return !invulnerable && isHarmedBy(shot); }
+  // A boss already beaten takes no more hits, though its colliders last to the end of the frame.
+  bool acceptsHit(const zapt::GameObject& shot) const {
+    return life > 0 && !invulnerable && isHarmedBy(shot);
+  }
   // One life off, shown on the label and the bar, and the hit's points.
   void countHit();
   // While invulnerable, `timer` runs; past `tiempoInvulnerable` the boss can be hurt again.
