@@ -19,10 +19,14 @@ struct Options {
   std::set<std::uint64_t> dumpAt;
   std::string screenshotFile;  // --screenshot FILE.png: the last frame drawn
   std::string inputFile;       // --input FILE: scripted input events by frame
+  std::string recordFile;      // --record FILE: the seed, frame times and input of this run
+  std::string replayFile;      // --replay FILE: a recorded run played back
   std::string dataDir;
   std::string contentDir;  // --content-dir DIR; empty: the content folder beside the binary
   bool log = false;
   bool autoplay = false;  // --autoplay: a simple player at the hero's controls
+  // --autoplay-reaction SECONDS: the same player, looking afresh only that often
+  float autoplayReaction = 0;
   bool help = false;
 
   // Throws std::invalid_argument with a message for the user.

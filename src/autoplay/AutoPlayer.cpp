@@ -9,9 +9,11 @@
 #include "engine/core/Time.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
+#include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "game/balls/Pelota.hpp"
+#include "game/bosses/Boss.hpp"
 #include "game/bosses/Enemy.hpp"
 #include "game/flow/ProjectNames.hpp"
 #include "game/player/Controller.hpp"
@@ -43,6 +45,7 @@ constexpr float kCornerWeight = 8;
 constexpr float kMiddlePull = 0.02f;
 // The normal shot's box, so a ball grazed by its edge still counts as met.
 constexpr glm::vec2 kShotHalf{0.2f, 0.9f};
+constexpr float kTimeRounding = 1e-4f;
 // A ceiling gives a ball that was rising slowly at least this much speed down.
 constexpr float kCeilingPush = 1;
 }  // namespace
@@ -57,12 +60,20 @@ void AutoPlayer::attachToHero() {
 void AutoPlayer::Start() {
   controller = GetComponent<Controller>();
   player = GetComponent<Player>();
+  // The first frame is a look.
+  sinceLook = reactionTime;
+  goal = transform().position().x;
 }
 
 void AutoPlayer::Update() {
   if (!controller) return;
+  if (!looksNow()) {
+    walkTo(goal);
+    return;
+  }
   const View view = look();
-  walkTo(view.places[bestPlace(view)]);
+  goal = view.places[bestPlace(view)];
+  walkTo(goal);
   const float x = transform().position().x;
   for (size_t i = 0; i < view.balls.size(); ++i) {
     if (shotMeets(x, 0, view.balls[i], view.tracks[i]) > 0) {
@@ -97,19 +108,25 @@ size_t AutoPlayer::nearestPlace(const std::vector<float>& places, float x) {
 
 size_t AutoPlayer::stepCount() { return static_cast<size_t>(std::lround(LOOKAHEAD / LOOKAHEAD_STEP)); }
 
-// Balls already on their way out are no longer in play.
+// Balls already on their way out are no longer in play, and neither is a boss without a collider
+// (floating stunned, or dying): nothing touches him then, neither the hero nor a shot.
 std::vector<AutoPlayer::Seen> AutoPlayer::seeBalls() {
   std::vector<Seen> balls;
   for (const char* tag : kHarmfulTags) {
     for (const GameObject* ball : GameObject::FindGameObjectsWithTag(tag)) {
-      if (!ball->destroying()) balls.push_back(see(*ball));
+      if (!ball->destroying() && touchable(*ball)) balls.push_back(see(*ball));
     }
   }
   return balls;
 }
 
+bool AutoPlayer::touchable(const GameObject& ball) {
+  return std::ranges::any_of(ball.GetComponents<Collider2D>(),
+                             [](const Collider2D* c) { return !c->destroying(); });
+}
+
 AutoPlayer::Seen AutoPlayer::see(const GameObject& ball) {
-  const glm::vec2 at(ball.transform().position()), half = halfSize(ball);
+  const glm::vec2 at = centre(ball), half = halfSize(ball);
   Seen seen{at, glm::vec2(0), half, glm::vec2(0), false, 0, shotValue(ball, half)};
   if (const auto* body = ball.GetComponent<Rigidbody2D>()) {
     seen.velocity = body->velocity();
@@ -129,10 +146,23 @@ AutoPlayer::Seen AutoPlayer::see(const GameObject& ball) {
 // last of a line hops lowest, the hardest to get under later. The boss is worth most, his death
 // clears every ball and ends the stage.
 float AutoPlayer::shotValue(const GameObject& ball, glm::vec2 half) {
-  if (ball.CompareTag(tags::JEFE)) return kBossShotValue;
+  // A shielded boss is worth no more than any ball: the shot only sparks off him.
+  if (ball.CompareTag(tags::JEFE)) {
+    const auto* boss = ball.GetComponent<Boss>();
+    return boss && boss->invulnerable ? 1.0f : kBossShotValue;
+  }
   const auto* pelota = ball.GetComponent<Pelota>();
   if (pelota && pelota->Tamaño() <= Pelota::TAMAÑO_MINIMO) return kBurstShotValue;
   return std::max(1.0f, kShotWeight - half.x);
+}
+
+// A collider may sit off its object's centre, as the stink boss's does: it is the collider that
+// touches.
+glm::vec2 AutoPlayer::centre(const GameObject& object) {
+  const glm::vec2 at(object.transform().position());
+  const auto* collider = object.GetComponent<Collider2D>();
+  if (!collider) return at;
+  return at + collider->offset() * glm::vec2(object.transform().lossyScale());
 }
 
 glm::vec2 AutoPlayer::halfSize(const GameObject& object) {
@@ -358,6 +388,14 @@ float AutoPlayer::lockLeft() const {
   return static_cast<float>(std::max(0.0, left));
 }
 
+bool AutoPlayer::looksNow() {
+  sinceLook += static_cast<float>(Time::deltaTime());
+  // Frame times summed in single precision fall a hair short of a whole number of frames.
+  if (sinceLook + kTimeRounding < reactionTime) return false;
+  sinceLook = 0;
+  return true;
+}
+
 void AutoPlayer::walkTo(float place) {
   const float x = transform().position().x;
   if (std::fabs(place - x) <= UNDER_TOLERANCE) {
@@ -376,4 +414,5 @@ void AutoPlayer::hold(Move move) {
   if (move == Move::Left) controller->pushLeft();
 }
 
+ZAPT_CLASS_WIDE(AutoPlayer::reactionTime);
 ZAPT_COMPONENT(AutoPlayer);

@@ -41,6 +41,10 @@ class AutoPlayer : public zapt::Component {
   // A place is weighed as a stop: the hero stays there this long at least before walking on.
   static constexpr float MOVE_ON_AFTER = 0.3f;
 
+  // Seconds between looks; 0 looks every frame. Between looks he keeps walking to the place he last
+  // chose and does not fire, as a person at a person's pace does (`--autoplay-reaction`).
+  inline static float reactionTime = 0;
+
   // Adds one to the scene's hero if it has controls and no AutoPlayer yet.
   static void attachToHero();
 
@@ -92,8 +96,10 @@ class AutoPlayer : public zapt::Component {
   };
 
   static std::vector<Seen> seeBalls();
+  static bool touchable(const zapt::GameObject& ball);
   static Seen see(const zapt::GameObject& ball);
   static float shotValue(const zapt::GameObject& ball, glm::vec2 half);
+  static glm::vec2 centre(const zapt::GameObject& object);
   static glm::vec2 halfSize(const zapt::GameObject& object);
   static float floorLaunch(const zapt::GameObject& ball, glm::vec2 velocity, float gravityScale);
   Arena arena() const;
@@ -126,9 +132,14 @@ class AutoPlayer : public zapt::Component {
   float cornerPenalty(float place) const;
   // Seconds before the hero may walk again, after the start of the level or a hit.
   float lockLeft() const;
+  // Counts the frame's time; true when it is time for a fresh look.
+  bool looksNow();
   void walkTo(float place);
   void hold(Move move);
 
   zapt::Ref<Controller> controller;
   zapt::Ref<Player> player;
+  float sinceLook = 0;
+  // The place chosen at the last look.
+  float goal = 0;
 };

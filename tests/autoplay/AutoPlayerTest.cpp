@@ -115,6 +115,41 @@ TEST_F(AutoPlayerTest, ItGetsOutFromBetweenALowHopperAndTheBound) {
   EXPECT_TRUE(!hopper || heroX() < hopper->transform().position().x) << "still cornered";
 }
 
+// The stink boss floats to his burping spot with no collider at all: there is nothing to shoot.
+TEST_F(AutoPlayerTest, ItHoldsFireAtABossThatNothingCanTouch) {
+  pastStartLock();
+  GameObject& boss = make("Boss");
+  boss.setTag("Jefe");
+  boss.transform().setPosition({heroX() + AutoPlayer::AIM_OFFSET, 2, -11.82f});
+  tickFor(1);
+  EXPECT_FALSE(Controller::firtsTouch);
+}
+
+// What touches is the collider, wherever it sits on its object.
+TEST_F(AutoPlayerTest, ItAimsAtABallsColliderWhereverItSits) {
+  GameObject& target = ball({-4, 6});
+  target.GetComponent<CircleCollider2D>()->setOffset({8, 0});
+  tickFor(2.5);
+  EXPECT_LT(std::fabs(target.transform().position().x + 8 - (heroX() + AutoPlayer::AIM_OFFSET)), 1.2f);
+  EXPECT_TRUE(Controller::firtsTouch);
+}
+
+// At a person's pace he looks only every so often; in between he walks on to the place he chose,
+// even when the ball he went for has gone elsewhere.
+TEST_F(AutoPlayerTest, AtAPersonsPaceHeKeepsToHisLastChoiceBetweenLooks) {
+  AutoPlayer::reactionTime = 1;
+  pastStartLock();
+  const float x0 = heroX();
+  GameObject& target = ball({x0 + 10, 6});
+  int frames = 0;
+  for (; heroX() == x0 && frames < 90; ++frames) tick();
+  ASSERT_LE(frames, 61) << "he sets off at his next look";
+  target.transform().setPosition({x0 - 10, 6, -11});
+  const float x1 = heroX();
+  tickFor(0.5);
+  EXPECT_GT(heroX(), x1 + 1) << "still walking to where the ball was";
+}
+
 // A paused game switches the controls off, and the bot has no other way to act.
 TEST_F(AutoPlayerTest, ItPlaysOnlyThroughTheControls) {
   pastStartLock();

@@ -84,10 +84,11 @@ const char* kAutoplayScene = R"({"name": "Autoplay", "objects": [
 
 TEST_F(BinaryFlagsTest, AutoplayWalksTheHeroUnderABallThroughItsControls) {
   std::ofstream(path("autoplay.json")) << kAutoplayScene;
-  for (const bool autoplay : {false, true}) {
-    const RunResult run = runQuorl(std::string("--headless --frames 150 --scene-file ") + path("autoplay.json") +
-                                   (autoplay ? " --autoplay" : "") + " --dump " + path("bot.json") +
-                                   " --data-dir " + path("data"));
+  for (const char* flag : {"", " --autoplay", " --autoplay-reaction 0.25"}) {
+    const bool autoplay = *flag != 0;
+    const RunResult run =
+        runQuorl(std::string("--headless --frames 150 --scene-file ") + path("autoplay.json") + flag +
+                 " --dump " + path("bot.json") + " --data-dir " + path("data"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const Json dump = readDump("bot.json");
     const Json& hero = objectAt(dump["frames"][0], "Quorl");
@@ -95,7 +96,57 @@ TEST_F(BinaryFlagsTest, AutoplayWalksTheHeroUnderABallThroughItsControls) {
     for (const Json& c : hero["components"]) hasBot = hasBot || c["type"] == "AutoPlayer";
     EXPECT_EQ(hasBot, autoplay);
     // The gun sits right of his centre, so he stands a little left of the ball.
-    EXPECT_NEAR(hero["position"][0].get<double>(), autoplay ? 8 - 0.66 : 0, 0.6) << autoplay;
+    EXPECT_NEAR(hero["position"][0].get<double>(), autoplay ? 8 - 0.66 : 0, 0.6) << flag;
+  }
+}
+
+// The seed a run's log names, or "" when it names none.
+std::string loggedSeed(const std::string& output) {
+  const std::string mark = "Random seed ";
+  const size_t at = output.find(mark);
+  if (at == std::string::npos) return "";
+  const size_t from = at + mark.size();
+  return output.substr(from, output.find('\n', from) - from);
+}
+
+// Without --seed every start is a new game; the seed --log names replays it to the last object.
+TEST_F(BinaryFlagsTest, AnUnseededRunPlaysANewGameThatTheSeedItLogsReplays) {
+  // Past the spawner's first timed ball, which falls in a column of its own choosing.
+  const std::string stage = "--headless --scene Pantalla0 --frames 400 --data-dir " + path("data");
+  const RunResult first = runQuorl(stage + " --log --dump " + path("first.json"));
+  const RunResult second = runQuorl(stage + " --log --dump " + path("second.json"));
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  ASSERT_EQ(second.exitCode, 0) << second.output;
+  const std::string seed = loggedSeed(first.output);
+  ASSERT_FALSE(seed.empty()) << "--log names the seed";
+  EXPECT_NE(loggedSeed(second.output), seed) << "each start takes a seed of its own";
+
+  for (const char* replay : {"replay.json", "again.json"}) {
+    const RunResult run = runQuorl(stage + " --seed " + seed + " --dump " + path(replay));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+  }
+  EXPECT_EQ(readDump("replay.json"), readDump("first.json"));
+  EXPECT_EQ(readDump("again.json"), readDump("replay.json"));
+}
+
+struct ClosingCase {
+  const char* arguments;
+  const char* line;
+};
+
+// A headless run's last line names the scene it ended on and, on a level, how the level stands.
+TEST_F(BinaryFlagsTest, TheClosingLineNamesTheSceneAndOnALevelHowItEnded) {
+  const ClosingCase cases[] = {
+      {"--frames 10", "quorl: 10 frames, 0.166667 s of game time, ended on \"LoadingScreen\"\n"},
+      {"--scene Pantalla0 --frames 60", "ended on \"Pantalla0\": playing, 0 points, 3 hearts left\n"},
+      // A hero who never moves nor fires is worn down by the balls; the board is up 2 s later.
+      {"--scene Pantalla0 --seed 5 --frames 4000",
+       "ended on \"Pantalla0\": defeat, 0 points, 0 hearts left\n"},
+  };
+  for (const ClosingCase& c : cases) {
+    const RunResult run = runQuorl(std::string("--headless --data-dir ") + path("data") + " " + c.arguments);
+    ASSERT_EQ(run.exitCode, 0) << c.arguments << "\n" << run.output;
+    EXPECT_TRUE(run.output.ends_with(c.line)) << c.arguments << "\n" << run.output;
   }
 }
 
@@ -133,6 +184,8 @@ TEST_F(BinaryFlagsTest, BadFlagsAndBadContentExitWithTwoAndOneClearMessage) {
       {"--bogus", "unknown flag \"--bogus\""},
       {"--frames ten", "--frames expects a whole number"},
       {"--scene", "--scene needs a value"},
+      {"--autoplay-reaction soon", "--autoplay-reaction expects seconds from 0 to 60"},
+      {"--autoplay-reaction -1", "--autoplay-reaction expects seconds from 0 to 60"},
       {"--headless --scene NoSuchScene --frames 1", "NoSuchScene"},
       {"--headless --frames 1 --scene-file FIXTURES/e2e/broken.json",
        "Cam/Lens: transform.position: expected a list"},

@@ -15,6 +15,8 @@
 namespace zapt {
 
 namespace {
+constexpr float kDensest = 1e6f;
+
 // Places each shape it is handed on the body and makes it a fixture as `def` says.
 class FixtureMaker : public ShapeSink {
  public:
@@ -121,7 +123,8 @@ void Collider2D::build() {
   const PhysicsBody& holder = owner ? *owner->physicsBody() : *staticBody_;
   attached_ = owner;
   b2FixtureDef def;
-  def.density = density_;
+  // Box2D takes no negative density, and a huge one overflows the body's mass.
+  def.density = std::clamp(density_, 0.0f, kDensest);
   def.friction = material_.friction;
   def.restitution = material_.bounciness;
   def.restitutionThreshold = Physics2D::kRestitutionThreshold;

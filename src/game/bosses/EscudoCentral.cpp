@@ -3,20 +3,30 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/content/ComponentRegistry.hpp"
+#include "engine/core/GameTime.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/Collider2D.hpp"
-#include "game/bosses/Jefe_Bomba.hpp"
+#include "game/bosses/Boss.hpp"
 #include "game/flow/ProjectNames.hpp"
 
 using namespace zapt;
 
 namespace {
 const glm::quat kIdentity(1, 0, 0, 0);
+// The bosses whose invulnerability the shield shows, in the order it looks for them on the boss.
+constexpr const char* kShieldedBosses[] = {"JefeCentral", "Jefe_Bomba", "JefeFetido", "JefePincho"};
 }  // namespace
 
+Boss* EscudoCentral::shieldedBossOn(const GameObject& boss) {
+  for (const char* type : kShieldedBosses) {
+    if (auto* found = dynamic_cast<Boss*>(ComponentRegistry::findOn(boss, type))) return found;
+  }
+  return nullptr;
+}
+
 float EscudoCentral::limitOf(const GameObject& boss) {
-  if (const auto* bomba = boss.GetComponent<Jefe_Bomba>()) return bomba->tiempoInvulnerable;
-  return 0;
+  const Boss* shielded = shieldedBossOn(boss);
+  return shielded ? shielded->tiempoInvulnerable : 0;
 }
 
 void EscudoCentral::Start() {
@@ -35,13 +45,14 @@ void EscudoCentral::Update() {
   transform().setPosition({at.x, at.y, Z});
   if (!invulnerable) return;
   tiempo += Time::deltaTime();
-  if (tiempo > limitOf(*boss) - EARLY_END) end();
+  if (GameTime::after(tiempo, limitOf(*boss) - EARLY_END)) end();
 }
 
 void EscudoCentral::end() {
   invulnerable = false;
   tiempo = 0;
   Destroy(&gameObject());
+  if (Boss* shielded = boss ? shieldedBossOn(*boss) : nullptr) shielded->shieldEnded();
   if (explota) Instantiate(*explota, transform().position(), kIdentity);
 }
 

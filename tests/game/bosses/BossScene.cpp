@@ -34,8 +34,8 @@ BossScene::BossScene() {
   tick();
 }
 
-GameObject& BossScene::boss(glm::vec2 at) {
-  GameObject& copy = copyOf("bosses/Boss bomba", {at, -11.82f});
+GameObject& BossScene::boss(glm::vec2 at, const std::string& templatePath) {
+  GameObject& copy = copyOf(templatePath, {at, -11.82f});
   body(copy).setGravityScale(0);
   return copy;
 }

@@ -15,8 +15,9 @@ class BossScene : public BallScene {
  protected:
   BossScene();
 
-  // A copy of the bomb boss that hangs where it is put; its start runs on the next frame.
-  GameObject& boss(glm::vec2 at = {0, 3});
+  // A copy of a boss (the bomb boss unless told) that hangs where it is put; its start runs on the
+  // next frame.
+  GameObject& boss(glm::vec2 at = {0, 3}, const std::string& templatePath = "bosses/Boss bomba");
   // A copy of the stage-1 minion, hanging unless told otherwise.
   GameObject& minionAt(glm::vec2 at, float size = 1, bool hanging = true);
   // Every live minion, in creation order.

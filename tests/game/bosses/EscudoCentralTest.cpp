@@ -3,6 +3,7 @@
 #include "BossScene.hpp"
 #include "engine/content/Resources.hpp"
 #include "game/bosses/EscudoCentral.hpp"
+#include "game/bosses/JefeFetido.hpp"
 #include "game/bosses/Jefe_Bomba.hpp"
 
 namespace zapt::testing {
@@ -125,6 +126,14 @@ TEST_F(EscudoCentralTest, AFlyingBulletSparksOffTheShieldOnItsWayToTheBoss) {
   Instantiate(*Resources::Load<GameObject>("balaPeque"), {3, -6, -11}, glm::quat(1, 0, 0, 0));
   for (int i = 0; i < 60 && named("EscudoRebote(Clone)").empty(); ++i) tick();
   EXPECT_EQ(named("EscudoRebote(Clone)").size(), 1u);
+}
+
+TEST_F(EscudoCentralTest, ReadsTheBombBossBeforeTheStinkBossWhenAnObjectCarriesBoth) {
+  GameObject& both = make("Both");
+  both.AddComponent<JefeFetido>().tiempoInvulnerable = 4;
+  EXPECT_EQ(EscudoCentral::limitOf(both), 4) << "the stink boss alone";
+  both.AddComponent<Jefe_Bomba>().tiempoInvulnerable = 1;
+  EXPECT_EQ(EscudoCentral::limitOf(both), 1);
 }
 
 }  // namespace

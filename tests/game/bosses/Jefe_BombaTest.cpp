@@ -2,9 +2,8 @@
 #include <optional>
 
 #include "BossScene.hpp"
+#include "OneShots.hpp"
 #include "engine/anim/Animator.hpp"
-#include "engine/audio/AudioBackend.hpp"
-#include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioModule.hpp"
 #include "engine/content/Project.hpp"
 #include "engine/physics/Collider2D.hpp"
@@ -17,24 +16,6 @@
 
 namespace zapt::testing {
 namespace {
-
-// Writes down the sounds played over the sources' own clips.
-class OneShots : public AudioBackend {
- public:
-  std::vector<std::string> played;
-
-  void play(SourceId, const AudioClip&, double, bool) override {}
-  void pause(SourceId) override {}
-  void resume(SourceId) override {}
-  void stop(SourceId) override {}
-  void seek(SourceId, double) override {}
-  void setLoop(SourceId, bool) override {}
-  void playOneShot(SourceId, const AudioClip& clip, float volumeScale) override {
-    played.push_back(clip.path() + " at " + std::to_string(volumeScale));
-  }
-  void setVolume(SourceId, float) override {}
-  void setMute(SourceId, bool) override {}
-};
 
 class Jefe_BombaTest : public BossScene {
  protected:

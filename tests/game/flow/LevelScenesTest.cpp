@@ -11,7 +11,9 @@
 #include "game/balls/RandomGenerator.hpp"
 #include "game/flow/GameLogic.hpp"
 #include "game/flow/Pause.hpp"
+#include "game/flow/resetLevel.hpp"
 #include "game/player/Player.hpp"
+#include "game/score/Puntuacion.hpp"
 #include "support/EngineTest.hpp"
 
 namespace zapt::testing {
@@ -52,10 +54,19 @@ TEST_P(EveryLevelScene, LoadsAndPlaysAFewSecondsWithBallsBetweenItsWalls) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, EveryLevelScene, ::testing::Values("TestRange", "Pantalla0"));
+INSTANTIATE_TEST_SUITE_P(Scenes, EveryLevelScene, ::testing::Values("TestRange", "Pantalla0", "Pantalla1"));
 
-TEST_F(LevelScenesTest, TheFirstStageHoldsEverythingItsHeroAndRefereeLookFor) {
-  load("Pantalla0");
+struct StageCase {
+  const char* scene;
+  const char* music;
+  const char* boss;
+  int level, nex_level;
+};
+
+class EveryStage : public LevelScenesTest, public ::testing::WithParamInterface<StageCase> {};
+
+TEST_P(EveryStage, HoldsEverythingItsHeroAndRefereeLookForAndLeadsOnToTheNext) {
+  load(GetParam().scene);
   for (const char* name : {"Quorl", "PowerUp Source", "Quorl Source", "Weapon Source", "Item Source"}) {
     EXPECT_NE(GameObject::Find(name), nullptr) << name;
   }
@@ -63,16 +74,27 @@ TEST_F(LevelScenesTest, TheFirstStageHoldsEverythingItsHeroAndRefereeLookFor) {
   GameObject* board = anyTagged("pointsResult");
   ASSERT_NE(board, nullptr);
   EXPECT_FALSE(board->activeSelf());
+  auto* exits = board->GetComponent<resetLevel>();
+  ASSERT_NE(exits, nullptr);
+  EXPECT_EQ(exits->level, GetParam().level);
+  EXPECT_EQ(exits->nex_level, GetParam().nex_level);
   GameObject* music = GameObject::FindWithTag("puntuacion");
   ASSERT_NE(music, nullptr);
   auto* source = music->GetComponent<AudioSource>();
   ASSERT_NE(source, nullptr);
   EXPECT_TRUE(source->isPlaying());
-  EXPECT_EQ(source->clip()->path(), "music/stage1");
+  EXPECT_EQ(source->clip()->path(), GetParam().music);
+  auto* score = music->GetComponent<Puntuacion>();
+  ASSERT_TRUE(score && score->Boss);
+  EXPECT_EQ(score->Boss->name(), GetParam().boss);
   EXPECT_TRUE(Pause::stoped);
   ASSERT_NE(Camera::main(), nullptr);
   EXPECT_EQ(Camera::main()->orthographicSize, 13.5f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stages, EveryStage,
+                         ::testing::Values(StageCase{"Pantalla0", "music/stage1", "Boss bomba", 1, 2},
+                                           StageCase{"Pantalla1", "music/stage2", "Boss fetido", 2, 3}));
 
 TEST_F(LevelScenesTest, ATimePickUpFallingOnQuorlStopsTheBallsAndRunsTheCountdown) {
   load("Pantalla0");
