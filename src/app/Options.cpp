@@ -16,6 +16,15 @@ std::uint64_t parseCount(const std::string& flag, const std::string& text) {
   return value;
 }
 
+float parseSeconds(const std::string& flag, const std::string& text) {
+  float value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < 0) {
+    throw std::invalid_argument(flag + " expects seconds, 0 or more, got \"" + text + "\"");
+  }
+  return value;
+}
+
 bool endsWithPng(const std::string& file) {
   const std::string suffix = ".png";
   if (file.size() <= suffix.size()) return false;
@@ -43,7 +52,7 @@ const char* Options::usage() {
   return "usage: quorl [--headless] [--scene NAME | --scene-file PATH] [--build main|classic]\n"
          "             [--frames N] [--seed N] [--dump FILE] [--dump-at F1,F2,...]\n"
          "             [--input FILE] [--screenshot FILE.png] [--data-dir DIR] [--log] [--autoplay]\n"
-         "             [--help]\n";
+         "             [--autoplay-reaction SECONDS] [--help]\n";
 }
 
 Options Options::parse(const std::vector<std::string>& args) {
@@ -85,6 +94,8 @@ Options Options::parse(const std::vector<std::string>& args) {
       o.log = true;
     } else if (flag == "--autoplay") {
       o.autoplay = true;
+    } else if (flag == "--autoplay-reaction") {
+      o.autoplayReaction = parseSeconds(flag, value());
     } else if (flag == "--help" || flag == "-h") {
       o.help = true;
     } else {
@@ -94,6 +105,7 @@ Options Options::parse(const std::vector<std::string>& args) {
   if (!o.scene.empty() && !o.sceneFile.empty())
     throw std::invalid_argument("give --scene or --scene-file, not both");
   if (!o.dumpAt.empty() && o.dumpFile.empty()) throw std::invalid_argument("--dump-at needs --dump FILE");
+  if (o.autoplayReaction > 0 && !o.autoplay) throw std::invalid_argument("--autoplay-reaction needs --autoplay");
   if (o.headless && !o.screenshotFile.empty())
     throw std::invalid_argument("--screenshot needs a window, not --headless");
   return o;

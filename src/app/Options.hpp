@@ -22,6 +22,7 @@ struct Options {
   std::string dataDir;
   bool log = false;
   bool autoplay = false;  // --autoplay: a simple player at the hero's controls
+  float autoplayReaction = 0;  // --autoplay-reaction: seconds between its looks (0: every frame)
   bool help = false;
 
   // Throws std::invalid_argument with a message for the user.

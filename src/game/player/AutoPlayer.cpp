@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/anim/Animator.hpp"
 #include "engine/content/ComponentRegistry.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
@@ -12,7 +13,10 @@
 #include "engine/physics/Physics2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "game/balls/Pelota.hpp"
+#include "game/bosses/Catapulta.hpp"
 #include "game/bosses/Enemy.hpp"
+#include "game/bosses/JefeAsedio.hpp"
+#include "game/bosses/fireball.hpp"
 #include "game/player/Controller.hpp"
 #include "game/player/Player.hpp"
 #include "game/weapons/bala.hpp"
@@ -47,12 +51,16 @@ constexpr float kMiddlePull = 0.02f;
 constexpr glm::vec2 kShotHalf{0.2f, 0.9f};
 // A ceiling gives a ball that was rising slowly at least this much speed down.
 constexpr float kCeilingPush = 1;
+// The catapult's throw, as its animation carries the rock.
+constexpr const char* kThrowState = "lanza";
+constexpr const char* kRockPath = "Roca";
+constexpr float kRockRadius = 0.7f;
 }  // namespace
 
-void AutoPlayer::attachToHero() {
+void AutoPlayer::attachToHero(float reaction) {
   GameObject* hero = GameObject::FindWithTag("Player");
   if (hero && hero->GetComponent<Controller>() && !hero->GetComponent<AutoPlayer>()) {
-    hero->AddComponent<AutoPlayer>();
+    hero->AddComponent<AutoPlayer>().reaction = reaction;
   }
 }
 
@@ -63,14 +71,21 @@ void AutoPlayer::Start() {
 
 void AutoPlayer::Update() {
   if (!controller) return;
+  if (Time::time() >= nextLook) {
+    decide();
+    nextLook = Time::time() + reaction;
+  }
+  hold(held);
+  if (firing) controller->Shoot();
+}
+
+void AutoPlayer::decide() {
   const View view = look();
   walkTo(view.places[bestPlace(view)]);
   const float x = transform().position().x;
-  for (size_t i = 0; i < view.balls.size(); ++i) {
-    if (shotMeets(x, 0, view.balls[i], view.tracks[i]) > 0) {
-      controller->Shoot();
-      break;
-    }
+  firing = rockMeetsBoss();
+  for (size_t i = 0; i < view.balls.size() && !firing; ++i) {
+    firing = shotMeets(x, 0, view.balls[i], view.tracks[i]) > 0;
   }
 }
 
@@ -110,9 +125,23 @@ std::vector<AutoPlayer::Seen> AutoPlayer::seeBalls() {
   return balls;
 }
 
+// Where its collider is: the siege boss's body sits below his own position.
 AutoPlayer::Seen AutoPlayer::see(const GameObject& ball) {
-  const glm::vec2 at(ball.transform().position()), half = halfSize(ball);
+  glm::vec2 at(ball.transform().position());
+  if (const auto* circle = ball.GetComponent<CircleCollider2D>())
+    at += circle->offset() * glm::vec2(ball.transform().lossyScale());
+  const glm::vec2 half = halfSize(ball);
   Seen seen{at, glm::vec2(0), half, glm::vec2(0), false, 0, shotValue(ball, half)};
+  // A fireball slides its fixed step every frame.
+  const double frame = Time::deltaTime();
+  if (const auto* flame = ball.GetComponent<fireball>(); flame && frame > 0) {
+    seen.velocity = glm::vec2(flame->x, -flame->y) / static_cast<float>(frame);
+    return seen;
+  }
+  if (const auto* siege = ball.GetComponent<JefeAsedio>(); siege && siege->isAirborne()) {
+    seeDrop(*siege, seen);
+    return seen;
+  }
   if (const auto* body = ball.GetComponent<Rigidbody2D>()) {
     seen.velocity = body->velocity();
     // Only the physics' own bodies fall and bounce; a kinematic one goes where it is sent, and a
@@ -127,10 +156,20 @@ AutoPlayer::Seen AutoPlayer::see(const GameObject& ball) {
   return seen;
 }
 
+void AutoPlayer::seeDrop(const JefeAsedio& boss, Seen& seen) {
+  const GameObject* shadow = boss.sombraEnMovimiento.get();
+  // Crouching he has not left yet: he goes up where he is.
+  if (!shadow) return;
+  seen.half = glm::vec2(JefeAsedio::COLLIDER_RADIUS, kFar);
+  seen.position.x = shadow->transform().position().x;
+}
+
 // Smaller balls are worth more than big ones, and one that bursts most: its line ends there, and the
 // last of a line hops lowest, the hardest to get under later. The boss is worth most, his death
 // clears every ball and ends the stage.
 float AutoPlayer::shotValue(const GameObject& ball, glm::vec2 half) {
+  // Shots only spark off the siege boss's armour.
+  if (ball.GetComponent<JefeAsedio>()) return 0;
   if (ball.CompareTag(kBossTag)) return kBossShotValue;
   const auto* pelota = ball.GetComponent<Pelota>();
   if (pelota && pelota->Tamaño() <= Pelota::TAMAÑO_MINIMO) return kBurstShotValue;
@@ -360,12 +399,42 @@ float AutoPlayer::lockLeft() const {
   return static_cast<float>(std::max(0.0, left));
 }
 
+// Follows the throw's own keys against the boss's flight, step by step.
+bool AutoPlayer::rockMeetsBoss() const {
+  const auto catapults = Scene::current()->componentsOf<Catapulta>();
+  const GameObject* boss = GameObject::FindWithTag(kBossTag);
+  const auto* siege = boss ? boss->GetComponent<JefeAsedio>() : nullptr;
+  if (catapults.empty() || !catapults[0]->isLoaded() || !siege || siege->isAirborne()) return false;
+  const auto* animator = catapults[0]->GetComponent<Animator>();
+  const AnimatorController* controller = animator ? animator->controller() : nullptr;
+  const int state = controller ? controller->stateIndex(kThrowState) : -1;
+  if (state < 0) return false;
+  const AnimatorController::State& thrown = controller->states[static_cast<size_t>(state)];
+  const AnimationTrack *alongX = nullptr, *alongY = nullptr;
+  for (const AnimationTrack& track : thrown.tracks) {
+    if (track.path != kRockPath) continue;
+    if (track.property == AnimationTrack::Property::PositionX) alongX = &track;
+    if (track.property == AnimationTrack::Property::PositionY) alongY = &track;
+  }
+  if (!alongX || !alongY) return false;
+  const Seen seen = see(*boss);
+  const Track track = follow(seen, arena());
+  const glm::vec2 from(catapults[0]->transform().position());
+  for (size_t step = 1; step < track.size(); ++step) {
+    const double t = static_cast<double>(step) * LOOKAHEAD_STEP;
+    if (t > thrown.length()) break;
+    const glm::vec2 rock = from + glm::vec2(alongX->valueAt(t), alongY->valueAt(t));
+    if (glm::length(rock - track[step]) < seen.half.x + kRockRadius) return true;
+  }
+  return false;
+}
+
 void AutoPlayer::walkTo(float place) {
   const float x = transform().position().x;
   if (std::fabs(place - x) <= UNDER_TOLERANCE) {
-    hold(Move::None);
+    held = Move::None;
   } else {
-    hold(place > x ? Move::Right : Move::Left);
+    held = place > x ? Move::Right : Move::Left;
   }
 }
 
@@ -378,4 +447,4 @@ void AutoPlayer::hold(Move move) {
   if (move == Move::Left) controller->pushLeft();
 }
 
-ZAPT_COMPONENT(AutoPlayer);
+ZAPT_COMPONENT(AutoPlayer, FIELD(reaction));

@@ -11,6 +11,7 @@ class GameObject;
 }  // namespace zapt
 
 class Controller;
+class JefeAsedio;
 class Player;
 
 // A player for unattended runs (`quorl --autoplay`). Each frame it follows every ball's flight some
@@ -41,8 +42,12 @@ class AutoPlayer : public zapt::Component {
   // A place is weighed as a stop: the hero stays there this long at least before walking on.
   static constexpr float MOVE_ON_AFTER = 0.3f;
 
-  // Adds one to the scene's hero if it has controls and no AutoPlayer yet.
-  static void attachToHero();
+  // Adds one to the scene's hero if it has controls and no AutoPlayer yet; it looks again every
+  // `reaction` seconds, every frame at 0.
+  static void attachToHero(float reaction = 0);
+
+  // Seconds between two looks; in between the hands keep doing what they did.
+  float reaction = 0;
 
   void Start() override;
   void Update() override;
@@ -92,6 +97,9 @@ class AutoPlayer : public zapt::Component {
   };
 
   static std::vector<Seen> seeBalls();
+  // The siege boss in the air is seen where his shadow lies, as a column from the floor up: he comes
+  // down there.
+  static void seeDrop(const JefeAsedio& boss, Seen& seen);
   static Seen see(const zapt::GameObject& ball);
   static float shotValue(const zapt::GameObject& ball, glm::vec2 half);
   static glm::vec2 halfSize(const zapt::GameObject& object);
@@ -126,9 +134,15 @@ class AutoPlayer : public zapt::Component {
   float cornerPenalty(float place) const;
   // Seconds before the hero may walk again, after the start of the level or a hit.
   float lockLeft() const;
+  // The loaded catapult's rock, thrown now, would meet the boss on his way.
+  bool rockMeetsBoss() const;
+  void decide();
   void walkTo(float place);
   void hold(Move move);
 
   zapt::Ref<Controller> controller;
   zapt::Ref<Player> player;
+  Move held = Move::None;
+  bool firing = false;
+  double nextLook = 0;
 };
