@@ -38,12 +38,10 @@ constexpr float kCrouchFor = 1;
 constexpr float kShadowGrowsFor = 3.2f;
 constexpr float kAimFrom = 3.3f;
 constexpr float kAimUntil = 3.4f;
-constexpr float kDropFrom = 4;
 constexpr float kStunFor = 4;
 constexpr float kRockRecovery = 1.1f;
-// Per frame: the rise, the drop, and the shadow's growth while it follows the hero.
+// Per frame: the rise and the shadow's growth while it follows the hero.
 constexpr float kRiseStep = 1;
-constexpr float kDropStep = 3;
 constexpr float kShadowGrowth = 0.04f;
 constexpr float kShadowStartWidth = 1.2f;
 // Above this he is out of sight; below the first he has landed, below the second his collider
@@ -63,7 +61,7 @@ bool isHeroShot(const GameObject& object) {
 
 void JefeAsedio::Start() {
   isShowing = true;
-  movimientoPelota = GetComponentInChildren<Animator>();
+  movimientoPelota = gameObject().GetComponentInChildren<Animator>();
   audioSource = GetComponent<AudioSource>();
   setBool("idle", true);
   RandomGenerator::setStatus(false);
@@ -225,7 +223,7 @@ void JefeAsedio::fall() {
       sombraEnMovimiento->transform().setPosition({heroX, ground.y, ground.z});
     }
   }
-  if (longerThan(tiempo, kDropFrom) && cae) transform().Translate({0, -kDropStep, 0}, Space::World);
+  if (longerThan(tiempo, DROP_FROM) && cae) transform().Translate({0, -DROP_STEP, 0}, Space::World);
 }
 
 void JefeAsedio::trackHero(float heroX) {

@@ -22,6 +22,9 @@ class JefeAsedio : public Enemy {
   static constexpr int UNLOCKED_LEVEL = 4;
   static constexpr int WAVE = 3;
   static constexpr float BOUNCE_HEIGHT = -13;
+  // His fall from the top: from this second of it he drops this far every frame.
+  static constexpr float DROP_FROM = 4;
+  static constexpr float DROP_STEP = 3;
   // The collider he gets back after a leap or a rock hit.
   static constexpr glm::vec2 COLLIDER_OFFSET{0.08f, -2.98f};
   static constexpr float COLLIDER_RADIUS = 3.47f;

@@ -16,7 +16,7 @@ class fireballs_asedio : public zapt::Component {
   void Update() override;
 
  private:
-  void drop() const;
+  void drop();
 
   float tiempo = 0;
 };

@@ -24,6 +24,11 @@ CircleCollider2D* roca::collider() const {
 }
 
 void roca::Update() {
+  if (hitBoss) {
+    hitBoss = false;
+    gameObject().SetActive(false);
+    return;
+  }
   if (!collider() && Catapulta::activaRoca) {
     addCollider();
     Catapulta::activaRoca = false;
@@ -41,9 +46,10 @@ void roca::addCollider() {
   circle.setRadius(radius);
 }
 
+// Put away in this frame's update, back in the bucket at the next load. Not at once: a rock that
+// leaves the physics in its own contact handler would keep the boss from hearing of the hit.
 void roca::OnCollisionEnter2D(const Collision2D& collision) {
-  // Back in the bucket at the next load.
-  if (collision.gameObject().CompareTag("Jefe")) gameObject().SetActive(false);
+  if (collision.gameObject().CompareTag("Jefe")) hitBoss = true;
 }
 
 ZAPT_COMPONENT(roca, FIELD(mat), FIELD(offset), FIELD(radius));

@@ -24,4 +24,6 @@ class roca : public zapt::Component {
  private:
   zapt::CircleCollider2D* collider() const;
   void addCollider();
+
+  bool hitBoss = false;
 };

@@ -160,8 +160,15 @@ void AutoPlayer::seeDrop(const JefeAsedio& boss, Seen& seen) {
   const GameObject* shadow = boss.sombraEnMovimiento.get();
   // Crouching he has not left yet: he goes up where he is.
   if (!shadow) return;
-  seen.half = glm::vec2(JefeAsedio::COLLIDER_RADIUS, kFar);
-  seen.position.x = shadow->transform().position().x;
+  // He comes down on his shadow, from the fourth second of his fall, a fixed step a frame: he is
+  // seen as that far above where he is for every second still to wait.
+  const double frame = Time::deltaTime();
+  const float speed = frame > 0 ? JefeAsedio::DROP_STEP / static_cast<float>(frame) : kFar;
+  const float wait = std::max(0.0f, JefeAsedio::DROP_FROM - boss.getTiempo());
+  seen.half = glm::vec2(JefeAsedio::COLLIDER_RADIUS);
+  seen.position = {shadow->transform().position().x,
+                   boss.transform().position().y + JefeAsedio::COLLIDER_OFFSET.y + speed * wait};
+  seen.velocity = {0, -speed};
 }
 
 // Smaller balls are worth more than big ones, and one that bursts most: its line ends there, and the
@@ -406,10 +413,10 @@ bool AutoPlayer::rockMeetsBoss() const {
   const auto* siege = boss ? boss->GetComponent<JefeAsedio>() : nullptr;
   if (catapults.empty() || !catapults[0]->isLoaded() || !siege || siege->isAirborne()) return false;
   const auto* animator = catapults[0]->GetComponent<Animator>();
-  const AnimatorController* controller = animator ? animator->controller() : nullptr;
-  const int state = controller ? controller->stateIndex(kThrowState) : -1;
+  const AnimatorController* moves = animator ? animator->controller() : nullptr;
+  const int state = moves ? moves->stateIndex(kThrowState) : -1;
   if (state < 0) return false;
-  const AnimatorController::State& thrown = controller->states[static_cast<size_t>(state)];
+  const AnimatorController::State& thrown = moves->states[static_cast<size_t>(state)];
   const AnimationTrack *alongX = nullptr, *alongY = nullptr;
   for (const AnimationTrack& track : thrown.tracks) {
     if (track.path != kRockPath) continue;

@@ -97,8 +97,7 @@ class AutoPlayer : public zapt::Component {
   };
 
   static std::vector<Seen> seeBalls();
-  // The siege boss in the air is seen where his shadow lies, as a column from the floor up: he comes
-  // down there.
+  // The siege boss in the air is seen coming down on his shadow when he will.
   static void seeDrop(const JefeAsedio& boss, Seen& seen);
   static Seen see(const zapt::GameObject& ball);
   static float shotValue(const zapt::GameObject& ball, glm::vec2 half);

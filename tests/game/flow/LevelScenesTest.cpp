@@ -52,7 +52,7 @@ TEST_P(EveryLevelScene, LoadsAndPlaysAFewSecondsWithBallsBetweenItsWalls) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, EveryLevelScene, ::testing::Values("TestRange", "Pantalla0"));
+INSTANTIATE_TEST_SUITE_P(Scenes, EveryLevelScene, ::testing::Values("TestRange", "Pantalla0", "Pantalla2"));
 
 TEST_F(LevelScenesTest, TheFirstStageHoldsEverythingItsHeroAndRefereeLookFor) {
   load("Pantalla0");
