@@ -103,6 +103,19 @@ TEST_F(CatapultaTest, ThreeMissesEndTheSeriesAndCallANewWave) {
   EXPECT_EQ(label().color, JefeAsedio::SHIELDED_COLOUR);
 }
 
+TEST_F(CatapultaTest, AThrownRockThatMeetsTheSiegeBossHurtsHimAndIsPutAway) {
+  loadUp();
+  // Where the throw passes about a third of a second after it leaves the bucket.
+  GameObject& boss = siegeBoss({-9, 8.5f});
+  tick();
+  const int life = Enemy::life;
+  catapult().Disparar();
+  for (int i = 0; i < 60 && rock().activeSelf(); ++i) tick();
+  EXPECT_FALSE(rock().activeSelf());
+  EXPECT_EQ(Enemy::life, life - 1);
+  EXPECT_TRUE(boss.GetComponent<JefeAsedio>()->recibeGolpe);
+}
+
 TEST_F(CatapultaTest, AfterARockHitTheSeriesEndsAtTheNextThrow) {
   loadUp();
   Catapulta::maxShoot = Catapulta::REPEATS + 1;
