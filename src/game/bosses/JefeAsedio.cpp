@@ -2,7 +2,6 @@
 
 #include <array>
 #include <glm/gtc/quaternion.hpp>
-#include <string>
 
 #include "engine/content/ComponentRegistry.hpp"
 #include "engine/content/ShownField.hpp"
@@ -12,13 +11,9 @@
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Collision2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "engine/services/Prefs.hpp"
 #include "engine/services/Random.hpp"
-#include "engine/ui/Image.hpp"
-#include "game/balls/RandomGenerator.hpp"
 #include "game/bosses/CargaCatapulta.hpp"
 #include "game/bosses/Catapulta.hpp"
-#include "game/score/Puntuacion.hpp"
 
 using namespace zapt;
 
@@ -59,35 +54,24 @@ bool isHeroShot(const GameObject& object) {
 }
 }  // namespace
 
+// Shots never hurt him: only the catapult's rocks do, as collisions.
+JefeAsedio::JefeAsedio() : Boss(BossRules{LIFE, POINTS_PER_HIT, FILL_PER_HIT, UNLOCKED_LEVEL, {}, SHIELDED_COLOUR}) {}
+
 void JefeAsedio::Start() {
   isShowing = true;
+  takeOwnParts();
+  // His sprite and its animator sit on a child, level with his body's collider.
   movimientoPelota = gameObject().GetComponentInChildren<Animator>();
-  audioSource = GetComponent<AudioSource>();
   setBool("idle", true);
-  RandomGenerator::setStatus(false);
+  stopSpawner();
   numeroMinions = WAVE;
-  life = LIFE;
   maxCharge = true;
-  fillLifeBar = 1;
-  showLifeBar(SHIELDED_COLOUR);
+  showLifeBar();
   if (CargaCatapulta::carga) CargaCatapulta::carga->SetActive(true);
-}
-
-void JefeAsedio::showLifeBar(Color colour) {
-  // A scene without a life bar fights on without one.
-  if (!Puntuacion::lifebar) return;
-  Puntuacion::lifebar->SetActive(true);
-  puntuacion = Puntuacion::lifebar->GetComponent<Text>();
-  if (puntuacion) puntuacion->text = std::to_string(life);
-  colourLabel(colour);
 }
 
 void JefeAsedio::colourLabel(Color colour) {
   if (puntuacion) puntuacion->color = colour;
-}
-
-void JefeAsedio::setBool(const char* parameter, bool value) {
-  if (movimientoPelota) movimientoPelota->SetBool(parameter, value);
 }
 
 void JefeAsedio::play(AudioClip* clip, float volume) {
@@ -129,10 +113,9 @@ void JefeAsedio::dropMinion() {
 
 bool JefeAsedio::recoverFromRock() {
   if (!recibeGolpe) return false;
-  removeBodyAndCollider();
+  removeBody();
   if (longerThan(tiempo, kRockRecovery)) {
-    addBody();
-    addCollider();
+    getUp();
     tiempo = 0;
     newWave();
   }
@@ -171,7 +154,7 @@ void JefeAsedio::followJumpCycle() {
 void JefeAsedio::leap() {
   setBool("presalto", true);
   tiempo = 0;
-  removeBodyAndCollider();
+  removeBody();
   play(sonidoEntrada);
   presalto = true;
 }
@@ -240,13 +223,12 @@ GameObject* JefeAsedio::hero() const { return GameObject::FindWithTag("Player");
 void JefeAsedio::landWhereDue() {
   if (transform().position().y >= kColliderBackBelow || !addcollider) return;
   addcollider = false;
-  if (!hasCollider()) {
-    addCollider();
-    if (sombraEnMovimiento) Destroy(sombraEnMovimiento.get());
-    const glm::vec3 at = transform().position();
-    if (efecto_caida) Instantiate(*efecto_caida, {at.x, at.y, kDustZ}, kIdentity);
-  }
-  if (!hasBody()) addBody();
+  // His body and collider leave and come back together.
+  if (hasCollider()) return;
+  getUp();
+  if (sombraEnMovimiento) Destroy(sombraEnMovimiento.get());
+  const glm::vec3 at = transform().position();
+  if (efecto_caida) Instantiate(*efecto_caida, {at.x, at.y, kDustZ}, kIdentity);
 }
 
 void JefeAsedio::endStun() {
@@ -266,30 +248,13 @@ void JefeAsedio::openCatapultPhase() {
   colourLabel(OPEN_COLOUR);
 }
 
-// Colliders and bodies being removed this frame no longer count.
+// A collider being removed this frame no longer counts.
 bool JefeAsedio::hasCollider() const {
   auto* circle = GetComponent<CircleCollider2D>();
   return circle && !circle->destroying();
 }
 
-bool JefeAsedio::hasBody() const {
-  auto* body = GetComponent<Rigidbody2D>();
-  return body && !body->destroying();
-}
-
-void JefeAsedio::addCollider() {
-  auto& circle = gameObject().AddComponent<CircleCollider2D>();
-  circle.setSharedMaterial(mat);
-  circle.setOffset(COLLIDER_OFFSET);
-  circle.setRadius(COLLIDER_RADIUS);
-}
-
-void JefeAsedio::addBody() { gameObject().AddComponent<Rigidbody2D>(); }
-
-void JefeAsedio::removeBodyAndCollider() {
-  if (hasBody()) Destroy(GetComponent<Rigidbody2D>());
-  if (hasCollider()) Destroy(GetComponent<CircleCollider2D>());
-}
+void JefeAsedio::getUp() { restoreBody(mat, COLLIDER_OFFSET, COLLIDER_RADIUS); }
 
 void JefeAsedio::OnCollisionEnter2D(const Collision2D& collision) {
   Enemy::OnCollisionEnter2D(collision);
@@ -312,11 +277,7 @@ void JefeAsedio::takeRock() {
   play(sonidoGolpeCatapulta, 1);
   recibeGolpe = true;
   tiempo = 0;
-  life -= 1;
-  if (puntuacion) puntuacion->text = std::to_string(life);
-  fillLifeBar -= FILL_PER_HIT;
-  Puntuacion::add_puntos(POINTS_PER_HIT);
-  showHitOnLifeBar();
+  countHit();
   colourLabel(SHIELDED_COLOUR);
   if (life != 0) {
     setBool("muerte", true);
@@ -326,22 +287,12 @@ void JefeAsedio::takeRock() {
   }
 }
 
-void JefeAsedio::showHitOnLifeBar() {
-  if (!Puntuacion::lifebar) return;
-  if (auto* fill = Puntuacion::lifebar->GetComponentInChildren<Image>()) fill->setFillAmount(fillLifeBar);
-}
-
 // The balls are left alone and the life bar stays, at 0: the corpse's fall ends the stage.
 void JefeAsedio::die() {
-  unlockNextStage();
+  unlockLevel();
   const glm::vec3 at = transform().position();
   if (Muerte) Instantiate(*Muerte, {at.x, at.y, Muerte->transform().position().z}, kIdentity);
   Destroy(&gameObject());
-}
-
-void JefeAsedio::unlockNextStage() {
-  // Progress only ever goes up: beating this boss again leaves later stages unlocked.
-  if (Prefs::GetInt("Level", 0) <= UNLOCKED_LEVEL - 1) Prefs::SetInt("Level", UNLOCKED_LEVEL);
 }
 
 void JefeAsedio::OnTriggerEnter2D(Collider2D& other) {
@@ -354,7 +305,7 @@ void JefeAsedio::OnTriggerEnter2D(Collider2D& other) {
 }
 
 ZAPT_CLASS_WIDE(JefeAsedio::recibeGolpe, JefeAsedio::numeroMinions, JefeAsedio::isShowing,
-                JefeAsedio::maxCharge, JefeAsedio::puntuacion);
+                JefeAsedio::maxCharge);
 ZAPT_COMPONENT_EXTENDS(JefeAsedio, Enemy, FIELD(mat), FIELD(Muerte), FIELD(minions), FIELD(sonidoEntrada),
                        FIELD(sonidoFalla), FIELD(sonidoGolpeCatapulta), FIELD(efecto_caida), FIELD(sombra),
                        FIELD(efecto_bala_rota), SHOWN(tiempo, getTiempo), SHOWN(fillLifeBar, getFillLifeBar),

@@ -6,14 +6,13 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/physics/PhysicsMaterial2D.hpp"
-#include "engine/ui/Text.hpp"
-#include "game/bosses/Enemy.hpp"
+#include "game/bosses/Boss.hpp"
 
 // The boss of "battlefield": a knight whose armour shots only spark off. He drops waves of three
 // minions; once a wave is cleared the catapult comes out, and three of its rocks beat him. Every
 // ten seconds he crouches, leaps off the top of the screen, follows Quorl as a growing shadow,
 // drops where Quorl stood and lies stunned for four seconds.
-class JefeAsedio : public Enemy {
+class JefeAsedio : public Boss {
  public:
   static constexpr int LIFE = 3;
   static constexpr int POINTS_PER_HIT = 100;
@@ -36,7 +35,6 @@ class JefeAsedio : public Enemy {
   inline static int numeroMinions = 0;
   inline static bool isShowing = false;
   inline static bool maxCharge = false;
-  inline static zapt::Ref<zapt::Text> puntuacion;
 
   // Scene-editor fields.
   zapt::PhysicsMaterial2D mat;
@@ -49,8 +47,9 @@ class JefeAsedio : public Enemy {
   zapt::Ref<zapt::GameObject> sombra;
   zapt::Ref<zapt::GameObject> efecto_bala_rota;
 
-  zapt::Ref<zapt::Animator> movimientoPelota;
   zapt::Ref<zapt::GameObject> sombraEnMovimiento;
+
+  JefeAsedio();
 
   // The charge bar shown again, empty, for a new wave.
   static void showChargeBar();
@@ -88,20 +87,11 @@ class JefeAsedio : public Enemy {
   void die();
   void touchedHero();
 
-  // The steps every boss shares: its life bar, points, the unlocked stage, the stopped spawner.
-  void showLifeBar(zapt::Color colour);
-  void showHitOnLifeBar();
   static void colourLabel(zapt::Color colour);
-  static void unlockNextStage();
-
   zapt::GameObject* hero() const;
   bool hasCollider() const;
-  bool hasBody() const;
-  void addCollider();
-  void addBody();
-  void removeBodyAndCollider();
+  void getUp();
   void play(zapt::AudioClip* clip, float volume = 1);
-  void setBool(const char* parameter, bool value);
 
   float tiempo = 0;
   bool presalto = false;
@@ -110,6 +100,4 @@ class JefeAsedio : public Enemy {
   bool aturdido = false;
   bool addcollider = false;
   float x = -18;
-  zapt::Ref<zapt::AudioSource> audioSource;
-  float fillLifeBar = 1;
 };
