@@ -105,7 +105,8 @@ Options Options::parse(const std::vector<std::string>& args) {
   if (!o.scene.empty() && !o.sceneFile.empty())
     throw std::invalid_argument("give --scene or --scene-file, not both");
   if (!o.dumpAt.empty() && o.dumpFile.empty()) throw std::invalid_argument("--dump-at needs --dump FILE");
-  if (o.autoplayReaction > 0 && !o.autoplay) throw std::invalid_argument("--autoplay-reaction needs --autoplay");
+  if (o.autoplayReaction > 0 && !o.autoplay)
+    throw std::invalid_argument("--autoplay-reaction needs --autoplay");
   if (o.headless && !o.screenshotFile.empty())
     throw std::invalid_argument("--screenshot needs a window, not --headless");
   return o;

@@ -21,7 +21,7 @@ struct Options {
   std::string inputFile;       // --input FILE: scripted input events by frame
   std::string dataDir;
   bool log = false;
-  bool autoplay = false;  // --autoplay: a simple player at the hero's controls
+  bool autoplay = false;       // --autoplay: a simple player at the hero's controls
   float autoplayReaction = 0;  // --autoplay-reaction: seconds between its looks (0: every frame)
   bool help = false;
 

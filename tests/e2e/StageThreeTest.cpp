@@ -28,10 +28,11 @@ const Json* find(const Json& frame, const std::string& path) {
 
 TEST(StageThreeTest, TheSimplePlayerBeatsTheSiegeBossWithRocksAndTheProgressIsStored) {
   ScratchFolder scratch;
-  const RunResult run = runQuorl("--headless --autoplay --scene Pantalla2 --seed " + std::to_string(kSeed) +
-                                 " --frames " + std::to_string(kEnd) + " --data-dir " +
-                                 (scratch / "data").string() + " --dump " + (scratch / "dump.json").string() +
-                                 " --dump-at " + std::to_string(kAfterTrackEnds) + "," + std::to_string(kEnd));
+  const RunResult run =
+      runQuorl("--headless --autoplay --scene Pantalla2 --seed " + std::to_string(kSeed) + " --frames " +
+               std::to_string(kEnd) + " --data-dir " + (scratch / "data").string() + " --dump " +
+               (scratch / "dump.json").string() + " --dump-at " + std::to_string(kAfterTrackEnds) + "," +
+               std::to_string(kEnd));
   ASSERT_EQ(run.exitCode, 0) << run.output;
   std::ifstream in(scratch / "dump.json");
   const Json frames = Json::parse(in)["frames"];

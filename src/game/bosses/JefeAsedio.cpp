@@ -55,7 +55,8 @@ bool isHeroShot(const GameObject& object) {
 }  // namespace
 
 // Shots never hurt him: only the catapult's rocks do, as collisions.
-JefeAsedio::JefeAsedio() : Boss(BossRules{LIFE, POINTS_PER_HIT, FILL_PER_HIT, UNLOCKED_LEVEL, {}, SHIELDED_COLOUR}) {}
+JefeAsedio::JefeAsedio()
+    : Boss(BossRules{LIFE, POINTS_PER_HIT, FILL_PER_HIT, UNLOCKED_LEVEL, {}, SHIELDED_COLOUR}) {}
 
 void JefeAsedio::Start() {
   isShowing = true;

@@ -75,13 +75,14 @@ void AutoPlayer::Update() {
     decide();
     nextLook = Time::time() + reaction;
   }
-  hold(held);
+  // Between looks the hand still lets go of the arrow once the chosen place is reached.
+  walkTo(target);
   if (firing) controller->Shoot();
 }
 
 void AutoPlayer::decide() {
   const View view = look();
-  walkTo(view.places[bestPlace(view)]);
+  target = view.places[bestPlace(view)];
   const float x = transform().position().x;
   firing = rockMeetsBoss();
   for (size_t i = 0; i < view.balls.size() && !firing; ++i) {
@@ -439,9 +440,9 @@ bool AutoPlayer::rockMeetsBoss() const {
 void AutoPlayer::walkTo(float place) {
   const float x = transform().position().x;
   if (std::fabs(place - x) <= UNDER_TOLERANCE) {
-    held = Move::None;
+    hold(Move::None);
   } else {
-    held = place > x ? Move::Right : Move::Left;
+    hold(place > x ? Move::Right : Move::Left);
   }
 }
 

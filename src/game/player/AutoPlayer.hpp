@@ -46,7 +46,7 @@ class AutoPlayer : public zapt::Component {
   // `reaction` seconds, every frame at 0.
   static void attachToHero(float reaction = 0);
 
-  // Seconds between two looks; in between the hands keep doing what they did.
+  // Seconds between two looks; in between the hands go on with what the last look chose.
   float reaction = 0;
 
   void Start() override;
@@ -141,7 +141,8 @@ class AutoPlayer : public zapt::Component {
 
   zapt::Ref<Controller> controller;
   zapt::Ref<Player> player;
-  Move held = Move::None;
+  // What the last look chose: the place to walk to and whether to fire.
+  float target = 0;
   bool firing = false;
   double nextLook = 0;
 };

@@ -105,8 +105,9 @@ TEST_F(CatapultaTest, ThreeMissesEndTheSeriesAndCallANewWave) {
 
 TEST_F(CatapultaTest, AThrownRockThatMeetsTheSiegeBossHurtsHimAndIsPutAway) {
   loadUp();
-  // Where the throw passes about a third of a second after it leaves the bucket.
-  GameObject& boss = siegeBoss({-9, 8.5f});
+  // His body where the throw passes 0.35 s after the fire, as the catapult's animation keys it.
+  const glm::vec2 passes = glm::vec2(catapult_->transform().position()) + glm::vec2(9.6f, 14.07f);
+  GameObject& boss = siegeBoss(passes - JefeAsedio::COLLIDER_OFFSET);
   tick();
   const int life = Enemy::life;
   catapult().Disparar();

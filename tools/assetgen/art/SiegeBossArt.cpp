@@ -175,9 +175,8 @@ void addStunAndHurt(SpriteSheet& sheet) {
   });
   // One unit wide: the fight stretches it sideways, from 1.2 units as he leaves the screen to
   // about 9 as he comes down, so it is drawn dense enough to stay smooth at that width.
-  sheet.add("boss_siege_shadow", FrameSpec{1, 2.4, {0.5, 0.5}, 288}, [](cairo_t* cr) {
-    softSpot(cr, 0, 0, 0.48, 1.05, ink.withAlpha(0.6));
-  });
+  sheet.add("boss_siege_shadow", FrameSpec{1, 2.4, {0.5, 0.5}, 288},
+            [](cairo_t* cr) { softSpot(cr, 0, 0, 0.48, 1.05, ink.withAlpha(0.6)); });
 }
 
 void addCorpse(SpriteSheet& sheet) {
