@@ -157,7 +157,7 @@ int run(const zapt::Options& given, const std::filesystem::path& content) {
   AutoPlayer::reactionTime = options.autoplayReaction;
   // The bot joins each scene's hero once the scene is up, so it follows the game from level to level.
   const auto afterFrame = [&](std::uint64_t frame) {
-    if (options.autoplay) AutoPlayer::attachToHero();
+    if (options.autoplay) AutoPlayer::attachToHero(options.autoplayReaction);
     dump.afterFrame(engine, frame);
   };
   const std::uint64_t frames = window ? window->run(engine, options.frames, afterFrame)

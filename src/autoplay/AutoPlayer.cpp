@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/anim/Animator.hpp"
 #include "engine/content/ComponentRegistry.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
@@ -14,7 +15,10 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "game/balls/Pelota.hpp"
 #include "game/bosses/Boss.hpp"
+#include "game/bosses/Catapulta.hpp"
 #include "game/bosses/Enemy.hpp"
+#include "game/bosses/JefeAsedio.hpp"
+#include "game/bosses/fireball.hpp"
 #include "game/flow/ProjectNames.hpp"
 #include "game/player/Controller.hpp"
 #include "game/player/Player.hpp"
@@ -48,6 +52,10 @@ constexpr glm::vec2 kShotHalf{0.2f, 0.9f};
 constexpr float kTimeRounding = 1e-4f;
 // A ceiling gives a ball that was rising slowly at least this much speed down.
 constexpr float kCeilingPush = 1;
+// The catapult's throw, as its animation carries the rock.
+constexpr const char* kThrowState = "lanza";
+constexpr const char* kRockPath = "Roca";
+constexpr float kRockRadius = 0.7f;
 }  // namespace
 
 void AutoPlayer::attachToHero() {
@@ -67,19 +75,19 @@ void AutoPlayer::Start() {
 
 void AutoPlayer::Update() {
   if (!controller) return;
-  if (!looksNow()) {
-    walkTo(goal);
-    return;
-  }
+  const bool fresh = looksNow();
+  if (fresh) decide();
+  walkTo(goal);
+  if (fresh && firing) controller->Shoot();
+}
+
+void AutoPlayer::decide() {
   const View view = look();
   goal = view.places[bestPlace(view)];
-  walkTo(goal);
   const float x = transform().position().x;
-  for (size_t i = 0; i < view.balls.size(); ++i) {
-    if (shotMeets(x, 0, view.balls[i], view.tracks[i]) > 0) {
-      controller->Shoot();
-      break;
-    }
+  firing = rockMeetsBoss();
+  for (size_t i = 0; i < view.balls.size() && !firing; ++i) {
+    firing = shotMeets(x, 0, view.balls[i], view.tracks[i]) > 0;
   }
 }
 
@@ -128,6 +136,16 @@ bool AutoPlayer::touchable(const GameObject& ball) {
 AutoPlayer::Seen AutoPlayer::see(const GameObject& ball) {
   const glm::vec2 at = centre(ball), half = halfSize(ball);
   Seen seen{at, glm::vec2(0), half, glm::vec2(0), false, 0, shotValue(ball, half)};
+  // A fireball slides its fixed step every frame.
+  const double frame = Time::deltaTime();
+  if (const auto* flame = ball.GetComponent<fireball>(); flame && frame > 0) {
+    seen.velocity = glm::vec2(flame->x, -flame->y) / static_cast<float>(frame);
+    return seen;
+  }
+  if (const auto* siege = ball.GetComponent<JefeAsedio>(); siege && siege->isAirborne()) {
+    seeDrop(*siege, seen);
+    return seen;
+  }
   if (const auto* body = ball.GetComponent<Rigidbody2D>()) {
     seen.velocity = body->velocity();
     // Only the physics' own bodies fall and bounce; a kinematic one goes where it is sent, and a
@@ -142,10 +160,27 @@ AutoPlayer::Seen AutoPlayer::see(const GameObject& ball) {
   return seen;
 }
 
+void AutoPlayer::seeDrop(const JefeAsedio& boss, Seen& seen) {
+  const GameObject* shadow = boss.sombraEnMovimiento.get();
+  // Crouching he has not left yet: he goes up where he is.
+  if (!shadow) return;
+  // He comes down on his shadow, from the fourth second of his fall, a fixed step a frame: he is
+  // seen as that far above where he is for every second still to wait.
+  const double frame = Time::deltaTime();
+  const float speed = frame > 0 ? JefeAsedio::DROP_STEP / static_cast<float>(frame) : kFar;
+  const float wait = std::max(0.0f, JefeAsedio::DROP_FROM - boss.getTiempo());
+  seen.half = glm::vec2(JefeAsedio::COLLIDER_RADIUS);
+  seen.position = {shadow->transform().position().x,
+                   boss.transform().position().y + JefeAsedio::COLLIDER_OFFSET.y + speed * wait};
+  seen.velocity = {0, -speed};
+}
+
 // Smaller balls are worth more than big ones, and one that bursts most: its line ends there, and the
 // last of a line hops lowest, the hardest to get under later. The boss is worth most, his death
 // clears every ball and ends the stage.
 float AutoPlayer::shotValue(const GameObject& ball, glm::vec2 half) {
+  // Shots only spark off the siege boss's armour.
+  if (ball.GetComponent<JefeAsedio>()) return 0;
   // A shielded boss is worth no more than any ball: the shot only sparks off him.
   if (ball.CompareTag(tags::JEFE)) {
     const auto* boss = ball.GetComponent<Boss>();
@@ -394,6 +429,36 @@ bool AutoPlayer::looksNow() {
   if (sinceLook + kTimeRounding < reactionTime) return false;
   sinceLook = 0;
   return true;
+}
+
+// Follows the throw's own keys against the boss's flight, step by step.
+bool AutoPlayer::rockMeetsBoss() const {
+  const auto catapults = Scene::current()->componentsOf<Catapulta>();
+  const GameObject* boss = GameObject::FindWithTag(tags::JEFE);
+  const auto* siege = boss ? boss->GetComponent<JefeAsedio>() : nullptr;
+  if (catapults.empty() || !catapults[0]->isLoaded() || !siege || siege->isAirborne()) return false;
+  const auto* animator = catapults[0]->GetComponent<Animator>();
+  const AnimatorController* moves = animator ? animator->controller() : nullptr;
+  const int state = moves ? moves->stateIndex(kThrowState) : -1;
+  if (state < 0) return false;
+  const AnimatorController::State& thrown = moves->states[static_cast<size_t>(state)];
+  const AnimationTrack *alongX = nullptr, *alongY = nullptr;
+  for (const AnimationTrack& track : thrown.tracks) {
+    if (track.path != kRockPath) continue;
+    if (track.property == AnimationTrack::Property::PositionX) alongX = &track;
+    if (track.property == AnimationTrack::Property::PositionY) alongY = &track;
+  }
+  if (!alongX || !alongY) return false;
+  const Seen seen = see(*boss);
+  const Track track = follow(seen, arena());
+  const glm::vec2 from(catapults[0]->transform().position());
+  for (size_t step = 1; step < track.size(); ++step) {
+    const double t = static_cast<double>(step) * LOOKAHEAD_STEP;
+    if (t > thrown.length()) break;
+    const glm::vec2 rock = from + glm::vec2(alongX->valueAt(t), alongY->valueAt(t));
+    if (glm::length(rock - track[step]) < seen.half.x + kRockRadius) return true;
+  }
+  return false;
 }
 
 void AutoPlayer::walkTo(float place) {

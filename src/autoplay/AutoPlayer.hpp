@@ -11,6 +11,7 @@ class GameObject;
 }  // namespace zapt
 
 class Controller;
+class JefeAsedio;
 class Player;
 
 // A player for unattended runs (`quorl --autoplay`). Each frame it follows every ball's flight some
@@ -97,6 +98,8 @@ class AutoPlayer : public zapt::Component {
 
   static std::vector<Seen> seeBalls();
   static bool touchable(const zapt::GameObject& ball);
+  // The siege boss in the air is seen coming down on his shadow when he will.
+  static void seeDrop(const JefeAsedio& boss, Seen& seen);
   static Seen see(const zapt::GameObject& ball);
   static float shotValue(const zapt::GameObject& ball, glm::vec2 half);
   static glm::vec2 centre(const zapt::GameObject& object);
@@ -134,12 +137,16 @@ class AutoPlayer : public zapt::Component {
   float lockLeft() const;
   // Counts the frame's time; true when it is time for a fresh look.
   bool looksNow();
+  // The loaded catapult's rock, thrown now, would meet the boss on his way.
+  bool rockMeetsBoss() const;
+  void decide();
   void walkTo(float place);
   void hold(Move move);
 
   zapt::Ref<Controller> controller;
   zapt::Ref<Player> player;
   float sinceLook = 0;
-  // The place chosen at the last look.
+  // What the last look chose: the place to walk to and whether to fire.
   float goal = 0;
+  bool firing = false;
 };

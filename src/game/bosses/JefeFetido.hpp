@@ -33,7 +33,7 @@ class JefeFetido : public Boss {
   zapt::Ref<zapt::GameObject> escudoEnergia;
   zapt::PhysicsMaterial2D mat;
   zapt::Ref<zapt::GameObject> Muerte;
-  float tiempoEscudo = 0;
+  double tiempoEscudo = 0;
   zapt::AudioClip* audioEructo = nullptr;
 
   JefeFetido();

@@ -61,6 +61,7 @@ void Controller::Stop() {
 void Controller::Shoot() {
   if (gameOver() || !Pause::getIsPause()) return;
   if (player) player->shoot();
+  onShoot.Invoke();
   firtsTouch = true;
 }
 
@@ -69,7 +70,7 @@ bool Controller::gameOver() const { return gameLogic && gameLogic->getIsGameOver
 float Controller::joystickValue() const { return joystick ? joystick->Horizontal() : 0.0f; }
 
 ZAPT_CLASS_WIDE(Controller::isTouch, Controller::firtsTouch);
-ZAPT_COMPONENT(Controller, FIELD(joystick), SHOWN(rightPushed, isRightPushed),
+ZAPT_COMPONENT(Controller, FIELD(joystick), FIELD(onShoot), SHOWN(rightPushed, isRightPushed),
                SHOWN(leftPushed, isLeftPushed));
 ZAPT_ACTIONS(Controller, ACTION(Shoot), ACTION(pushRight), ACTION(pushLeft), ACTION(releaseRight),
              ACTION(releaseLeft), ACTION(MoveRight), ACTION(MoveLeft), ACTION(Stop));

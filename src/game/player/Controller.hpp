@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.hpp"
 #include "engine/core/Ref.hpp"
+#include "engine/ui/UIEvent.hpp"
 
 namespace zapt {
 class DynamicJoystick;
@@ -16,6 +17,8 @@ class Controller : public zapt::Component {
  public:
   // Content field: the on-screen stick whose horizontal value steers the hero.
   zapt::Ref<zapt::DynamicJoystick> joystick;
+  // Scene editor: what else the fire control works in this level (the siege stage's catapult).
+  zapt::UIEvent onShoot;
 
   // A movement button was held or the stick was deflected in the last frame that read input.
   inline static bool isTouch = false;

@@ -54,7 +54,7 @@ TEST_P(EveryLevelScene, LoadsAndPlaysAFewSecondsWithBallsBetweenItsWalls) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, EveryLevelScene, ::testing::Values("TestRange", "Pantalla0", "Pantalla1"));
+INSTANTIATE_TEST_SUITE_P(Scenes, EveryLevelScene, ::testing::Values("TestRange", "Pantalla0", "Pantalla1", "Pantalla2"));
 
 struct StageCase {
   const char* scene;
@@ -94,7 +94,8 @@ TEST_P(EveryStage, HoldsEverythingItsHeroAndRefereeLookForAndLeadsOnToTheNext) {
 
 INSTANTIATE_TEST_SUITE_P(Stages, EveryStage,
                          ::testing::Values(StageCase{"Pantalla0", "music/stage1", "Boss bomba", 1, 2},
-                                           StageCase{"Pantalla1", "music/stage2", "Boss fetido", 2, 3}));
+                                           StageCase{"Pantalla1", "music/stage2", "Boss fetido", 2, 3},
+                                           StageCase{"Pantalla2", "music/stage3", "Boss asedio", 3, 4}));
 
 TEST_F(LevelScenesTest, ATimePickUpFallingOnQuorlStopsTheBallsAndRunsTheCountdown) {
   load("Pantalla0");

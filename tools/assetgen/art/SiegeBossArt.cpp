@@ -173,9 +173,10 @@ void addStunAndHurt(SpriteSheet& sheet) {
     p.face.mouthOpen = 0.9;
     knight(cr, p, {0.4, 0, 1, 0.1, 0.3, false, t});
   });
-  sheet.add("boss_siege_shadow", FrameSpec{9, 2.4, {0.5, 0.5}, std::nullopt}, [](cairo_t* cr) {
-    softSpot(cr, 0, 0, 4.3, 1.05, ink.withAlpha(0.6));
-  });
+  // One unit wide: the fight stretches it sideways, from 1.2 units as he leaves the screen to
+  // about 9 as he comes down, so it is drawn dense enough to stay smooth at that width.
+  sheet.add("boss_siege_shadow", FrameSpec{1, 2.4, {0.5, 0.5}, 288},
+            [](cairo_t* cr) { softSpot(cr, 0, 0, 0.48, 1.05, ink.withAlpha(0.6)); });
 }
 
 void addCorpse(SpriteSheet& sheet) {

@@ -58,9 +58,14 @@ void bar(cairo_t* cr, double w, double h, Color c) {
   cairo_fill(cr);
 }
 
+// A rim with an open middle and a badge on its left end: drawn over its bar's fill, which shows
+// through.
 void barFrame(cairo_t* cr, double w, double h, Color badgeColor, Icon icon) {
   roundedRectPath(cr, -w / 2 + h * 0.5, -h * 0.32, w - h * 0.6, h * 0.64, h * 0.32);
-  shadedVertical(cr, iron.darker(0.3), -h * 0.32, h * 0.32, kLine);
+  setColor(cr, iron.darker(0.3));
+  cairo_set_line_width(cr, h * 0.12);
+  cairo_stroke_preserve(cr);
+  outline(cr, kLine);
   cairo_save(cr);
   cairo_translate(cr, -w / 2 + h / 2, 0);
   badge(cr, h / 2, badgeColor);
