@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/app/WebAddress.hpp"
 #include "engine/content/ContentFile.hpp"
 #include "engine/content/FieldCodec.hpp"
 
@@ -42,9 +43,8 @@ Project Project::load(const std::filesystem::path& file) {
   const Json doc = readContentFile(file);
   ProjectContext ctx(file.string());
   if (!doc.is_object()) ctx.fail("project.json must be a JSON object");
-  static const char* const known[] = {
-      "gravity", "fixedTimestep",           "tags", "layers", "ignoreLayerCollisions",
-      "scenes",  "minBackgroundLoadSeconds"};
+  static const char* const known[] = {"gravity", "fixedTimestep", "tags",  "layers", "ignoreLayerCollisions",
+                                      "scenes",  "minBackgroundLoadSeconds", "links"};
   for (const auto& [key, value] : doc.items()) {
     if (std::find(std::begin(known), std::end(known), key) == std::end(known)) {
       ctx.field = key;
@@ -96,7 +96,25 @@ Project Project::load(const std::filesystem::path& file) {
                                                  ctx);
     }
   }
+  if (doc.contains("links")) {
+    ctx.field = "links";
+    const Json& links = doc["links"];
+    if (!links.is_object()) ctx.fail("expected {\"name\": \"https://...\", ...}");
+    for (const auto& [name, url] : links.items()) {
+      ctx.field = "links." + name;
+      if (!url.is_string() || !WebAddress::valid(url.get<std::string>())) {
+        ctx.fail("must be an http or https address");
+      }
+      p.links_[name] = url.get<std::string>();
+    }
+  }
   return p;
+}
+
+const std::string& Project::link(const std::string& name) const {
+  static const std::string none;
+  const auto it = links_.find(name);
+  return it == links_.end() ? none : it->second;
 }
 
 bool Project::hasTag(const std::string& tag) const {

@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <glm/vec2.hpp>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,7 @@ namespace zapt {
 
 // content/project.json: gravity, the fixed step, tags, physics layers and which of them collide,
 // the scene lists (the main build, and the classic build addressed by index), and how long a
-// background scene load keeps the loading scene up.
+// background scene load keeps the loading scene up, and the web addresses the game links to.
 class Project {
  public:
   static constexpr int kMaxLayers = 32;
@@ -20,6 +21,9 @@ class Project {
   double fixedTimestep() const { return fixedTimestep_; }
   // Real seconds a background load holds before it reports done; 0 lets it finish at once.
   double minBackgroundLoadSeconds() const { return minBackgroundLoadSeconds_; }
+
+  // The address under that name in "links" (the maker's pages, the store page); "" when there is none.
+  const std::string& link(const std::string& name) const;
 
   bool hasTag(const std::string& tag) const;
   const std::vector<std::string>& tags() const { return tags_; }
@@ -47,6 +51,7 @@ class Project {
   std::vector<std::string> mainScenes_;
   std::vector<std::string> classicScenes_;
   bool classic_ = false;
+  std::map<std::string, std::string, std::less<>> links_;
 };
 
 }  // namespace zapt
