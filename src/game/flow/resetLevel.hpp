@@ -53,7 +53,7 @@ class resetLevel : public zapt::Component {
   float stateLength() const;
   static void clearFlags();
 
-  float tiempo = 0;
+  double tiempo = 0;
   bool salirHumo = true;
   bool changeAnim = true;
 };
