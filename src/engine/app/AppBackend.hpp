@@ -3,7 +3,8 @@
 
 namespace zapt {
 
-// What the platform does for Application: the desktop runtime opens the browser and closes the window.
+// What the platform does for Application: the desktop runtime opens the browser, closes the window
+// and shares a text.
 class AppBackend {
  public:
   virtual ~AppBackend() = default;
@@ -11,6 +12,8 @@ class AppBackend {
   virtual void openURL(const std::string& url) = 0;
   // The game asked to quit; the engine stops after the current frame whatever the backend does.
   virtual void quit() = 0;
+  // Offers `text` to the system's sharing (Android's share sheet under `title`; a clipboard elsewhere).
+  virtual void shareText(const std::string& text, const std::string& title) = 0;
 };
 
 }  // namespace zapt

@@ -1,9 +1,7 @@
 #include "engine/app/Application.hpp"
 
-#include <algorithm>
-#include <cctype>
-
 #include "engine/app/ApplicationModule.hpp"
+#include "engine/app/WebAddress.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/services/Log.hpp"
 
@@ -11,17 +9,10 @@ namespace zapt {
 
 namespace {
 ApplicationModule& app() { return *Engine::current().module<ApplicationModule>(); }
-
-// A browser address and nothing a shell or an opener could take for an option or a file.
-bool webAddress(const std::string& url) {
-  const bool web = url.starts_with("https://") || url.starts_with("http://");
-  const bool printable = std::all_of(url.begin(), url.end(), [](unsigned char c) { return std::isgraph(c); });
-  return web && printable && url.find("://") + 3 < url.size();
-}
 }  // namespace
 
 void Application::OpenURL(const std::string& url) {
-  if (!webAddress(url)) {
+  if (!WebAddress::valid(url)) {
     Log::Write("OpenURL refused: " + url);
     return;
   }
@@ -31,6 +22,10 @@ void Application::OpenURL(const std::string& url) {
 void Application::Quit() {
   app().backend().quit();
   Engine::current().requestQuit();
+}
+
+void Application::Share(const std::string& text, const std::string& title) {
+  app().backend().shareText(text, title);
 }
 
 bool Application::isFocused() { return app().focused(); }

@@ -10,6 +10,8 @@ class Application {
   static void OpenURL(const std::string& url);
   // Asks the platform to quit; the engine stops after this frame.
   static void Quit();
+  // Hands a text to the platform's sharing; `title` heads Android's chooser.
+  static void Share(const std::string& text, const std::string& title);
   static bool isFocused();
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/app/WebAddress.hpp"
 #include "engine/content/ContentFile.hpp"
 #include "engine/content/FieldCodec.hpp"
 
@@ -49,7 +50,8 @@ Project Project::load(const std::filesystem::path& file) {
                                       "ignoreLayerCollisions",
                                       "scenes",
                                       "minBackgroundLoadSeconds",
-                                      "sceneWhenMissing"};
+                                      "sceneWhenMissing",
+                                      "links"};
   for (const auto& [key, value] : doc.items()) {
     if (std::find(std::begin(known), std::end(known), key) == std::end(known)) {
       ctx.field = key;
@@ -105,7 +107,25 @@ Project Project::load(const std::filesystem::path& file) {
                                                  ctx);
     }
   }
+  if (doc.contains("links")) {
+    ctx.field = "links";
+    const Json& links = doc["links"];
+    if (!links.is_object()) ctx.fail("expected {\"name\": \"https://...\", ...}");
+    for (const auto& [name, url] : links.items()) {
+      ctx.field = "links." + name;
+      if (!url.is_string() || !WebAddress::valid(url.get<std::string>())) {
+        ctx.fail("must be an http or https address");
+      }
+      p.links_[name] = url.get<std::string>();
+    }
+  }
   return p;
+}
+
+const std::string& Project::link(const std::string& name) const {
+  static const std::string none;
+  const auto it = links_.find(name);
+  return it == links_.end() ? none : it->second;
 }
 
 bool Project::hasTag(const std::string& tag) const {

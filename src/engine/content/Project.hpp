@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <glm/vec2.hpp>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,8 @@ namespace zapt {
 
 // content/project.json: gravity, the fixed step, tags, physics layers and which of them collide,
 // the scene lists (the main build, and the classic build addressed by index), how long a
-// background scene load keeps the loading scene up, and where a load of a missing scene goes.
+// background scene load keeps the loading scene up, where a load of a missing scene goes, and the
+// web addresses the game links to.
 class Project {
  public:
   static constexpr int kMaxLayers = 32;
@@ -23,6 +25,9 @@ class Project {
 
   // Where a load of a scene that does not exist goes instead; empty: the running scene stays.
   const std::string& sceneWhenMissing() const { return sceneWhenMissing_; }
+
+  // The address under that name in "links" (the maker's pages, the store page); "" when there is none.
+  const std::string& link(const std::string& name) const;
 
   bool hasTag(const std::string& tag) const;
   const std::vector<std::string>& tags() const { return tags_; }
@@ -51,6 +56,7 @@ class Project {
   std::vector<std::string> mainScenes_;
   std::vector<std::string> classicScenes_;
   bool classic_ = false;
+  std::map<std::string, std::string, std::less<>> links_;
 };
 
 }  // namespace zapt

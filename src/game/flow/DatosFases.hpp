@@ -9,6 +9,8 @@ class DatosFases {
  public:
   DatosFases() = delete;
 
+  static constexpr const char* LOADING_SCENE = "LoadingScreen";
+
   inline static std::optional<std::string> fase;
   inline static std::optional<std::string> loadScreen;
   // Every level selection raises it; nothing reads it.
@@ -20,4 +22,9 @@ class DatosFases {
   static void setLoadScreen(std::string value) { loadScreen = std::move(value); }
   static bool UseGoButton() { return useGoButton; }
   static void setUseGoButton(bool value) { useGoButton = value; }
+
+  // Leaves for `fase` through the loading scene, behind the picture `loadScreen`.
+  static void goTo(std::string fase, std::string loadScreen);
+  // The same for a level the player picked, which also raises useGoButton.
+  static void chooseLevel(std::string fase, std::string loadScreen);
 };

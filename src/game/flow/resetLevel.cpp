@@ -1,7 +1,6 @@
 #include "game/flow/resetLevel.hpp"
 
 #include "engine/content/ComponentRegistry.hpp"
-#include "engine/content/Scenes.hpp"
 #include "engine/core/ClassWide.hpp"
 #include "engine/core/GameTime.hpp"
 #include "engine/core/Time.hpp"
@@ -12,8 +11,6 @@
 using namespace zapt;
 
 namespace {
-const char* const LOADING_SCENE = "LoadingScreen";
-
 std::string stageScene(int level) { return "Pantalla" + std::to_string(level - 1); }
 std::string stageImage(int level) { return "LoadLevel" + std::to_string(level); }
 
@@ -66,36 +63,27 @@ float resetLevel::stateLength() const {
 
 void resetLevel::GoToMenu() {
   clearFlags();
-  DatosFases::setFase("MenuPrincipal");
-  DatosFases::setLoadScreen(SceneLoader::OWN_IMAGES);
-  Scenes::Load(LOADING_SCENE);
+  DatosFases::goTo("MenuPrincipal", SceneLoader::OWN_IMAGES);
 }
 
 void resetLevel::ResetLevel() {
   clearFlags();
   if (level == INFINITE_LEVEL) {
-    playLevel("infinita", "LoadInfinite");
+    DatosFases::chooseLevel("infinita", "LoadInfinite");
   } else {
-    playLevel(stageScene(level), stageImage(level));
+    DatosFases::chooseLevel(stageScene(level), stageImage(level));
   }
 }
 
 void resetLevel::NextLevel() {
   clearFlags();
-  playLevel(stageScene(nex_level),
-            nex_level == CREDITS_LEVEL ? SceneLoader::OWN_IMAGES : stageImage(nex_level));
+  DatosFases::chooseLevel(stageScene(nex_level),
+                          nex_level == CREDITS_LEVEL ? SceneLoader::OWN_IMAGES : stageImage(nex_level));
 }
 
 void resetLevel::clearFlags() {
   derrota = false;
   victoria = false;
-}
-
-void resetLevel::playLevel(const std::string& fase, const std::string& loadScreen) {
-  DatosFases::setFase(fase);
-  DatosFases::setLoadScreen(loadScreen);
-  DatosFases::setUseGoButton(true);
-  Scenes::Load(LOADING_SCENE);
 }
 
 ZAPT_CLASS_WIDE(resetLevel::derrota, resetLevel::victoria);

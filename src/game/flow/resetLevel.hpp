@@ -52,8 +52,6 @@ class resetLevel : public zapt::Component {
   // Length of the state this object's own animator plays now; 0 without one.
   float stateLength() const;
   static void clearFlags();
-  // Chooses a level for the loading scene and goes there.
-  static void playLevel(const std::string& fase, const std::string& loadScreen);
 
   double tiempo = 0;
   bool salirHumo = true;

@@ -15,7 +15,7 @@ class SdlAppBackend : public AppBackend {
   void openURL(const std::string& url) override;
   void quit() override;
   // The score's share: Android's share sheet, or the clipboard with a notice.
-  void shareText(const std::string& text, const std::string& title);
+  void shareText(const std::string& text, const std::string& title) override;
 
  private:
   SdlWindow& window_;

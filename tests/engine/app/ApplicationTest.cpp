@@ -57,6 +57,12 @@ TEST_F(ApplicationTest, ARuntimeBackendTakesTheRequestsInstead) {
   EXPECT_TRUE(requests().openedURLs().empty());
 }
 
+TEST_F(ApplicationTest, SharedTextsGoToTheBackendWithTheirTitle) {
+  Application::Share("Te reto", "Share your high score");
+  EXPECT_EQ(requests().sharedTexts(),
+            (std::vector<AppRequestLog::SharedText>{{"Te reto", "Share your high score"}}));
+}
+
 TEST_F(ApplicationTest, FocusChangesReachEveryActiveEnabledComponent) {
   FocusWatcher& awake = make("Awake").AddComponent<FocusWatcher>();
   FocusWatcher& disabled = make("Disabled").AddComponent<FocusWatcher>();

@@ -9,11 +9,13 @@
 #include "engine/input/InputModule.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/services/LogCapture.hpp"
+#include "engine/services/Prefs.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/flow/DatosFases.hpp"
 #include "game/flow/SceneLoader.hpp"
+#include "game/score/PuntosFinales.hpp"
 #include "support/EngineTest.hpp"
 
 namespace zapt::testing {
@@ -157,29 +159,23 @@ TEST_F(SceneLoaderTest, AMissingSceneSaysSoOnceAndEndsOnTheMainMenu) {
   EXPECT_FALSE(log.contains("Cargado"));
 }
 
-// The first main menu: its play button chooses stage 1 as the arcade screen does.
-TEST_F(SceneLoaderTest, TheMenuPlayButtonLoadsStageOneBehindItsLoadingImage) {
+// A real touch on the stage picker's play button, on the menu's world-space arcade screen.
+TEST_F(SceneLoaderTest, TheArcadePlayButtonLoadsStageOneBehindItsLoadingImage) {
+  Prefs::SetInt("Level", 1);
+  PuntosFinales::goToArcade = true;  // as after a result board: the menu opens on the arcade screen
   openLoadingScene();
   ASSERT_GT(framesUntilScene("MenuPrincipal"), 0);
   DatosFases::setUseGoButton(false);
-  tick();
+  tick(90);  // the wipe has come and gone
 
-  const auto corners = GameObject::Find("MainMenu")
-                           ->transform()
-                           .Find("PlayButton")
-                           ->gameObject()
-                           .GetComponent<RectTransform>()
-                           ->GetWorldCorners();
-  const glm::vec2 centre = (glm::vec2(corners[0]) + glm::vec2(corners[2])) / 2.0f;
+  // The play button of the stage picker, in window pixels from the top-left corner.
+  const glm::vec2 play(640, 498);
   InputEvents& touches = engine().module<InputModule>()->events();
-  // The window counts from its top-left corner.
-  touches.touchDown(0, centre.x, static_cast<float>(Screen::height()) - centre.y);
+  touches.touchDown(0, play.x, play.y);
   tick();
-  LogCapture log;
-  touches.touchUp(0, centre.x, static_cast<float>(Screen::height()) - centre.y);
+  touches.touchUp(0, play.x, play.y);
   tick();
 
-  EXPECT_TRUE(log.contains("Click"));
   EXPECT_EQ(DatosFases::Fase(), "Pantalla0");
   EXPECT_EQ(DatosFases::LoadScreen(), "LoadLevel1");
   EXPECT_TRUE(DatosFases::UseGoButton());

@@ -340,6 +340,41 @@ void drawIcon(cairo_t* cr, Icon icon, double r, Color fill) {
       cairo_set_line_width(cr, r * 0.06);
       cairo_stroke(cr);
       break;
+    case Icon::Friends:
+      // Two heads and shoulders, the one behind a little higher.
+      for (const double x : {r * 0.2, -r * 0.18}) {
+        const double lift = x > 0 ? -r * 0.08 : 0;
+        ellipsePath(cr, x, r * 0.36 + lift, r * 0.3, r * 0.2);
+        fillOutlined(cr, fill, r);
+        circlePath(cr, x, -r * 0.1 + lift, r * 0.2);
+        fillOutlined(cr, fill, r);
+      }
+      break;
+    case Icon::Chat: {
+      roundedRectPath(cr, -r * 0.55, -r * 0.42, r * 1.1, r * 0.7, r * 0.18);
+      fillOutlined(cr, fill, r);
+      const double tail[] = {-r * 0.25, r * 0.26, -r * 0.35, r * 0.55, r * 0.02, r * 0.26};
+      roundedPolygonPath(cr, tail, 3, r * 0.02);
+      fillOutlined(cr, fill, r);
+      for (const double x : {-r * 0.25, 0.0, r * 0.25}) {
+        circlePath(cr, x, -r * 0.07, r * 0.07);
+        setColor(cr, ink);
+        cairo_fill(cr);
+      }
+      break;
+    }
+    case Icon::Photo:
+      roundedRectPath(cr, -r * 0.55, -r * 0.3, r * 1.1, r * 0.75, r * 0.16);
+      fillOutlined(cr, fill, r);
+      roundedRectPath(cr, -r * 0.2, -r * 0.45, r * 0.4, r * 0.2, r * 0.05);
+      fillOutlined(cr, fill, r);
+      circlePath(cr, 0, r * 0.08, r * 0.24);
+      setColor(cr, ink);
+      cairo_fill(cr);
+      circlePath(cr, -r * 0.06, r * 0.02, r * 0.07);
+      setColor(cr, white);
+      cairo_fill(cr);
+      break;
   }
   cairo_restore(cr);
 }

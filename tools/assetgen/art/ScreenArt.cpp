@@ -140,7 +140,7 @@ void genericScreen(cairo_t* cr) {
   cairo_restore(cr);
 }
 
-// The two tutorial pictures: 16 x 9 cards that sit over the tutorial stage.
+// The three tutorial pictures: 16 x 9 cards that sit over the tutorial stage.
 constexpr double kCardW = 16, kCardH = 9;
 
 void iconAt(cairo_t* cr, Icon icon, double x, double y, double r, Color fill) {
@@ -154,6 +154,30 @@ void card(cairo_t* cr) {
   roundedRectPath(cr, -kCardW / 2 + 0.15, -kCardH / 2 + 0.15, kCardW - 0.3, kCardH - 0.3, 0.8);
   shadeVertical(cr, cream, -kCardH / 2, kCardH / 2);
   outline(cr, 0.15);
+}
+
+void tutoMove(cairo_t* cr) {
+  card(cr);
+  drawText(cr, "Move Quorl!", 0, -3.1, {1.05, Weight::Bold, Align::Center, green, ink, 0.08});
+  cairo_save(cr);
+  cairo_translate(cr, 0, 0.9);
+  cairo_scale(cr, 0.55, 0.55);
+  HeroPose hero = heroStanding();
+  hero.facing = 1;
+  hero.walk = 0.8;
+  hero.face.mouth = Mouth::Grin;
+  drawHero(cr, hero);
+  cairo_restore(cr);
+  // The arrows on either side of him, and the stick under a thumb on the left.
+  iconAt(cr, Icon::ArrowLeft, -2.6, 0.9, 0.8, gold);
+  iconAt(cr, Icon::ArrowRight, 2.6, 0.9, 0.8, gold);
+  circlePath(cr, -5.6, 1.0, 1.3);
+  shadedRound(cr, slate, -5.6, 1.0, 1.3, 0.08);
+  circlePath(cr, -5.1, 1.0, 0.6);
+  shadedRound(cr, steel, -5.1, 1.0, 0.6, 0.06);
+  ellipsePath(cr, -4.6, 2.2, 0.55, 0.75);
+  shadedRound(cr, pink.mix(cream, 0.5), -4.6, 2.2, 0.75, 0.08);
+  drawText(cr, "Drag on the left  (or Left and Right)", 0, 3.7, {0.62, Weight::Bold, Align::Center, ink, {}, 0});
 }
 
 void tutoShoot(cairo_t* cr) {
@@ -295,6 +319,7 @@ void addScreenSprites(SpriteSheet& sheet) {
   sheet.add("LoadInfinite", screen, infiniteScreen);
   sheet.add("LoadGeneric", screen, genericScreen);
   const FrameSpec cardSpec{kCardW, kCardH, {0.5, 0.5}, std::nullopt};
+  sheet.add("tutomove", cardSpec, tutoMove);
   sheet.add("tutoshoot", cardSpec, tutoShoot);
   sheet.add("tutoHub", cardSpec, tutoHub);
   sheet.add("VelmoroGames", FrameSpec{16, 4.8, {0.5, 0.5}, std::nullopt}, [](cairo_t* cr) { drawStudioLogo(cr, 16); });

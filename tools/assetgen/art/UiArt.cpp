@@ -164,7 +164,10 @@ void addButtons(SpriteSheet& sheet) {
                           {"button_back", Icon::Back, blue},     {"button_share", Icon::Share, teal},
                           {"button_quit", Icon::Quit, red},      {"button_credits", Icon::Credits, gold},
                           {"button_tutorial", Icon::Tutorial, violet}, {"button_infinite", Icon::Infinite, plum},
-                          {"button_web", Icon::Web, royal},      {"button_play", Icon::Play, green}};
+                          {"button_web", Icon::Web, royal},      {"button_play", Icon::Play, green},
+                          {"button_social_friends", Icon::Friends, blue},
+                          {"button_social_chat", Icon::Chat, sky},
+                          {"button_social_photo", Icon::Photo, magenta}};
   for (const Round& r : rounds) {
     const Icon icon = r.icon;
     const Color c = r.color;
