@@ -16,6 +16,12 @@ namespace {
 
 constexpr const char* kFirstScene = "LoadingScreen";
 
+// A build starts on the first scene of its list (the classic build on its title).
+std::string firstScene(const zapt::Engine& engine) {
+  const auto& scenes = engine.project().scenes();
+  return scenes.empty() ? kFirstScene : scenes.front();
+}
+
 // Dumps are gathered as the frames pass and written once at the end.
 class DumpWriter {
  public:
@@ -70,7 +76,7 @@ int run(const zapt::Options& options) {
   if (!options.sceneFile.empty()) {
     engine.loadSceneFile(options.sceneFile);
   } else {
-    engine.loadScene(options.scene.empty() ? kFirstScene : options.scene);
+    engine.loadScene(options.scene.empty() ? firstScene(engine) : options.scene);
   }
   DumpWriter dump(options);
   // The bot joins each scene's hero once the scene is up, so it follows the game from level to level.

@@ -14,7 +14,7 @@ constexpr double kHoldSlack = 1e-9;
 std::filesystem::path SceneSwitch::fileOf(const std::string& name) const {
   if (name.empty() || name.find_first_of("/\\") != std::string::npos || name == "." || name == "..")
     return {};
-  return engine_.config().contentDir / "scenes" / (name + ".json");
+  return engine_.config().contentDir / engine_.project().sceneFolder() / (name + ".json");
 }
 
 std::optional<Json> SceneSwitch::read(const std::string& name) const {
