@@ -37,12 +37,24 @@ std::set<std::uint64_t> parseFrameList(const std::string& text) {
   }
   return frames;
 }
+// "1280x720": both sides between 64 and 8192 pixels.
+std::pair<int, int> parseWindowSize(const std::string& text) {
+  constexpr std::uint64_t kSmallest = 64, kLargest = 8192;
+  const size_t x = text.find('x');
+  if (x == std::string::npos) throw std::invalid_argument("--window expects WIDTHxHEIGHT, such as 1280x720");
+  const std::uint64_t width = parseCount("--window", text.substr(0, x));
+  const std::uint64_t height = parseCount("--window", text.substr(x + 1));
+  if (width < kSmallest || height < kSmallest || width > kLargest || height > kLargest)
+    throw std::invalid_argument("--window sides are between 64 and 8192 pixels");
+  return {static_cast<int>(width), static_cast<int>(height)};
+}
 }  // namespace
 
 const char* Options::usage() {
   return "usage: quorl [--headless] [--scene NAME | --scene-file PATH] [--build main|classic]\n"
          "             [--frames N] [--seed N] [--dump FILE] [--dump-at F1,F2,...]\n"
          "             [--input FILE] [--screenshot FILE.png] [--data-dir DIR] [--log] [--autoplay]\n"
+         "             [--window WxH] [--try-screens]\n"
          "             [--help]\n";
 }
 
@@ -85,6 +97,10 @@ Options Options::parse(const std::vector<std::string>& args) {
       o.log = true;
     } else if (flag == "--autoplay") {
       o.autoplay = true;
+    } else if (flag == "--window") {
+      o.window = parseWindowSize(value());
+    } else if (flag == "--try-screens") {
+      o.tryScreens = true;
     } else if (flag == "--help" || flag == "-h") {
       o.help = true;
     } else {

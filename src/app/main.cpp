@@ -1,6 +1,7 @@
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
+#include <tuple>
 
 #include "app/Options.hpp"
 #include "engine/content/ContentError.hpp"
@@ -9,6 +10,7 @@
 #include "engine/input/InputModule.hpp"
 #include "engine/services/Log.hpp"
 #include "game/player/AutoPlayer.hpp"
+#include "game/presentation/TestingCameraResolution.hpp"
 #include "platform/headless/HeadlessRunner.hpp"
 #include "platform/sdl/SdlRunner.hpp"
 
@@ -61,7 +63,9 @@ std::unique_ptr<zapt::SdlRunner> openWindow(const zapt::Options& options) {
   if (options.headless) return nullptr;
   std::string problem;
   const bool capture = !options.screenshotFile.empty();
-  auto window = zapt::SdlRunner::open({.keepLastFrame = capture, .steadyFrames = capture}, problem);
+  zapt::SdlRunner::Settings settings{.keepLastFrame = capture, .steadyFrames = capture};
+  if (options.window) std::tie(settings.width, settings.height) = *options.window;
+  auto window = zapt::SdlRunner::open(settings, problem);
   if (!window) std::cerr << "quorl: no display (" << problem << "); running headless\n";
   return window;
 }
@@ -71,6 +75,7 @@ int run(const zapt::Options& options) {
   if (!options.inputFile.empty()) script = zapt::ScriptedInput::load(options.inputFile);
   auto window = openWindow(options);
   zapt::Engine engine(configFrom(options));
+  TestingCameraResolution::allowed = options.tryScreens;
   if (window) window->attach(engine);
   if (script) engine.module<zapt::InputModule>()->setScript(std::move(*script));
   if (!options.sceneFile.empty()) {

@@ -67,7 +67,8 @@ void Triple::fireVolley() {
   setTrigger("disparo");
   disparo += 1;
   const glm::vec3 hero = transform().position();
-  for (float drop : kArrowDrops) buildShot<flecha1>("Flecha", kArrowSprite, {hero.x, hero.y - drop, kShotDepth});
+  for (float drop : kArrowDrops)
+    buildShot<flecha1>("Flecha", kArrowSprite, {hero.x, hero.y - drop, kShotDepth});
 }
 
 void Triple::fireHarpoon() {
@@ -165,5 +166,5 @@ void Triple::setTrigger(const char* parameter) {
   if (movimientoPJ) movimientoPJ->SetTrigger(parameter);
 }
 
-ZAPT_COMPONENT_EXTENDS(Triple, lectura_teclado, SHOWN(disparoMaximo, inFlightAllowed), SHOWN(gancho, harpoonMode),
-                       SHOWN(nivel, level));
+ZAPT_COMPONENT_EXTENDS(Triple, lectura_teclado, SHOWN(disparoMaximo, inFlightAllowed),
+                       SHOWN(gancho, harpoonMode), SHOWN(nivel, level));

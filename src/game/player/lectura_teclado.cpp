@@ -319,5 +319,5 @@ void lectura_teclado::setBool(const char* parameter, bool value) {
 
 ZAPT_CLASS_WIDE(lectura_teclado::finDeJuego, lectura_teclado::disparo, lectura_teclado::animVida);
 ZAPT_COMPONENT(lectura_teclado, FIELD(movimientoPJ), FIELD(sonidoDisparo), FIELD(tiempoInvencivilidad),
-               FIELD(nextFirePistola), FIELD(nextFireMetralleta), FIELD(nextFireEscopeta), FIELD(tiempoQuieto),
-               SHOWN(activado_power, shotsLeft), SHOWN(tiempo_power, timeStopped));
+               FIELD(nextFirePistola), FIELD(nextFireMetralleta), FIELD(nextFireEscopeta),
+               FIELD(tiempoQuieto), SHOWN(activado_power, shotsLeft), SHOWN(tiempo_power, timeStopped));

@@ -17,8 +17,8 @@ void scaler::fit() {
   const glm::vec2 size = renderer->sprite->size();
   if (size.x <= 0 || size.y <= 0) return;
   const float worldHeight = camera->orthographicSize * 2.0f;
-  const float worldWidth = worldHeight / static_cast<float>(camera->pixelHeight()) *
-                           static_cast<float>(camera->pixelWidth());
+  const float worldWidth =
+      worldHeight / static_cast<float>(camera->pixelHeight()) * static_cast<float>(camera->pixelWidth());
   transform().setLocalScale({worldWidth / size.x, worldHeight / size.y, 1});
 }
 
