@@ -56,9 +56,9 @@ struct Played {
 Played play(const ScratchFolder& scratch, const Json& script, const std::string& arguments) {
   std::ofstream(scratch / "keys.json") << script.dump();
   Played played;
-  played.run = runQuorl("--headless --build classic --input " + (scratch / "keys.json").string() + " --data-dir " +
-                        (scratch / "data").string() + " --dump " + (scratch / "dump.json").string() + " " +
-                        arguments);
+  played.run =
+      runQuorl("--headless --build classic --input " + (scratch / "keys.json").string() + " --data-dir " +
+               (scratch / "data").string() + " --dump " + (scratch / "dump.json").string() + " " + arguments);
   if (played.run.exitCode == 0) played.frames = Json::parse(std::ifstream(scratch / "dump.json"))["frames"];
   return played;
 }
@@ -86,7 +86,8 @@ TEST(ClassicTest, TheTitleLeadsToTheFirstLevelAndClearingItLoadsTheNextBuildInde
   EXPECT_EQ(countTagged(played.frames[2], "Pelota"), 1) << "the first volley popped the ball at x 9";
 
   const Json& next = played.frames[3];
-  EXPECT_EQ(field(named(next, "Quorl"), "Triple", "nivel"), 2) << "the cleared level went on to build index 2";
+  EXPECT_EQ(field(named(next, "Quorl"), "Triple", "nivel"), 2)
+      << "the cleared level went on to build index 2";
   EXPECT_NE(played.run.output.find("ended on \"Pantalla2\""), std::string::npos) << played.run.output;
   std::ifstream lives(scratch / "data" / "vidas.txt");
   std::string line;
@@ -103,10 +104,10 @@ TEST(ClassicTest, AHitCostsALifeInTheFileAndReplaysTheLevelFourSecondsLater) {
   script.push_back(key(5, "Right", true));
   script.push_back(key(58, "Right", false));
   constexpr int kHit = 92;
-  const Played played = play(scratch, script,
-                             "--scene Pantalla1 --frames 400 --dump-at " + std::to_string(kHit - 1) + "," +
-                                 std::to_string(kHit) + "," + std::to_string(kHit + 238) + "," +
-                                 std::to_string(kHit + 242));
+  const Played played =
+      play(scratch, script,
+           "--scene Pantalla1 --frames 400 --dump-at " + std::to_string(kHit - 1) + "," +
+               std::to_string(kHit) + "," + std::to_string(kHit + 238) + "," + std::to_string(kHit + 242));
   ASSERT_EQ(played.run.exitCode, 0) << played.run.output;
   ASSERT_EQ(played.frames.size(), 4u);
 
