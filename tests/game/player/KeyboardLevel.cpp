@@ -21,6 +21,7 @@ void KeyboardLevel::press(Key key) {
   input().keyDown(key);
   tick();
   input().keyUp(key);
+  tick();
 }
 
 void KeyboardLevel::tickFor(double seconds) {

@@ -18,7 +18,7 @@ class KeyboardLevel : public EngineTest {
   void load(const std::string& scene);
   GameObject& hero() const;
   InputEvents& input();
-  // Down for one frame, then up.
+  // Down for one frame, then up for one.
   void press(Key key);
   void hold(Key key) { input().keyDown(key); }
   void release(Key key) { input().keyUp(key); }
