@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <string>
+#include <glm/vec3.hpp>
+#include <initializer_list>
 #include <vector>
 
 #include "engine/core/Component.hpp"

@@ -1,8 +1,7 @@
-#include "game/presentation/TestingCameraResolution.hpp"
-
 #include "engine/input/InputEvents.hpp"
 #include "engine/input/InputModule.hpp"
 #include "engine/render/Camera.hpp"
+#include "game/presentation/TestingCameraResolution.hpp"
 #include "support/EngineTest.hpp"
 
 namespace zapt::testing {

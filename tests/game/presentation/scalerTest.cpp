@@ -1,9 +1,9 @@
-#include "game/presentation/scaler.hpp"
-
 #include "ScreenShapes.hpp"
+#include "engine/content/ComponentRegistry.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/SpriteRenderer.hpp"
+#include "game/presentation/scaler.hpp"
 
 namespace zapt::testing {
 namespace {
@@ -41,7 +41,8 @@ TEST_P(scalerFit, StretchesTheSpriteOverTheCamerasView) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, scalerFit,
-                         ::testing::Values(Fit{kShapes[0], {1.3333334f, 1, 1}}, Fit{kShapes[1], {1.7777778f, 1, 1}},
+                         ::testing::Values(Fit{kShapes[0], {1.3333334f, 1, 1}},
+                                           Fit{kShapes[1], {1.7777778f, 1, 1}},
                                            Fit{kShapes[3], {2.2222223f, 1, 1}}));
 
 TEST_F(scalerTest, FollowsTheWindowAndTheCameraAtTheNextPhysicsStep) {
@@ -68,6 +69,22 @@ TEST_F(scalerTest, LeavesAnObjectWithoutASpriteAsItIs) {
   tick(3);
   EXPECT_EQ(bare.transform().localScale(), glm::vec3(2, 3, 1));
   EXPECT_EQ(blank.transform().localScale(), glm::vec3(2, 3, 1));
+}
+
+// The two sizing scripts the scene data places never act: a sprite under them keeps its scale.
+TEST_F(scalerTest, EscalarSpritesAndRedimensionarLoadAndLeaveTheirObjectsAlone) {
+  ScreenShapes window(2400, 1080);
+  for (const char* type : {"escalar_sprites", "redimensionar"}) {
+    GameObject& object = make(type);
+    object.transform().setLocalScale({2, 3, 1});
+    object.AddComponent<SpriteRenderer>().sprite = &square;
+    ASSERT_TRUE(ComponentRegistry::find(type)) << type;
+    object.attach(ComponentRegistry::find(type)->create());
+  }
+  tick(3);
+  for (const char* type : {"escalar_sprites", "redimensionar"}) {
+    EXPECT_EQ(GameObject::Find(type)->transform().localScale(), glm::vec3(2, 3, 1)) << type;
+  }
 }
 
 }  // namespace
