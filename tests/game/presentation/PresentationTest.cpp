@@ -16,6 +16,7 @@ class Tinter : public Component {
 };
 ZAPT_COMPONENT(Tinter);
 
+
 class PresentationTest : public testing::EngineTest {
  protected:
   GameObject& animated() {
