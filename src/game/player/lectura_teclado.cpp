@@ -10,6 +10,7 @@
 #include "engine/content/ShownField.hpp"
 #include "engine/core/ClassWide.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/GameTime.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/physics/Collision2D.hpp"
@@ -28,8 +29,6 @@ using namespace zapt;
 using Powerups::PowerupTypes;
 
 namespace {
-// Two game times closer than this are the same moment: sums of 1/60 s frames drift by far less.
-constexpr double kSameMoment = 1e-6;
 constexpr glm::quat kNoRotation(1, 0, 0, 0);
 // Space shots leave from the hero's hand; X and C from above its head.
 constexpr glm::vec2 kMuzzle{0.75f, 4};
@@ -40,7 +39,7 @@ constexpr float kTimeEffectDepth = -22;
 constexpr float kReleaseSpeed = 2;
 }  // namespace
 
-bool lectura_teclado::past(double moment) { return Time::time() > moment + kSameMoment; }
+bool lectura_teclado::past(double moment) { return GameTime::after(Time::time(), moment); }
 
 void lectura_teclado::Start() {
   nivel = Scenes::activeBuildIndex();
@@ -68,7 +67,7 @@ void lectura_teclado::Update() {
 void lectura_teclado::countTimeStop() {
   if (!tiempo_power) return;
   tiempo_parado += Time::deltaTime();
-  if (tiempo_parado <= kTimeStopSeconds + kSameMoment) return;
+  if (!GameTime::after(tiempo_parado, kTimeStopSeconds)) return;
   Log::Write(std::to_string(GameObject::FindGameObjectsWithTag("Pelota").size()));
   MoverBolas(GameObject::FindGameObjectsWithTag("Pelota"));
   MoverBolas(GameObject::FindGameObjectsWithTag("Jefe"));
@@ -225,7 +224,7 @@ void lectura_teclado::MoverBolas(const std::vector<GameObject*>& objects) {
 void lectura_teclado::OnCollisionEnter2D(const Collision2D& collision) {
   const GameObject& other = collision.gameObject();
   if ((other.CompareTag("Pelota") || other.CompareTag("Jefe")) && !finDeJuego &&
-      Time::time() - tiempoUltimoGolpeo > tiempoInvencivilidad + kSameMoment) {
+      GameTime::after(Time::time() - tiempoUltimoGolpeo, tiempoInvencivilidad)) {
     hitBy();
   }
   if (other.CompareTag("Item")) pickUp(other);
