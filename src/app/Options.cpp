@@ -49,6 +49,7 @@ std::set<std::uint64_t> parseFrameList(const std::string& text) {
   }
   return frames;
 }
+
 // A file the run writes at its end: refused now rather than after the whole run.
 void checkWritable(const std::string& flag, const std::string& file) {
   if (file.empty()) return;
@@ -73,6 +74,18 @@ void checkReplay(const Options& o) {
         "--autoplay or --record with it");
   }
 }
+
+// "1280x720": both sides between 64 and 8192 pixels.
+std::pair<int, int> parseWindowSize(const std::string& text) {
+  constexpr std::uint64_t kSmallest = 64, kLargest = 8192;
+  const size_t x = text.find('x');
+  if (x == std::string::npos) throw std::invalid_argument("--window expects WIDTHxHEIGHT, such as 1280x720");
+  const std::uint64_t width = parseCount("--window", text.substr(0, x));
+  const std::uint64_t height = parseCount("--window", text.substr(x + 1));
+  if (width < kSmallest || height < kSmallest || width > kLargest || height > kLargest)
+    throw std::invalid_argument("--window sides are between 64 and 8192 pixels");
+  return {static_cast<int>(width), static_cast<int>(height)};
+}
 }  // namespace
 
 const char* Options::usage() {
@@ -80,7 +93,8 @@ const char* Options::usage() {
          "             [--frames N] [--seed N] [--dump FILE] [--dump-at F1,F2,...]\n"
          "             [--input FILE] [--record FILE | --replay FILE] [--screenshot FILE.png]\n"
          "             [--data-dir DIR] [--content-dir DIR] [--log] [--autoplay]\n"
-         "             [--autoplay-reaction SECONDS] [--help]\n";
+         "             [--autoplay-reaction SECONDS] [--window WxH] [--try-screens]\n"
+         "             [--help]\n";
 }
 
 Options Options::parse(const std::vector<std::string>& args) {
@@ -132,6 +146,10 @@ Options Options::parse(const std::vector<std::string>& args) {
     } else if (flag == "--autoplay-reaction") {
       o.autoplay = true;
       o.autoplayReaction = parseSeconds(flag, value());
+    } else if (flag == "--window") {
+      o.window = parseWindowSize(value());
+    } else if (flag == "--try-screens") {
+      o.tryScreens = true;
     } else if (flag == "--help" || flag == "-h") {
       o.help = true;
     } else {

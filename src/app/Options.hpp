@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zapt {
@@ -27,6 +28,9 @@ struct Options {
   bool autoplay = false;  // --autoplay: a simple player at the hero's controls
   // --autoplay-reaction SECONDS: the same player, looking afresh only that often
   float autoplayReaction = 0;
+  // --window WxH: the window's size in pixels at start, to try a screen shape.
+  std::optional<std::pair<int, int>> window;
+  bool tryScreens = false;  // --try-screens: the camera tool that narrows the view while Space is held
   bool help = false;
 
   // Throws std::invalid_argument with a message for the user.

@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
+#include <tuple>
 
 #include "app/Options.hpp"
 #include "autoplay/AutoPlayer.hpp"
@@ -13,6 +14,7 @@
 #include "engine/services/Log.hpp"
 #include "game/flow/LevelOutcome.hpp"
 #include "game/flow/ProjectNames.hpp"
+#include "game/presentation/TestingCameraResolution.hpp"
 #include "platform/headless/HeadlessRunner.hpp"
 #include "platform/sdl/SdlRunner.hpp"
 
@@ -24,6 +26,12 @@ constexpr bool kDebugBuild = false;
 #else
 constexpr bool kDebugBuild = true;
 #endif
+
+// A build starts on the first scene of its list (the classic build on its title).
+std::string firstScene(const zapt::Engine& engine) {
+  const auto& scenes = engine.project().scenes();
+  return scenes.empty() ? kFirstScene : scenes.front();
+}
 
 // Dumps are gathered as the frames pass and written once at the end.
 class DumpWriter {
@@ -90,7 +98,9 @@ std::unique_ptr<zapt::SdlRunner> openWindow(const zapt::Options& options) {
   if (options.headless) return nullptr;
   std::string problem;
   const bool capture = !options.screenshotFile.empty();
-  auto window = zapt::SdlRunner::open({.keepLastFrame = capture, .steadyFrames = capture}, problem);
+  zapt::SdlRunner::Settings settings{.keepLastFrame = capture, .steadyFrames = capture};
+  if (options.window) std::tie(settings.width, settings.height) = *options.window;
+  auto window = zapt::SdlRunner::open(settings, problem);
   if (!window) std::cerr << "quorl: no display (" << problem << "); running headless\n";
   return window;
 }
@@ -143,6 +153,7 @@ int run(const zapt::Options& given, const std::filesystem::path& content) {
   auto window = openWindow(options);
   zapt::Engine engine(configFrom(options, content));
   checkProjectNames(options, engine);
+  TestingCameraResolution::allowed = options.tryScreens;
   if (window) window->attach(engine);
   if (script) engine.module<zapt::InputModule>()->setScript(std::move(*script));
   zapt::RunRecording recording{engine.seed(), startOf(options), {}};
@@ -151,13 +162,13 @@ int run(const zapt::Options& given, const std::filesystem::path& content) {
   if (!options.sceneFile.empty()) {
     engine.loadSceneFile(options.sceneFile);
   } else {
-    engine.loadScene(options.scene.empty() ? kFirstScene : options.scene);
+    engine.loadScene(options.scene.empty() ? firstScene(engine) : options.scene);
   }
   DumpWriter dump(options);
   AutoPlayer::reactionTime = options.autoplayReaction;
   // The bot joins each scene's hero once the scene is up, so it follows the game from level to level.
   const auto afterFrame = [&](std::uint64_t frame) {
-    if (options.autoplay) AutoPlayer::attachToHero(options.autoplayReaction);
+    if (options.autoplay) AutoPlayer::attachToHero();
     dump.afterFrame(engine, frame);
   };
   const std::uint64_t frames = window ? window->run(engine, options.frames, afterFrame)

@@ -190,6 +190,9 @@ TEST_F(BinaryFlagsTest, BadFlagsAndBadContentExitWithTwoAndOneClearMessage) {
       {"--headless --frames 1 --scene-file FIXTURES/e2e/broken.json",
        "Cam/Lens: transform.position: expected a list"},
       {"--headless --frames 1 --content-dir FIXTURES/e2e", "no content in"},
+      {"--window 1280", "--window expects WIDTHxHEIGHT"},
+      {"--window 1280x0", "--window sides are between 64 and 8192 pixels"},
+      {"--window wide", "--window expects WIDTHxHEIGHT"},
   };
   for (const FailingRun& r : runs) {
     std::string arguments = r.arguments;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -309,6 +310,73 @@ TEST_F(WindowTest, WithNoDisplayTheGameSaysSoAndRunsHeadless) {
   EXPECT_NE(run.output.find("no display"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("running headless"), std::string::npos) << run.output;
 }
+
+// Where stage 1 puts things in a window of the given size: its camera (x -1.6, 27 units tall)
+// draws into the whole window when it is at least 16:9, else into a centred full-width 16:9 band;
+// the screen-space HUD scales from 1280 x 720 by the mean of the two sides' ratios.
+struct StageOneLayout {
+  int width, height;
+  float bandTop() const { return std::max(0.0f, (height - width * 9.0f / 16.0f) / 2); }
+  float pixelsPerUnit() const { return (height - 2 * bandTop()) / 27.0f; }
+  SDL_Point world(float x, float y) const {
+    return {static_cast<int>(width / 2.0f + (x + 1.6f) * pixelsPerUnit()),
+            static_cast<int>(bandTop() + (13.5f - y) * pixelsPerUnit())};
+  }
+  float hudScale() const { return std::sqrt(width / 1280.0f * (height / 720.0f)); }
+  // A HUD rectangle anchored to the top-left (dx > 0) or top-right (dx < 0) corner.
+  SDL_Rect corner(float dx, float dy, float w, float h) const {
+    const float s = hudScale();
+    const float left = dx >= 0 ? dx * s : width + dx * s - w * s;
+    return {static_cast<int>(left), static_cast<int>(dy * s), static_cast<int>(w * s),
+            static_cast<int>(h * s)};
+  }
+};
+
+int pixelsIn(const Screenshot& shot, const SDL_Rect& area, bool (*wanted)(SDL_Color)) {
+  int count = 0;
+  for (int y = std::max(0, area.y); y < std::min(shot.height(), area.y + area.h); ++y) {
+    for (int x = std::max(0, area.x); x < std::min(shot.width(), area.x + area.w); ++x)
+      count += wanted(shot.at(x, y));
+  }
+  return count;
+}
+
+bool heartRed(SDL_Color c) { return c.r > 170 && c.g < 90 && c.b < 100; }
+bool buttonBlue(SDL_Color c) { return c.b > 150 && c.r < 110; }
+
+class ScreenShape : public WindowTest, public ::testing::WithParamInterface<StageOneLayout> {};
+
+// Stage 1 a moment after it starts, before any ball comes near the top: the three hearts, the score
+// and the pause button are in the window, drawn whole and with nothing over them.
+TEST_P(ScreenShape, StageOneShowsTheHeartsTheScoreAndThePauseButton) {
+  const StageOneLayout& layout = GetParam();
+  const fs::path png = folder_ / "stage.png";
+  const std::string size = std::to_string(layout.width) + "x" + std::to_string(layout.height);
+  const RunResult run =
+      quorl("--scene Pantalla0 --seed 3 --frames 30 --window " + size + " --screenshot " + png.string());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const Screenshot shot(png);
+  ASSERT_TRUE(shot.loaded());
+  ASSERT_EQ(shot.width(), layout.width);
+  ASSERT_EQ(shot.height(), layout.height);
+
+  const int side = static_cast<int>(1.6f * layout.pixelsPerUnit());  // about two thirds of a heart
+  for (int i = 0; i < 3; ++i) {
+    const SDL_Point heart = layout.world(-23.4f + 4 * i, 9.6f);
+    EXPECT_GT(pixelsIn(shot, {heart.x - side / 2, heart.y - side / 2, side, side}, heartRed), side * side / 3)
+        << "heart " << i + 1 << " around " << heart.x << "," << heart.y;
+  }
+  EXPECT_GT(shot.whiteIn(layout.corner(30, 20, 60, 60)), 60) << "the score's white 0 in the top-left corner";
+  const SDL_Rect pause = layout.corner(-30, 84, 76, 76);
+  EXPECT_GT(pixelsIn(shot, pause, buttonBlue), pause.w * pause.h / 3)
+      << "the pause button in the top-right corner";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShape,
+                         ::testing::Values(StageOneLayout{960, 720}, StageOneLayout{1280, 576}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 TEST(WindowFlags, AScreenshotIsAPngOfAWindowsFrame) {
   for (const char* bad : {"--screenshot shot.jpg", "--screenshot png", "--screenshot .png", "--screenshot",

@@ -6,8 +6,8 @@ std::filesystem::path fixtureContent() { return std::filesystem::path(ZAPT_TEST_
 
 std::filesystem::path gameContent() { return ZAPT_BUILD_CONTENT; }
 
-EngineTest::EngineTest(const std::filesystem::path& contentDir)
-    : engine_(EngineConfig{contentDir, scratch_.path(), 1234u, "main"}) {}
+EngineTest::EngineTest(const std::filesystem::path& contentDir, const std::string& build)
+    : engine_(EngineConfig{contentDir, scratch_.path(), 1234u, build}) {}
 
 EngineTest::~EngineTest() = default;
 

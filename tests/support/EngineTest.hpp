@@ -20,7 +20,8 @@ std::filesystem::path gameContent();
 class EngineTest : public ::testing::Test {
  protected:
   EngineTest() : EngineTest(fixtureContent()) {}
-  explicit EngineTest(const std::filesystem::path& contentDir);
+  // `build` picks the scene list: "main" or "classic".
+  explicit EngineTest(const std::filesystem::path& contentDir, const std::string& build = "main");
   ~EngineTest() override;
 
   Engine& engine() { return engine_; }

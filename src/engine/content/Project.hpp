@@ -41,6 +41,9 @@ class Project {
   void useBuild(const std::string& build);
   // -1 when the scene is not in the list in use.
   int buildIndexOf(const std::string& scene) const;
+  // Where the scenes of the build in use live, under the content folder: "scenes" for the main
+  // build, "scenes/classic" for the classic one, whose levels share names with the arcade stages.
+  const char* sceneFolder() const { return classic_ ? "scenes/classic" : "scenes"; }
 
   static const Project& current();
   static void bind(const Project* project);

@@ -5,6 +5,7 @@
 
 #include "engine/content/ComponentRegistry.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/render/Sprite.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/services/Log.hpp"
 #include "engine/services/TextFile.hpp"
@@ -48,7 +49,7 @@ void Vida::buildHearts(std::int32_t count) {
   for (std::int32_t i = 0; i < count; ++i) {
     GameObject& heart = GameObject::Create(Vida_nueva::heartName(i));
     vida = &heart;
-    heart.AddComponent<SpriteRenderer>();
+    heart.AddComponent<SpriteRenderer>().sprite = corazon;
     heart.transform().setLocalScale({kHeartScale, kHeartScale, 0});
     heart.transform().setPosition({origin.x + kHeartGap * static_cast<float>(i), origin.y, kHeartDepth});
     vidas.push_back(&heart);
@@ -104,4 +105,4 @@ std::int32_t Vida::readLives() {
 void Vida::writeLives(std::int32_t lives) { TextFile::WriteLine(kLivesFile, std::to_string(lives)); }
 
 ZAPT_CLASS_WIDE(Vida::vidas, Vida::vida, Vida::vidas_temp);
-ZAPT_COMPONENT(Vida);
+ZAPT_COMPONENT(Vida, FIELD(corazon));

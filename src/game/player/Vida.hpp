@@ -9,6 +9,7 @@
 
 namespace zapt {
 class GameObject;
+class Sprite;
 }  // namespace zapt
 
 // The lives of the triple-shot levels. They live in the file "vidas.txt" from one scene load (and
@@ -26,6 +27,9 @@ class Vida : public zapt::Component {
   inline static std::vector<zapt::Ref<zapt::GameObject>> vidas;
   inline static zapt::Ref<zapt::GameObject> vida;
   inline static std::int32_t vidas_temp = 0;
+
+  // Scene editor: the look of each heart; none leaves the hearts unseen.
+  zapt::Sprite* corazon = nullptr;
 
   void Start() override;
 

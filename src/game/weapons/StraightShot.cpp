@@ -46,7 +46,8 @@ Transform* StraightShot::moved() { return &transform(); }
 
 void StraightShot::buildAsShot(GameObject& object, const ShotShape& shape) {
   BoxCollider2D& box = object.AddComponent<BoxCollider2D>();
-  object.AddComponent<SpriteRenderer>();
+  // A shot given its look before its start keeps it.
+  if (!object.GetComponent<SpriteRenderer>()) object.AddComponent<SpriteRenderer>();
   Rigidbody2D& body = object.AddComponent<Rigidbody2D>();
   object.transform().setLocalScale(shape.scale);
   object.setTag(shape.tag);

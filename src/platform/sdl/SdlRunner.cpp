@@ -24,7 +24,7 @@ std::unique_ptr<SdlRunner> SdlRunner::open(const Settings& settings, std::string
   runner->settings_ = settings;
   runner->system_ = SdlSystem::start(SdlSystem::Video::Window, problem);
   if (!runner->system_) return nullptr;
-  runner->window_ = SdlWindow::open(settings.title, problem);
+  runner->window_ = SdlWindow::open(settings.title, settings.width, settings.height, problem);
   if (!runner->window_) return nullptr;
   runner->mixer_ = MixerDevice::open();
   SdlRunner* self = runner.get();

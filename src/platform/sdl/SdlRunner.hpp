@@ -7,6 +7,7 @@
 
 #include "platform/sdl/FrameCapture.hpp"
 #include "platform/sdl/FramePacer.hpp"
+#include "platform/sdl/SdlWindow.hpp"
 
 namespace zapt {
 
@@ -31,6 +32,8 @@ class SdlRunner {
     // Every frame advances the game by exactly 1/60 s whatever the real time was, so a capture run
     // shows the same moment of play as a headless run of the same frames and seed.
     bool steadyFrames = false;
+    int width = SdlWindow::kStartWidth;
+    int height = SdlWindow::kStartHeight;
   };
 
   // Null when no window can be opened (no display); `problem` then says why.

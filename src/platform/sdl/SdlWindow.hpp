@@ -7,7 +7,7 @@ struct SDL_Window;
 
 namespace zapt {
 
-// The game's window and its renderer: resizable, 1280x720 at start, high-DPI aware. The size the
+// The game's window and its renderer: resizable, 1280x720 at start unless asked otherwise, high-DPI aware. The size the
 // game sees (Screen) is the drawable size in pixels, which on a high-DPI display is larger than
 // the window's size in points.
 class SdlWindow {
@@ -15,8 +15,9 @@ class SdlWindow {
   static constexpr int kStartWidth = 1280;
   static constexpr int kStartHeight = 720;
 
-  // Null when no window or renderer can be made; `problem` then says why.
-  static std::unique_ptr<SdlWindow> open(const std::string& title, std::string& problem);
+  // Null when no window or renderer can be made; `problem` then says why. The size is in points.
+  static std::unique_ptr<SdlWindow> open(const std::string& title, int width, int height,
+                                         std::string& problem);
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
   ~SdlWindow();

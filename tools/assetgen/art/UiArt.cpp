@@ -365,6 +365,11 @@ void addHeartSprites(SpriteSheet& sheet) {
     cairo_scale(cr, kBlowUp, kBlowUp);
     heart(cr, 1, 0, 1);
   });
+  // The lives of the triple-shot levels: one heart object per life, at scale 6 and 2 units apart.
+  sheet.add("heart_row", FrameSpec{0.3, 0.3, {0.5, 0.5}, 400.0}, [heart](cairo_t* cr) {
+    cairo_scale(cr, 0.75, 0.75);
+    heart(cr, 1, 0, 1);
+  });
   sheet.addAnimation("heart_idle", 4, frame, [heart](cairo_t* cr, int i, double) {
     static constexpr double kBeat[] = {1.0, 1.12, 1.0, 0.96};
     cairo_scale(cr, kBlowUp, kBlowUp);

@@ -1,0 +1,5 @@
+#include "game/presentation/redimensionar.hpp"
+
+#include "engine/content/ComponentRegistry.hpp"
+
+ZAPT_COMPONENT(redimensionar);

@@ -1,0 +1,6 @@
+#pragma once
+#include "engine/core/Component.hpp"
+
+// Placed on some objects by the scene data, where it never acted: the stage backgrounds carry
+// `scaler` for that. Kept so those scenes load as they are.
+class redimensionar : public zapt::Component {};
