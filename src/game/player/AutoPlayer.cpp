@@ -11,7 +11,10 @@
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "game/balls/DisparoEnemigo.hpp"
 #include "game/balls/Pelota.hpp"
+#include "game/balls/PelotaBombilla.hpp"
+#include "game/balls/PelotaDispara.hpp"
 #include "game/bosses/Enemy.hpp"
 #include "game/player/Controller.hpp"
 #include "game/player/Player.hpp"
@@ -67,7 +70,7 @@ void AutoPlayer::Update() {
   walkTo(view.places[bestPlace(view)]);
   const float x = transform().position().x;
   for (size_t i = 0; i < view.balls.size(); ++i) {
-    if (shotMeets(x, 0, view.balls[i], view.tracks[i]) > 0) {
+    if (view.balls[i].shotValue > 0 && shotMeets(x, 0, view.balls[i], view.tracks[i]) > 0) {
       controller->Shoot();
       break;
     }
@@ -76,8 +79,8 @@ void AutoPlayer::Update() {
 
 AutoPlayer::View AutoPlayer::look() const {
   View view;
-  view.balls = seeBalls();
   const Arena box = arena();
+  view.balls = seeBalls(box.floor);
   view.tracks.reserve(view.balls.size());
   for (const Seen& ball : view.balls) view.tracks.push_back(follow(ball, box));
   view.places = standingPlaces();
@@ -99,12 +102,15 @@ size_t AutoPlayer::nearestPlace(const std::vector<float>& places, float x) {
 
 size_t AutoPlayer::stepCount() { return static_cast<size_t>(std::lround(LOOKAHEAD / LOOKAHEAD_STEP)); }
 
-// Balls already on their way out are no longer in play.
-std::vector<AutoPlayer::Seen> AutoPlayer::seeBalls() {
+// Balls already on their way out are no longer in play, nor enemy shots that have fallen past the
+// floor (nothing stops them, so they fall on for good).
+std::vector<AutoPlayer::Seen> AutoPlayer::seeBalls(float floor) {
   std::vector<Seen> balls;
   for (const char* tag : kHarmfulTags) {
     for (const GameObject* ball : GameObject::FindGameObjectsWithTag(tag)) {
-      if (!ball->destroying()) balls.push_back(see(*ball));
+      if (ball->destroying()) continue;
+      const Seen seen = see(*ball);
+      if (seen.position.y + seen.half.y > floor) balls.push_back(seen);
     }
   }
   return balls;
@@ -113,6 +119,12 @@ std::vector<AutoPlayer::Seen> AutoPlayer::seeBalls() {
 AutoPlayer::Seen AutoPlayer::see(const GameObject& ball) {
   const glm::vec2 at(ball.transform().position()), half = halfSize(ball);
   Seen seen{at, glm::vec2(0), half, glm::vec2(0), false, 0, shotValue(ball, half)};
+  // The enemy shot is carried down a fixed step every frame, whatever its body says.
+  if (const auto* shot = ball.GetComponent<DisparoEnemigo>()) {
+    const double frame = Time::deltaTime();
+    if (frame > 0) seen.velocity = {0, static_cast<float>(shot->speed() / frame)};
+    return seen;
+  }
   if (const auto* body = ball.GetComponent<Rigidbody2D>()) {
     seen.velocity = body->velocity();
     // Only the physics' own bodies fall and bounce; a kinematic one goes where it is sent, and a
@@ -129,11 +141,14 @@ AutoPlayer::Seen AutoPlayer::see(const GameObject& ball) {
 
 // Smaller balls are worth more than big ones, and one that bursts most: its line ends there, and the
 // last of a line hops lowest, the hardest to get under later. The boss is worth most, his death
-// clears every ball and ends the stage.
+// clears every ball and ends the stage. The light bulb goes on its first hit; the shooting ball and
+// its shots take no harm from shots, so they are not worth one.
 float AutoPlayer::shotValue(const GameObject& ball, glm::vec2 half) {
   if (ball.CompareTag(kBossTag)) return kBossShotValue;
+  if (ball.GetComponent<PelotaDispara>() || ball.GetComponent<DisparoEnemigo>()) return 0;
   const auto* pelota = ball.GetComponent<Pelota>();
-  if (pelota && pelota->Tamaño() <= Pelota::TAMAÑO_MINIMO) return kBurstShotValue;
+  if ((pelota && pelota->Tamaño() <= Pelota::TAMAÑO_MINIMO) || ball.GetComponent<PelotaBombilla>())
+    return kBurstShotValue;
   return std::max(1.0f, kShotWeight - half.x);
 }
 
@@ -150,6 +165,8 @@ glm::vec2 AutoPlayer::halfSize(const GameObject& object) {
 float AutoPlayer::floorLaunch(const GameObject& ball, glm::vec2 velocity, float gravityScale) {
   if (const auto* pelota = ball.GetComponent<Pelota>())
     return Pelota::bounceSpeed(pelota->altura(), gravityScale);
+  if (const auto* bulb = ball.GetComponent<PelotaBombilla>())
+    return Pelota::bounceSpeed(bulb->altura(), gravityScale);
   if (const auto* enemy = ball.GetComponent<Enemy>())
     return Enemy::launchSpeed(enemy->altura_salto, gravityScale);
   return std::fabs(velocity.y);
@@ -312,7 +329,7 @@ float AutoPlayer::shotFrom(const View& view, size_t place, size_t fromStep) cons
   float best = 0;
   for (size_t i = 0; i < view.balls.size(); ++i) {
     const size_t met = shotMeets(x, fromStep, view.balls[i], view.tracks[i]);
-    if (met == 0) continue;
+    if (met == 0 || view.balls[i].shotValue <= 0) continue;
     // A shot at a ball's edge is lost to the least error in its flight, so it counts for less.
     const float miss = std::fabs(view.tracks[i][met].x - (x + AIM_OFFSET));
     best = std::max(best, view.balls[i].shotValue - kAimWeight * miss);

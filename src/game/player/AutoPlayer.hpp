@@ -91,7 +91,7 @@ class AutoPlayer : public zapt::Component {
     Danger close, bare;
   };
 
-  static std::vector<Seen> seeBalls();
+  static std::vector<Seen> seeBalls(float floor);
   static Seen see(const zapt::GameObject& ball);
   static float shotValue(const zapt::GameObject& ball, glm::vec2 half);
   static glm::vec2 halfSize(const zapt::GameObject& object);

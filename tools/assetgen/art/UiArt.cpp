@@ -474,6 +474,13 @@ void block(cairo_t* cr, bool hard) {
 }  // namespace
 
 void addPropSprites(SpriteSheet& sheet) {
+  // The plain block the light-bulb ball leaves behind the play: stretched over the whole backdrop,
+  // so only a soft top-lit ramp, no outline.
+  sheet.add("Cube", FrameSpec{1, 1, {0.5, 0.5}, 64.0}, [](cairo_t* cr) {
+    cairo_rectangle(cr, -0.5, -0.5, 1, 1);
+    shadeVertical(cr, highlight.mix(steel, 0.15), -0.5, 0.5);
+    cairo_new_path(cr);
+  });
   const FrameSpec frame{7, 5, {0.5, 0.4}, std::nullopt};
   sheet.addAnimation("catapult_idle", 2, frame, [](cairo_t* cr, int i, double) { catapult(cr, 1.2 - i * 0.03, false, 0); });
   sheet.addAnimation("catapult_cargar", 6, frame, [](cairo_t* cr, int, double t) {
