@@ -16,7 +16,7 @@ constexpr int kFaceFrames = 6;
 const FrameSpec kBallFrame{2.8, 2.8, {0.5, 0.5}, std::nullopt};
 const FrameSpec kMinionFrame{2.6, 3.5, {0.5, 0.4}, std::nullopt};  // room above for the fuse
 const FrameSpec kBulbFrame{2.8, 4.0, {0.5, 0.35}, std::nullopt};   // room above for the cap
-const FrameSpec kShooterFrame{2.8, 4.0, {0.5, 0.65}, std::nullopt};  // room below for the barrel
+const FrameSpec kShooterFrame{2.8, 3.6, {0.5, 0.6}, std::nullopt};  // room below for the barrel
 
 void drawRim(cairo_t* cr, double r) {
   // A thin light ring inside the outline gives the ball its glassy, toy-like edge.
@@ -125,10 +125,14 @@ void drawShooter(cairo_t* cr, const FaceStyle& face, double recoil, double squas
   const double r = kBallRadius;
   cairo_save(cr);
   cairo_scale(cr, 1 + squash * 0.6, 1 - squash);
-  roundedRectPath(cr, -0.34, r * 0.55 - recoil, 0.68, 0.95, 0.1);
-  shadedVertical(cr, iron, r * 0.55, r * 0.55 + 0.95);
-  roundedRectPath(cr, -0.44, r * 0.55 + 0.75 - recoil, 0.88, 0.26, 0.08);
-  shadedVertical(cr, slate, r * 0.55 + 0.75, r * 0.55 + 1.01);
+  const double barrel = r * 0.5 - recoil;
+  roundedRectPath(cr, -0.42, barrel, 0.84, 1.25, 0.12);
+  shadedVertical(cr, iron, barrel, barrel + 1.25);
+  roundedRectPath(cr, -0.55, barrel + 1.0, 1.1, 0.32, 0.1);
+  shadedVertical(cr, slate, barrel + 1.0, barrel + 1.32);
+  ellipsePath(cr, 0, barrel + 1.3, 0.3, 0.08);
+  setColor(cr, ink);
+  cairo_fill(cr);
   circlePath(cr, 0, 0, r);
   shadedRound(cr, slate.mix(violet, 0.25), 0, 0, r, kOutline * 1.2);
   // Riveted band across the brow.
