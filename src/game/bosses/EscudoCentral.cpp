@@ -5,17 +5,26 @@
 #include "engine/content/ComponentRegistry.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/Collider2D.hpp"
-#include "game/bosses/Jefe_Bomba.hpp"
+#include "game/bosses/Boss.hpp"
 
 using namespace zapt;
 
 namespace {
 const glm::quat kIdentity(1, 0, 0, 0);
+// The bosses whose invulnerability the shield shows, in the order it looks for them on the boss.
+constexpr const char* kShieldedBosses[] = {"JefeCentral", "Jefe_Bomba", "JefeFetido", "JefePincho"};
 }  // namespace
 
+Boss* EscudoCentral::shieldedBossOn(const GameObject& boss) {
+  for (const char* type : kShieldedBosses) {
+    if (auto* found = dynamic_cast<Boss*>(ComponentRegistry::findOn(boss, type))) return found;
+  }
+  return nullptr;
+}
+
 float EscudoCentral::limitOf(const GameObject& boss) {
-  if (const auto* bomba = boss.GetComponent<Jefe_Bomba>()) return bomba->tiempoInvulnerable;
-  return 0;
+  const Boss* shielded = shieldedBossOn(boss);
+  return shielded ? shielded->tiempoInvulnerable : 0;
 }
 
 void EscudoCentral::Start() {
@@ -41,6 +50,7 @@ void EscudoCentral::end() {
   invulnerable = false;
   tiempo = 0;
   Destroy(&gameObject());
+  if (Boss* shielded = boss ? shieldedBossOn(*boss) : nullptr) shielded->shieldEnded();
   if (explota) Instantiate(*explota, transform().position(), kIdentity);
 }
 

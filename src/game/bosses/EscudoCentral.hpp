@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Ref.hpp"
 
+class Boss;
+
 // The energy bubble a boss shows while a hit keeps it invulnerable: it follows the boss, sparks
 // where shots touch it and pops half a second before the boss can be hurt again.
 class EscudoCentral : public zapt::Component {
@@ -16,7 +18,9 @@ class EscudoCentral : public zapt::Component {
   zapt::Ref<zapt::GameObject> explota;
   bool invulnerable = false;
 
-  // The invulnerability time of the boss on `boss`, 0 when it carries no boss that has one.
+  // The first of the core, bomb, stink and thorn bosses on `boss`, or null.
+  static Boss* shieldedBossOn(const zapt::GameObject& boss);
+  // The invulnerability time of the boss on `boss`, 0 when it carries none of those bosses.
   static float limitOf(const zapt::GameObject& boss);
 
   void Start() override;

@@ -2,23 +2,14 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/anim/Animator.hpp"
 #include "engine/content/ComponentRegistry.hpp"
-#include "engine/core/Time.hpp"
+#include "game/bosses/Boss.hpp"
 #include "game/player/Player.hpp"
 
 using namespace zapt;
 
-void MuerteJefeBomba::Start() { tiempo += Time::deltaTime(); }
-
 void MuerteJefeBomba::Update() {
-  tiempo += Time::deltaTime();
-  if (tiempo > animationLength()) end();
-}
-
-float MuerteJefeBomba::animationLength() const {
-  const auto* animator = GetComponent<Animator>();
-  return animator ? animator->GetCurrentAnimatorStateInfo(0).length : 0.0f;
+  if (animationPlayed()) end();
 }
 
 void MuerteJefeBomba::end() {
@@ -27,7 +18,7 @@ void MuerteJefeBomba::end() {
   const glm::vec3 at = transform().position();
   if (muerte) Instantiate(*muerte, {at.x, at.y, REMAINS_Z}, glm::quat(1, 0, 0, 0));
   // Frozen balls included: the field is empty for the walk off.
-  for (GameObject* ball : GameObject::FindGameObjectsWithTag("Pelota")) Destroy(ball);
+  Boss::clearBalls();
 }
 
 ZAPT_COMPONENT(MuerteJefeBomba, FIELD(muerte));

@@ -3,24 +3,21 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/content/ComponentRegistry.hpp"
-#include "engine/physics/CircleCollider2D.hpp"
 #include "engine/physics/Collider2D.hpp"
-#include "engine/physics/Rigidbody2D.hpp"
 #include "engine/services/Random.hpp"
 #include "game/balls/BallFace.hpp"
+#include "game/bosses/MinionSplit.hpp"
 #include "game/powerups/PowerupFactory.hpp"
 #include "game/score/CombosScript.hpp"
 
 using namespace zapt;
 
 namespace {
-constexpr float kChildBounceDrop = 3;
+// The two children start 2 units apart.
 constexpr float kChildOffset = 1;
 constexpr float kChildPush = 1.5f;
-constexpr float kChildRise = 2;
 constexpr float kEffectRise = 1;
-// The split burst is a little smaller than the minion; the last burst is smaller than its template.
-constexpr float kSplitBurstShrink = 0.2f;
+// The last burst is smaller than its template.
 constexpr float kLastBurstShrink = 0.5f;
 constexpr float kSmokeInFront = 0.5f;
 constexpr int kDropOdds = 10;  // a roll of 1 in [1, 10)
@@ -58,27 +55,12 @@ void minion::OnTriggerEnter2D(Collider2D& other) {
 }
 
 void minion::split() const {
+  MinionSplit::burstOver(Explosion.get(), gameObject());
   const glm::vec3 at = transform().position();
-  const glm::vec3 scale = transform().localScale();
-  if (Explosion) {
-    GameObject* effect = Instantiate(*Explosion, at + glm::vec3(0, kEffectRise, 0), kIdentity);
-    effect->transform().setLocalScale({scale.x - kSplitBurstShrink, scale.y - kSplitBurstShrink, 1});
-  }
   if (Explosionefecto)
     Instantiate(*Explosionefecto, at + glm::vec3(0, kEffectRise, -kSmokeInFront), kIdentity);
-  spawnChild(kChildOffset, kChildPush);
-  spawnChild(-kChildOffset, -kChildPush);
-}
-
-void minion::spawnChild(float offset, float push) const {
-  GameObject* copy = Instantiate(gameObject(), transform().position() + glm::vec3(offset, 0, 0), kIdentity);
-  auto* child = copy->GetComponent<minion>();
-  child->setTamaño(tamaño * DISMINUCION_TAMAÑO);
-  if (auto* body = copy->GetComponent<Rigidbody2D>()) body->setVelocity({2 * push, kChildRise});
-  child->altura_salto = altura_salto + kChildBounceDrop;
-  if (auto* circle = copy->GetComponent<CircleCollider2D>()) circle->setEnabled(true);
-  child->setEnabled(true);
-  if (auto* animator = copy->GetComponent<Animator>()) animator->setEnabled(true);
+  MinionSplit::child(gameObject(), at + glm::vec3(kChildOffset, 0, 0), kChildPush);
+  MinionSplit::child(gameObject(), at - glm::vec3(kChildOffset, 0, 0), -kChildPush);
 }
 
 void minion::burst() const {

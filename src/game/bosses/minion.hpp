@@ -31,7 +31,6 @@ class minion : public Enemy {
 
  private:
   void split() const;
-  void spawnChild(float offset, float push) const;
   void burst() const;
   void dropPowerUp() const;
 

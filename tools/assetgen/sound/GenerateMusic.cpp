@@ -6,12 +6,14 @@
 
 #include "../Generators.hpp"
 #include "MusicTrack.hpp"
+#include "SongRenderer.hpp"
 
 namespace assetgen {
 
 // Tracks are independent, so each worker takes the next one until none is left.
 void generateMusic(const Paths& paths) {
   const auto sources = musicSources(paths.source);
+  SongRenderer::prepareLibrary();
   std::atomic<std::size_t> next{0};
   std::exception_ptr failure;
   std::mutex failureLock;

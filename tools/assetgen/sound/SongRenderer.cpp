@@ -105,6 +105,16 @@ void renderFrames(fluid_synth_t* synth, StereoAudio& out, long from, long to) {
 
 }  // namespace
 
+void SongRenderer::prepareLibrary() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    quietFluidSynth();
+    const SettingsPtr settings = makeSettings();
+    const SynthPtr synth(new_fluid_synth(settings.get()));
+    if (!synth) throw std::runtime_error("cannot start FluidSynth");
+  });
+}
+
 SongRenderer::SongRenderer(std::filesystem::path soundFont) : soundFont_(std::move(soundFont)) {}
 
 StereoAudio SongRenderer::render(const Song& song) const {

@@ -17,6 +17,11 @@ class SongRenderer {
   // from its end into its start; any other song gets its tail after the last bar.
   StereoAudio render(const Song& song) const;
 
+  // FluidSynth fills its shared lookup tables inside the first synth it makes and lets a second
+  // thread's synth go ahead before they are full, so tracks rendered side by side could come out
+  // different run to run. Call this once before rendering on several threads.
+  static void prepareLibrary();
+
   // FluidSynth computes audio in blocks of this many frames; notes start on block boundaries.
   static constexpr long kBlock = 64;
 

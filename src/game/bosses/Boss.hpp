@@ -1,0 +1,98 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.hpp"
+#include "engine/audio/AudioSource.hpp"
+#include "engine/content/Color.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Ref.hpp"
+#include "engine/physics/PhysicsMaterial2D.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/bosses/Enemy.hpp"
+
+class GameLogic;
+namespace zapt {
+class Rigidbody2D;
+}
+
+// What the bosses of the arcade stages do the same way. A boss derives from Boss instead of Enemy,
+// hands its numbers to the constructor and strings the steps together in its own order:
+//
+//   JefeFetido::JefeFetido() : Boss(BossRules{5, 50, 0.2f, 3, {"Flecha", "Gancho", "Escopeta"}}) {}
+//
+//   on start     takeOwnParts() (animator, audio source, the referee "StartEnd"), setBool("idle", true),
+//                showLifeBar() (life from the rules, its number in yellow, the bar full)
+//   each frame   countInvulnerability(tiempo) ticks the boss's own timer and ends the window
+//   a contact    if (acceptsHit(shot)) { countHit(); ... } (life, label, fill, points)
+//   the death    endFight() (balls frozen, drops stopped, life bar gone, "Level" raised), or the
+//                steps on their own: freezeBalls, stopSpawner, removeLifeBar, unlockLevel
+//   stunned      removeBody() / restoreBody(material, offset, radius)
+//
+// `invulnerable` and `tiempoInvulnerable` live here so the energy shield (EscudoCentral) reads every
+// boss alike; each boss lists them in its own registration with its other scene-editor fields.
+// Minions are split with MinionSplit, death objects wait out their animation with BossDeath.
+struct BossRules {
+  int life = 5;
+  int pointsPerHit = 0;
+  // What each hit takes off the life bar's fill.
+  float fillPerHit = 0.2f;
+  // The "Level" stored once the boss is beaten: the next stage becomes selectable.
+  int unlocksLevel = 0;
+  // The tags of the hero's shots that hurt this boss.
+  std::vector<std::string> harmedBy;
+  zapt::Color labelColour = YELLOW;
+
+  static constexpr zapt::Color YELLOW{1, 1, 0, 1};
+};
+
+class Boss : public Enemy {
+ public:
+  // The life bar's number label.
+  inline static zapt::Ref<zapt::Text> puntuacion;
+
+  // Scene-editor fields, listed by each boss.
+  bool invulnerable = false;
+  float tiempoInvulnerable = 0;
+
+  explicit Boss(BossRules rules) : rules_(std::move(rules)) {}
+
+  const BossRules& rules() const { return rules_; }
+  // The shot's tag is one that hurts this boss; whether it is hurt now is acceptsHit's call.
+  bool isHarmedBy(const zapt::GameObject& shot) const;
+  // The energy shield that showed this boss's invulnerability has popped.
+  virtual void shieldEnded() {}
+
+  // Every object tagged "Pelota" goes; the death objects clear the field for the walk off with it.
+  static void clearBalls();
+
+ protected:
+  void takeOwnParts();
+  void showLifeBar();
+  void setBool(const char* parameter, bool value);
+
+  bool acceptsHit(const zapt::GameObject& shot) const { return !invulnerable && isHarmedBy(shot); }
+  // One life off, shown on the label and the bar, and the hit's points.
+  void countHit();
+  // While invulnerable, `timer` runs; past `tiempoInvulnerable` the boss can be hurt again.
+  void countInvulnerability(float& timer);
+
+  void endFight();
+  void freezeBalls();
+  static void stopSpawner();
+  static void removeLifeBar();
+  void unlockLevel() const;
+
+  void removeBody();
+  // A new default body and a circle collider of the boss's own measures; the body, to push it.
+  zapt::Rigidbody2D& restoreBody(zapt::PhysicsMaterial2D material, glm::vec2 offset, float radius);
+
+  zapt::Ref<zapt::Animator> movimientoPelota;
+  zapt::Ref<zapt::AudioSource> audioSource;
+  zapt::Ref<GameLogic> gameLogic;
+  float fillLifeBar = 1;
+
+ private:
+  BossRules rules_;
+};
