@@ -16,6 +16,7 @@
 #include "game/balls/PelotaBombilla.hpp"
 #include "game/balls/PelotaDispara.hpp"
 #include "game/bosses/Enemy.hpp"
+#include "game/flow/GameLogic.hpp"
 #include "game/player/Controller.hpp"
 #include "game/player/Player.hpp"
 #include "game/weapons/bala.hpp"
@@ -62,10 +63,13 @@ void AutoPlayer::attachToHero() {
 void AutoPlayer::Start() {
   controller = GetComponent<Controller>();
   player = GetComponent<Player>();
+  GameObject* startEnd = GameObject::Find(GameLogic::OBJECT_NAME);
+  gameLogic = startEnd ? startEnd->GetComponent<GameLogic>() : nullptr;
 }
 
+// Once the level is over the controls take nothing more, so there is nothing left to weigh.
 void AutoPlayer::Update() {
-  if (!controller) return;
+  if (!controller || (gameLogic && gameLogic->getIsGameOver())) return;
   const View view = look();
   walkTo(view.places[bestPlace(view)]);
   const float x = transform().position().x;

@@ -11,6 +11,7 @@ class GameObject;
 }  // namespace zapt
 
 class Controller;
+class GameLogic;
 class Player;
 
 // A player for unattended runs (`quorl --autoplay`). Each frame it follows every ball's flight some
@@ -131,4 +132,5 @@ class AutoPlayer : public zapt::Component {
 
   zapt::Ref<Controller> controller;
   zapt::Ref<Player> player;
+  zapt::Ref<GameLogic> gameLogic;
 };

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/balls/DisparoEnemigo.hpp"
 #include "game/balls/RandomGenerator.hpp"
 #include "game/balls/RandomGeneratorInfinity.hpp"
 #include "game/bosses/minion.hpp"
@@ -53,6 +54,7 @@ TEST_P(EveryLevelScene, LoadsAndPlaysAFewSecondsWithBallsBetweenItsWalls) {
     EXPECT_NE(GameObject::Find(name), nullptr) << name;
   tick(400);
   for (GameObject* ball : GameObject::FindGameObjectsWithTag("Pelota")) {
+    if (ball->GetComponent<DisparoEnemigo>()) continue;  // enemy shots fall on past the floor
     const glm::vec3 at = ball->transform().position();
     EXPECT_TRUE(at.x > -25 && at.x < 22 && at.y > -12 && at.y < 14)
         << ball->name() << " at " << at.x << ", " << at.y;
