@@ -89,7 +89,7 @@ void drawSoldier(cairo_t* cr, const FaceStyle& face, double squash) {
 void drawBulb(cairo_t* cr, const FaceStyle& face, double glow, double squash) {
   const double r = 1.1;
   cairo_save(cr);
-  softSpot(cr, 0, 0, r * 1.7, r * 1.7, yellow.withAlpha(0.25 + 0.2 * glow));
+  softSpot(cr, 0, 0, 1.35, 1.35, yellow.withAlpha(0.25 + 0.2 * glow));
   cairo_scale(cr, 1 + squash, 1 - squash);
   // The neck narrows from the globe to the cap.
   const double neck[] = {-0.62, -0.82, 0.62, -0.82, 0.42, -1.42, -0.42, -1.42};
