@@ -16,7 +16,7 @@ using Json = nlohmann::json;
 
 constexpr int kSeed = 7;
 // Long enough for this seed's run to end and its board to show.
-constexpr int kFrames = 60 * 150;
+constexpr int kFrames = 60 * 185;
 
 const Json& at(const Json& frame, const std::string& path) {
   for (const Json& o : frame["objects"]) {
