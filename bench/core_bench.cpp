@@ -72,6 +72,28 @@ void BM_CopyAndDestroy1000FromATemplateWithFiveComponents(benchmark::State& stat
 }
 BENCHMARK(BM_CopyAndDestroy1000FromATemplateWithFiveComponents)->Unit(benchmark::kMicrosecond);
 
+// Unloading a scene of N objects, as roots and as the children of one parent: its cost must grow
+// with N, not N squared (80,000 objects once took seconds).
+void BM_UnloadASceneOfNObjects(benchmark::State& state) {
+  Engine engine(benchConfig());
+  const auto count = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    GameObject& parent = GameObject::Create("Parent");
+    for (int i = 0; i < count / 2; ++i) GameObject::Create("Root").AddComponent<PartA>();
+    for (int i = 0; i < count / 2; ++i)
+      GameObject::Create("Child").transform().SetParent(&parent.transform());
+    state.ResumeTiming();
+    engine.scene().unload();
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_UnloadASceneOfNObjects)
+    ->RangeMultiplier(4)
+    ->Range(5000, 80000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

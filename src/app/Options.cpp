@@ -1,7 +1,10 @@
 #include "app/Options.hpp"
 
+#include <unistd.h>
+
 #include <cctype>
 #include <charconv>
+#include <filesystem>
 #include <stdexcept>
 
 namespace zapt {
@@ -37,12 +40,37 @@ std::set<std::uint64_t> parseFrameList(const std::string& text) {
   }
   return frames;
 }
+// A file the run writes at its end: refused now rather than after the whole run.
+void checkWritable(const std::string& flag, const std::string& file) {
+  if (file.empty()) return;
+  const std::filesystem::path path(file);
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error))
+    throw std::invalid_argument(flag + " " + file + " is a folder");
+  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  if (!std::filesystem::is_directory(folder, error) || ::access(folder.c_str(), W_OK) != 0) {
+    throw std::invalid_argument(flag + " " + file + ": cannot write into the folder " + folder.string());
+  }
+}
+
+// A replay runs as it was recorded: these would make it another run.
+void checkReplay(const Options& o) {
+  if (o.replayFile.empty()) return;
+  const bool changed = !o.scene.empty() || !o.sceneFile.empty() || o.build != "main" || o.seed ||
+                       !o.inputFile.empty() || o.autoplay || !o.recordFile.empty();
+  if (changed) {
+    throw std::invalid_argument(
+        "--replay starts as the run was recorded: no --scene, --scene-file, --build, --seed, --input, "
+        "--autoplay or --record with it");
+  }
+}
 }  // namespace
 
 const char* Options::usage() {
   return "usage: quorl [--headless] [--scene NAME | --scene-file PATH] [--build main|classic]\n"
          "             [--frames N] [--seed N] [--dump FILE] [--dump-at F1,F2,...]\n"
-         "             [--input FILE] [--screenshot FILE.png] [--data-dir DIR] [--log] [--autoplay]\n"
+         "             [--input FILE] [--record FILE | --replay FILE] [--screenshot FILE.png]\n"
+         "             [--data-dir DIR] [--log] [--autoplay]\n"
          "             [--help]\n";
 }
 
@@ -58,6 +86,7 @@ Options Options::parse(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (flag == "--scene") {
       o.scene = value();
+      if (o.scene.empty()) throw std::invalid_argument("--scene needs a scene name");
     } else if (flag == "--scene-file") {
       o.sceneFile = value();
     } else if (flag == "--build") {
@@ -79,6 +108,10 @@ Options Options::parse(const std::vector<std::string>& args) {
       if (!endsWithPng(o.screenshotFile)) throw std::invalid_argument("--screenshot expects a .png file");
     } else if (flag == "--input") {
       o.inputFile = value();
+    } else if (flag == "--record") {
+      o.recordFile = value();
+    } else if (flag == "--replay") {
+      o.replayFile = value();
     } else if (flag == "--data-dir") {
       o.dataDir = value();
     } else if (flag == "--log") {
@@ -96,6 +129,10 @@ Options Options::parse(const std::vector<std::string>& args) {
   if (!o.dumpAt.empty() && o.dumpFile.empty()) throw std::invalid_argument("--dump-at needs --dump FILE");
   if (o.headless && !o.screenshotFile.empty())
     throw std::invalid_argument("--screenshot needs a window, not --headless");
+  checkReplay(o);
+  checkWritable("--dump", o.dumpFile);
+  checkWritable("--screenshot", o.screenshotFile);
+  checkWritable("--record", o.recordFile);
   return o;
 }
 

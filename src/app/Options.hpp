@@ -19,6 +19,8 @@ struct Options {
   std::set<std::uint64_t> dumpAt;
   std::string screenshotFile;  // --screenshot FILE.png: the last frame drawn
   std::string inputFile;       // --input FILE: scripted input events by frame
+  std::string recordFile;      // --record FILE: the seed, frame times and input of this run
+  std::string replayFile;      // --replay FILE: a recorded run played back
   std::string dataDir;
   bool log = false;
   bool autoplay = false;  // --autoplay: a simple player at the hero's controls

@@ -98,6 +98,56 @@ TEST_F(BinaryFlagsTest, AutoplayWalksTheHeroUnderABallThroughItsControls) {
   }
 }
 
+// The seed a run's log names, or "" when it names none.
+std::string loggedSeed(const std::string& output) {
+  const std::string mark = "Random seed ";
+  const size_t at = output.find(mark);
+  if (at == std::string::npos) return "";
+  const size_t from = at + mark.size();
+  return output.substr(from, output.find('\n', from) - from);
+}
+
+// Without --seed every start is a new game; the seed --log names replays it to the last object.
+TEST_F(BinaryFlagsTest, AnUnseededRunPlaysANewGameThatTheSeedItLogsReplays) {
+  // Past the spawner's first timed ball, which falls in a column of its own choosing.
+  const std::string stage = "--headless --scene Pantalla0 --frames 400 --data-dir " + path("data");
+  const RunResult first = runQuorl(stage + " --log --dump " + path("first.json"));
+  const RunResult second = runQuorl(stage + " --log --dump " + path("second.json"));
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  ASSERT_EQ(second.exitCode, 0) << second.output;
+  const std::string seed = loggedSeed(first.output);
+  ASSERT_FALSE(seed.empty()) << "--log names the seed";
+  EXPECT_NE(loggedSeed(second.output), seed) << "each start takes a seed of its own";
+
+  for (const char* replay : {"replay.json", "again.json"}) {
+    const RunResult run = runQuorl(stage + " --seed " + seed + " --dump " + path(replay));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+  }
+  EXPECT_EQ(readDump("replay.json"), readDump("first.json"));
+  EXPECT_EQ(readDump("again.json"), readDump("replay.json"));
+}
+
+struct ClosingCase {
+  const char* arguments;
+  const char* line;
+};
+
+// A headless run's last line names the scene it ended on and, on a level, how the level stands.
+TEST_F(BinaryFlagsTest, TheClosingLineNamesTheSceneAndOnALevelHowItEnded) {
+  const ClosingCase cases[] = {
+      {"--frames 10", "quorl: 10 frames, 0.166667 s of game time, ended on \"LoadingScreen\"\n"},
+      {"--scene Pantalla0 --frames 60", "ended on \"Pantalla0\": playing, 0 points, 3 hearts left\n"},
+      // A hero who never moves nor fires is worn down by the balls; the board is up 2 s later.
+      {"--scene Pantalla0 --seed 5 --frames 4000",
+       "ended on \"Pantalla0\": defeat, 0 points, 0 hearts left\n"},
+  };
+  for (const ClosingCase& c : cases) {
+    const RunResult run = runQuorl(std::string("--headless --data-dir ") + path("data") + " " + c.arguments);
+    ASSERT_EQ(run.exitCode, 0) << c.arguments << "\n" << run.output;
+    EXPECT_TRUE(run.output.ends_with(c.line)) << c.arguments << "\n" << run.output;
+  }
+}
+
 struct FailingRun {
   const char* arguments;
   const char* message;

@@ -43,6 +43,7 @@ TEST(StageOneTest, TheSimplePlayerBeatsTheBombBossAndTheProgressIsStored) {
                (scratch / "dump.json").string() + " --dump-at " + std::to_string(kBeforeTrackEnds) + "," +
                std::to_string(kAfterTrackEnds) + "," + std::to_string(kEnd));
   ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("ended on \"Pantalla0\": victory, "), std::string::npos) << run.output;
   std::ifstream in(scratch / "dump.json");
   const Json frames = Json::parse(in)["frames"];
   ASSERT_EQ(frames.size(), 3u);

@@ -213,6 +213,39 @@ TEST_F(WindowTest, TheScreenshotShowsTheNearerSpriteTheLabelAndTheFilledHalf) {
   EXPECT_LE(shot.at(1000, 560).g, 40) << "the bar's right half is not filled";
 }
 
+// The hearts are drawn above the playfield: the bomb boss standing over the first heart of the stage's
+// row covers the sky around it but leaves the heart as it was.
+TEST_F(WindowTest, TheBombBossStandingOverAHeartLeavesItInView) {
+  // Stage 1's camera: 26.7 pixels a unit, x = -1.6 at the centre of the window.
+  const Json stageCamera = {{"name", "Main Camera"},
+                            {"tag", "MainCamera"},
+                            {"transform", {{"position", {-1.6, 0, -30}}}},
+                            {"components", {{{"type", "Camera"}, {"orthographicSize", 13.5}}}}};
+  const Json hearts = {{"template", "level/Hearts"}};
+  const Json boss = {{"template", "bosses/Boss bomba"}, {"transform", {{"position", {-23.4, 9.6, -11.82}}}}};
+  const auto shoot = [&](const std::string& name, const std::vector<Json>& objects) {
+    const fs::path png = folder_ / (name + ".png");
+    const RunResult run = quorl("--scene-file " + writeScene(name + ".json", objects).string() +
+                                " --frames 5 --screenshot " + png.string());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    return png;
+  };
+  const Screenshot alone(shoot("hearts", {stageCamera, hearts}));
+  const Screenshot covered(shoot("boss", {stageCamera, hearts, boss}));
+  ASSERT_TRUE(alone.loaded() && covered.loaded());
+  // "Vida_1" at (-23.4, 9.6); a point of the boss 2.5 units right of and below it.
+  const SDL_Color heart = alone.at(59, 104);
+  EXPECT_GT(heart.r, 120) << "the heart is there to be covered";
+  const SDL_Color heartUnderBoss = covered.at(59, 104);
+  EXPECT_NEAR(heartUnderBoss.r, heart.r, 8);
+  EXPECT_NEAR(heartUnderBoss.g, heart.g, 8);
+  EXPECT_NEAR(heartUnderBoss.b, heart.b, 8);
+  const SDL_Color sky = alone.at(125, 171);
+  const SDL_Color bossBody = covered.at(125, 171);
+  EXPECT_GT(std::abs(bossBody.r - sky.r) + std::abs(bossBody.g - sky.g) + std::abs(bossBody.b - sky.b), 60)
+      << "the boss is drawn around the heart";
+}
+
 TEST_F(WindowTest, AVideoPlaysInTheWindowToItsEndAndReportsIt) {
   // The clip lives in the build's content for the length of the test, where the game finds clips.
   const fs::path clips = kContent / "resources" / ("e2e-window-" + std::to_string(::getpid()));

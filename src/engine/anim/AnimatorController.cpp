@@ -54,7 +54,7 @@ int AnimatorController::stateIndex(std::string_view name) const {
 std::unique_ptr<AnimatorController> ResourceTraits<AnimatorController>::load(Resources& resources,
                                                                              const std::string& path) {
   const std::filesystem::path file = resources.file(path, ".controller.json");
-  if (file.empty() || !std::filesystem::is_regular_file(file)) return nullptr;
+  if (file.empty() || !isContentFile(file)) return nullptr;
   return ControllerReader(resources, file.string()).read(readContentFile(file));
 }
 

@@ -26,7 +26,7 @@ void ControllerReader::at(std::string where, std::string what) {
 }
 
 void ControllerReader::allowOnly(const Json& entry, std::initializer_list<const char*> keys) {
-  if (!entry.is_object()) fail("expected an object, got " + entry.dump());
+  if (!entry.is_object()) fail("expected an object, got " + ContentError::excerpt(entry));
   for (const auto& [key, value] : entry.items()) {
     bool known = false;
     for (const char* k : keys) known = known || key == k;
@@ -149,7 +149,7 @@ AnimationTrack ControllerReader::readTrack(const Json& entry) {
 AnimationTrack::Key ControllerReader::readKey(const Json& key, const AnimationTrack& track) {
   field = "keys";
   if (!key.is_array() || key.size() != 2 || !key[0].is_number() || !key[1].is_number())
-    fail("expected [seconds, value], got " + key.dump());
+    fail("expected [seconds, value], got " + ContentError::excerpt(key));
   const AnimationTrack::Key read{key[0].get<double>(), key[1].get<float>()};
   if (read.time < 0) fail("a key's time is 0 or more");
   if (!track.keys.empty() && read.time <= track.keys.back().time) fail("key times must rise");
@@ -167,7 +167,7 @@ std::vector<std::string> ControllerReader::readFrames(const Json& entry) {
   std::vector<std::string> frames;
   for (const Json& frame : list(entry, "frames")) {
     if (!frame.is_string() || frame.get<std::string>().empty())
-      fail("expected sprite names, got " + frame.dump());
+      fail("expected sprite names, got " + ContentError::excerpt(frame));
     frames.push_back(frame.get<std::string>());
   }
   return frames;
@@ -175,7 +175,7 @@ std::vector<std::string> ControllerReader::readFrames(const Json& entry) {
 
 AnimatorController::Hook ControllerReader::readHook(const Json& entry) {
   field = "hooks";
-  if (!entry.is_object()) fail("expected an object, got " + entry.dump());
+  if (!entry.is_object()) fail("expected an object, got " + ContentError::excerpt(entry));
   AnimatorController::Hook hook;
   const std::string type = name(entry, "type");
   hook.type = StateHookRegistry::find(type);

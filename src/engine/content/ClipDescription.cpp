@@ -12,11 +12,12 @@ ClipDescription::ClipDescription(Resources& resources, const std::string& path, 
                                  std::initializer_list<const char*> numbers)
     : resources_(resources), folder_(path.substr(0, path.rfind('/') + 1)) {
   const std::filesystem::path file = resources.file(path, suffix);
-  if (file.empty() || !std::filesystem::is_regular_file(file)) return;
+  if (file.empty() || !isContentFile(file)) return;
   description_ = file;
   doc_ = readContentFile(file);
   if (!doc_.is_object()) fail("", "expected an object");
-  for (const auto& [key, value] : doc_.items()) {
+  for (const auto& item : doc_.items()) {
+    const std::string& key = item.key();
     if (key != "file" &&
         std::none_of(numbers.begin(), numbers.end(), [&](const char* n) { return key == n; })) {
       fail(key, "unknown key");

@@ -9,23 +9,28 @@
 namespace zapt {
 
 void FieldCodec<bool>::read(const Json& j, bool& v, ReadContext& ctx) {
-  if (!j.is_boolean()) ctx.fail("expected true or false, got " + j.dump());
+  if (!j.is_boolean()) ctx.fail("expected true or false, got " + ContentError::excerpt(j));
   v = j.get<bool>();
 }
 
 void FieldCodec<std::string>::read(const Json& j, std::string& v, ReadContext& ctx) {
-  if (!j.is_string()) ctx.fail("expected a string, got " + j.dump());
+  if (!j.is_string()) ctx.fail("expected a string, got " + ContentError::excerpt(j));
   v = j.get<std::string>();
 }
 
 void readFloats(const Json& j, float* out, size_t minCount, size_t maxCount, ReadContext& ctx) {
   if (!j.is_array() || j.size() < minCount || j.size() > maxCount) {
     ctx.fail("expected a list of " + std::to_string(minCount) +
-             (minCount == maxCount ? "" : " to " + std::to_string(maxCount)) + " numbers, got " + j.dump());
+             (minCount == maxCount ? "" : " to " + std::to_string(maxCount)) + " numbers, got " +
+             ContentError::excerpt(j));
   }
   for (size_t i = 0; i < j.size(); ++i) {
-    if (!j[i].is_number()) ctx.fail("expected numbers, got " + j.dump());
-    out[i] = j[i].get<float>();
+    const std::optional<float> number = JsonNumber::as<float>(j[i]);
+    if (!number) {
+      ctx.fail((j[i].is_number() ? "out of range, got " : "expected numbers, got ") +
+               ContentError::excerpt(j));
+    }
+    out[i] = *number;
   }
 }
 
@@ -42,7 +47,8 @@ bool parseHexColor(const std::string& text, Color& c) {
 
 void FieldCodec<Color>::read(const Json& j, Color& v, ReadContext& ctx) {
   if (j.is_string() && parseHexColor(j.get<std::string>(), v)) return;
-  if (j.is_string()) ctx.fail("expected a colour \"#rrggbb\" or \"#rrggbbaa\", got " + j.dump());
+  if (j.is_string())
+    ctx.fail("expected a colour \"#rrggbb\" or \"#rrggbbaa\", got " + ContentError::excerpt(j));
   float rgba[4] = {1, 1, 1, 1};
   readFloats(j, rgba, 3, 4, ctx);
   v = Color{rgba[0], rgba[1], rgba[2], rgba[3]};
@@ -51,10 +57,12 @@ void FieldCodec<Color>::read(const Json& j, Color& v, ReadContext& ctx) {
 GameObject* ObjectRefCodec::readObject(const Json& j, ReadContext& ctx, bool allowComponentKey) {
   if (j.is_null()) return nullptr;
   const bool shaped = j.is_object() && (j.contains("object") != j.contains("template"));
-  if (!shaped) ctx.fail("expected {\"object\": \"path\"} or {\"template\": \"path\"}, got " + j.dump());
+  if (!shaped)
+    ctx.fail("expected {\"object\": \"path\"} or {\"template\": \"path\"}, got " + ContentError::excerpt(j));
   for (const auto& [key, value] : j.items()) {
     const bool known = key == "object" || key == "template" || (allowComponentKey && key == "component");
-    if (!known || !value.is_string()) ctx.fail("unexpected \"" + key + "\" in the reference " + j.dump());
+    if (!known || !value.is_string())
+      ctx.fail("unexpected \"" + key + "\" in the reference " + ContentError::excerpt(j));
   }
   if (j.contains("object")) {
     const std::string path = j["object"].get<std::string>();
@@ -69,7 +77,7 @@ GameObject* ObjectRefCodec::readObject(const Json& j, ReadContext& ctx, bool all
 Component* ObjectRefCodec::readComponent(const Json& j, ReadContext& ctx) {
   if (j.is_null()) return nullptr;
   if (!j.is_object() || !j.contains("component")) {
-    ctx.fail("expected {\"object\": \"path\", \"component\": \"Type\"}, got " + j.dump());
+    ctx.fail("expected {\"object\": \"path\", \"component\": \"Type\"}, got " + ContentError::excerpt(j));
   }
   GameObject* object = readObject(j, ctx, true);
   const std::string type = j["component"].get<std::string>();

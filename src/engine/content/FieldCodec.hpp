@@ -2,12 +2,14 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "engine/content/Color.hpp"
 #include "engine/content/EnumNames.hpp"
+#include "engine/content/JsonNumber.hpp"
 #include "engine/content/ReadContext.hpp"
 #include "engine/content/Resource.hpp"
 #include "engine/core/GameObject.hpp"
@@ -38,8 +40,12 @@ struct FieldCodec<bool> : NoRemap {
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> : NoRemap {
   static void read(const Json& j, T& v, ReadContext& ctx) {
-    if (!j.is_number_integer()) ctx.fail("expected an integer, got " + j.dump());
-    v = j.get<T>();
+    const std::optional<T> number = JsonNumber::as<T>(j);
+    if (!number) {
+      ctx.fail((j.is_number_integer() ? "out of range for this field, got " : "expected an integer, got ") +
+               ContentError::excerpt(j));
+    }
+    v = *number;
   }
   static Json write(T v) { return v; }
 };
@@ -47,8 +53,12 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> : NoRemap {
   static void read(const Json& j, T& v, ReadContext& ctx) {
-    if (!j.is_number()) ctx.fail("expected a number, got " + j.dump());
-    v = j.get<T>();
+    const std::optional<T> number = JsonNumber::as<T>(j);
+    if (!number) {
+      ctx.fail((j.is_number() ? "out of range for this field, got " : "expected a number, got ") +
+               ContentError::excerpt(j));
+    }
+    v = *number;
   }
   static Json write(T v) { return v; }
 };
@@ -63,8 +73,8 @@ template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> : NoRemap {
   static void read(const Json& j, E& v, ReadContext& ctx) {
     const auto& names = EnumNames<E>::names();
-    if (j.is_number_integer() && j.get<long long>() >= 0 && j.get<size_t>() < names.size()) {
-      v = static_cast<E>(j.get<int>());
+    if (const std::optional<size_t> index = JsonNumber::as<size_t>(j); index && *index < names.size()) {
+      v = static_cast<E>(*index);
       return;
     }
     if (j.is_string()) {
@@ -75,7 +85,7 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> : NoRemap {
         }
       }
     }
-    ctx.fail("expected one of the names of this enumeration, got " + j.dump());
+    ctx.fail("expected one of the names of this enumeration, got " + ContentError::excerpt(j));
   }
   static Json write(E v) {
     const auto& names = EnumNames<E>::names();
@@ -111,7 +121,7 @@ struct FieldCodec<Color> : NoRemap {
 template <class T>
 struct FieldCodec<std::vector<T>> {
   static void read(const Json& j, std::vector<T>& v, ReadContext& ctx) {
-    if (!j.is_array()) ctx.fail("expected a list, got " + j.dump());
+    if (!j.is_array()) ctx.fail("expected a list, got " + ContentError::excerpt(j));
     std::vector<T> items(j.size());
     for (size_t i = 0; i < j.size(); ++i) FieldCodec<T>::read(j[i], items[i], ctx);
     v = std::move(items);
@@ -148,7 +158,8 @@ template <class T>
 struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
   static void read(const Json& j, Ref<T>& v, ReadContext& ctx) {
     Component* c = ObjectRefCodec::readComponent(j, ctx);
-    if (c && !dynamic_cast<T*>(c)) ctx.fail("the component " + j.dump() + " is not of the field's type");
+    if (c && !dynamic_cast<T*>(c))
+      ctx.fail("the component " + ContentError::excerpt(j) + " is not of the field's type");
     v = dynamic_cast<T*>(c);
   }
   static Json write(const Ref<T>& v) { return ObjectRefCodec::writeComponent(v.get()); }
@@ -179,7 +190,7 @@ void FieldCodec<R*, std::enable_if_t<std::is_base_of_v<Resource, R>>>::read(cons
   }
   const std::string key = Kind::key;
   if (!j.is_object() || j.size() != 1 || !j.contains(key) || !j[key].is_string()) {
-    ctx.fail("expected {\"" + key + "\": \"path\"}, got " + j.dump());
+    ctx.fail("expected {\"" + key + "\": \"path\"}, got " + ContentError::excerpt(j));
   }
   const std::string path = j[key].get<std::string>();
   v = Resources::Load<std::remove_const_t<R>>(path);

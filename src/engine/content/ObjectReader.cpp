@@ -1,5 +1,6 @@
 #include "engine/content/ObjectReader.hpp"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/content/Cloner.hpp"
@@ -17,6 +18,23 @@ const std::set<std::string> kObjectKeys = {"name",      "tag",        "layer",  
 const std::set<std::string> kPlacementKeys = {"template", "name", "active", "transform", "components"};
 const std::set<std::string> kTransformKeys = {"position", "rotation", "scale"};
 
+// How deep objects nest below a root, counting the children of placed templates.
+constexpr int kMaxObjectDepth = 32;
+
+int depthOf(const Transform* parent) {
+  int depth = 0;
+  for (; parent; parent = parent->parent()) ++depth;
+  return depth;
+}
+
+// Levels of objects in the tree under `object`, itself included.
+int heightOf(const GameObject& object) {
+  int height = 0;
+  for (const Transform* child : object.transform().children())
+    height = std::max(height, heightOf(child->gameObject()));
+  return height + 1;
+}
+
 // A list inside the description itself (json::value would hand back a copy, and the second pass
 // keeps pointers into the description).
 const Json& listAt(const Json& description, const char* key) {
@@ -27,10 +45,20 @@ const Json& listAt(const Json& description, const char* key) {
 
 ObjectReader::ObjectReader(Scene& into, std::string fileName) : into_(into) { file = std::move(fileName); }
 
+std::string ObjectReader::sceneName(const Json& sceneDoc, const std::string& file) {
+  if (!sceneDoc.is_object())
+    throw ContentError(file, "", "", "a scene is {\"name\": ..., \"objects\": [...]}");
+  if (!sceneDoc.contains("name")) return {};
+  const Json& name = sceneDoc["name"];
+  if (!name.is_string())
+    throw ContentError(file, "", "name", "expected a string, got " + ContentError::excerpt(name));
+  return name.get<std::string>();
+}
+
 std::vector<GameObject*> ObjectReader::buildScene(const Json& sceneDoc) {
   objectPath.clear();
   field.clear();
-  if (!sceneDoc.is_object()) fail("a scene is {\"name\": ..., \"objects\": [...]}");
+  sceneName(sceneDoc, file);
   for (const auto& [key, value] : sceneDoc.items()) {
     if (key != "name" && key != "objects") fail("unknown key \"" + key + "\" in the scene");
   }
@@ -42,13 +70,17 @@ std::vector<GameObject*> ObjectReader::buildScene(const Json& sceneDoc) {
 
 GameObject& ObjectReader::build(const Json& description, Transform* parent) {
   field.clear();
-  if (!description.is_object()) fail("an object must be a JSON object, got " + description.dump());
+  if (!description.is_object())
+    fail("an object must be a JSON object, got " + ContentError::excerpt(description));
   if (description.contains("template")) {
     GameObject& placed = place(description, parent);
     if (!parent) roots_.push_back(&placed);
     return placed;
   }
-  const std::string name = description.value("name", std::string("GameObject"));
+  objectPath = parent ? parent->gameObject().path() : "";
+  if (depthOf(parent) >= kMaxObjectDepth)
+    fail("objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+  const std::string name = nameIn(description, "GameObject");
   GameObject& object = into_.create(name, parent);
   if (!parent) roots_.push_back(&object);
   objectPath = object.path();
@@ -70,19 +102,24 @@ GameObject& ObjectReader::build(const Json& description, Transform* parent) {
 }
 
 GameObject& ObjectReader::place(const Json& description, Transform* parent) {
-  objectPath = description.value("name", std::string());
+  objectPath = parent ? parent->gameObject().path() : "";
+  const std::string name = nameIn(description, "");
+  if (!name.empty()) objectPath = parent ? parent->gameObject().path() + "/" + name : name;
   for (const auto& [key, value] : description.items()) {
     if (!kPlacementKeys.count(key)) fail("unknown key \"" + key + "\" in a template placement");
   }
+  field = "template";
   if (!description["template"].is_string()) fail("\"template\" must be a resource path");
   const std::string path = description["template"].get<std::string>();
+  if (Resources::current().isLoading(path)) fail("the template \"" + path + "\" places itself");
   GameObject* original = templateObject(path);
   if (!original) fail("no template \"" + path + "\" in the resources");
-  GameObject& copy = cloneTree(*original, into_, parent);
-  if (description.contains("name")) {
-    if (!description["name"].is_string()) fail("\"name\" must be a string");
-    copy.setName(description["name"].get<std::string>());
+  if (depthOf(parent) + heightOf(*original) > kMaxObjectDepth) {
+    fail("objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
   }
+  field.clear();
+  GameObject& copy = cloneTree(*original, into_, parent);
+  if (description.contains("name")) copy.setName(name);
   objectPath = copy.path();
   readHeader(description, copy);
   readTransform(description, copy.transform());
@@ -92,13 +129,22 @@ GameObject& ObjectReader::place(const Json& description, Transform* parent) {
   return copy;
 }
 
+std::string ObjectReader::nameIn(const Json& description, const std::string& fallback) {
+  if (!description.contains("name")) return fallback;
+  const Json& name = description["name"];
+  field = "name";
+  if (!name.is_string()) fail("expected a string, got " + ContentError::excerpt(name));
+  field.clear();
+  return name.get<std::string>();
+}
+
 void ObjectReader::readHeader(const Json& description, GameObject& object) {
   const Project& project = Project::current();
   if (description.contains("tag")) {
     field = "tag";
     const Json& tag = description["tag"];
     if (!tag.is_string() || !project.hasTag(tag.get<std::string>())) {
-      fail("unknown tag " + tag.dump() + " (tags are listed in project.json)");
+      fail("unknown tag " + ContentError::excerpt(tag) + " (tags are listed in project.json)");
     }
     object.setTag(tag.get<std::string>());
   }
@@ -106,7 +152,8 @@ void ObjectReader::readHeader(const Json& description, GameObject& object) {
     field = "layer";
     const Json& layer = description["layer"];
     const int index = layer.is_string() ? project.layerIndex(layer.get<std::string>()) : -1;
-    if (index < 0) fail("unknown layer " + layer.dump() + " (layers are listed in project.json)");
+    if (index < 0)
+      fail("unknown layer " + ContentError::excerpt(layer) + " (layers are listed in project.json)");
     object.setLayer(index);
   }
   if (description.contains("active")) {
@@ -150,7 +197,7 @@ void ObjectReader::readTransform(const Json& description, Transform& transform) 
 const ComponentType& ObjectReader::componentType(const Json& description) {
   field.clear();
   if (!description.is_object() || !description.contains("type") || !description["type"].is_string()) {
-    fail("a component is {\"type\": \"Name\", ...fields}, got " + description.dump());
+    fail("a component is {\"type\": \"Name\", ...fields}, got " + ContentError::excerpt(description));
   }
   const std::string typeName = description["type"].get<std::string>();
   const ComponentType* type = ComponentRegistry::find(typeName);

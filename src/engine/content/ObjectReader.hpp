@@ -21,6 +21,8 @@ class ObjectReader : public ReadContext {
 
   // Pass one: the object, its components and children (fields not read yet).
   GameObject& build(const Json& description, Transform* parent);
+  // The name of a scene file (empty when it has none), checked.
+  static std::string sceneName(const Json& sceneDoc, const std::string& file);
   // A scene file: {"name": ..., "objects": [...]}; returns the roots.
   std::vector<GameObject*> buildScene(const Json& sceneDoc);
   // Pass two.
@@ -36,6 +38,7 @@ class ObjectReader : public ReadContext {
     std::string objectPath;
   };
   GameObject& place(const Json& description, Transform* parent);
+  std::string nameIn(const Json& description, const std::string& fallback);
   void readHeader(const Json& description, GameObject& object);
   void readTransform(const Json& description, Transform& transform);
   // The registered type a component description names, its fields checked against the type.

@@ -42,9 +42,14 @@ Project Project::load(const std::filesystem::path& file) {
   const Json doc = readContentFile(file);
   ProjectContext ctx(file.string());
   if (!doc.is_object()) ctx.fail("project.json must be a JSON object");
-  static const char* const known[] = {
-      "gravity", "fixedTimestep",           "tags", "layers", "ignoreLayerCollisions",
-      "scenes",  "minBackgroundLoadSeconds"};
+  static const char* const known[] = {"gravity",
+                                      "fixedTimestep",
+                                      "tags",
+                                      "layers",
+                                      "ignoreLayerCollisions",
+                                      "scenes",
+                                      "minBackgroundLoadSeconds",
+                                      "sceneWhenMissing"};
   for (const auto& [key, value] : doc.items()) {
     if (std::find(std::begin(known), std::end(known), key) == std::end(known)) {
       ctx.field = key;
@@ -65,6 +70,10 @@ Project Project::load(const std::filesystem::path& file) {
     ctx.field = "minBackgroundLoadSeconds";
     FieldCodec<double>::read(doc["minBackgroundLoadSeconds"], p.minBackgroundLoadSeconds_, ctx);
     if (p.minBackgroundLoadSeconds_ < 0) ctx.fail("must be 0 or more");
+  }
+  if (doc.contains("sceneWhenMissing")) {
+    ctx.field = "sceneWhenMissing";
+    FieldCodec<std::string>::read(doc["sceneWhenMissing"], p.sceneWhenMissing_, ctx);
   }
   for (const std::string& tag : readNames(doc, "tags", ctx)) {
     if (!p.hasTag(tag)) p.tags_.push_back(tag);

@@ -7,8 +7,8 @@
 namespace zapt {
 
 // content/project.json: gravity, the fixed step, tags, physics layers and which of them collide,
-// the scene lists (the main build, and the classic build addressed by index), and how long a
-// background scene load keeps the loading scene up.
+// the scene lists (the main build, and the classic build addressed by index), how long a
+// background scene load keeps the loading scene up, and where a load of a missing scene goes.
 class Project {
  public:
   static constexpr int kMaxLayers = 32;
@@ -20,6 +20,9 @@ class Project {
   double fixedTimestep() const { return fixedTimestep_; }
   // Real seconds a background load holds before it reports done; 0 lets it finish at once.
   double minBackgroundLoadSeconds() const { return minBackgroundLoadSeconds_; }
+
+  // Where a load of a scene that does not exist goes instead; empty: the running scene stays.
+  const std::string& sceneWhenMissing() const { return sceneWhenMissing_; }
 
   bool hasTag(const std::string& tag) const;
   const std::vector<std::string>& tags() const { return tags_; }
@@ -41,6 +44,7 @@ class Project {
   glm::vec2 gravity_{0.0f, -9.81f};
   double fixedTimestep_ = 0.02;
   double minBackgroundLoadSeconds_ = 0;
+  std::string sceneWhenMissing_;
   std::vector<std::string> tags_;
   std::vector<std::string> layers_;
   bool ignore_[kMaxLayers][kMaxLayers] = {};

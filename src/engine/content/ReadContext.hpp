@@ -3,6 +3,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/content/ContentError.hpp"
+
 namespace zapt {
 
 using Json = nlohmann::json;

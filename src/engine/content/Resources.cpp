@@ -1,5 +1,7 @@
 #include "engine/content/Resources.hpp"
 
+#include <algorithm>
+
 #include "engine/content/ContentFile.hpp"
 #include "engine/content/ObjectReader.hpp"
 #include "engine/core/GameObject.hpp"
@@ -22,6 +24,7 @@ Resources::Resources(std::filesystem::path contentDir) : contentDir_(std::move(c
 
 void Resources::clear() {
   templateByPath_.clear();
+  loading_.clear();
   templates_ = std::make_unique<Scene>("templates", -1, false);
   cache_.clear();
   missing_.clear();
@@ -34,7 +37,12 @@ Resources::~Resources() {
 std::filesystem::path Resources::file(const std::string& path, std::string_view suffix) const {
   const std::filesystem::path relative = std::filesystem::path(path + std::string(suffix)).lexically_normal();
   if (path.empty() || relative.is_absolute() || relative.begin()->string() == "..") return {};
-  return contentDir_ / "resources" / relative;
+  const std::filesystem::path inside = contentDir_ / "resources" / relative;
+  return fitsFileSystem(inside) ? inside : std::filesystem::path();
+}
+
+bool Resources::isLoading(const std::string& templatePath) const {
+  return std::find(loading_.begin(), loading_.end(), templatePath) != loading_.end();
 }
 
 std::string Resources::templatePath(const GameObject& templateRoot) {
@@ -47,13 +55,22 @@ std::string Resources::templatePath(const GameObject& templateRoot) {
 GameObject* Resources::loadTemplate(const std::string& path) {
   if (auto it = templateByPath_.find(path); it != templateByPath_.end()) return it->second;
   const std::filesystem::path source = file(path, ".json");
-  if (source.empty() || !std::filesystem::is_regular_file(source)) {
+  if (source.empty() || !isContentFile(source)) {
     Log::Write("Resource not found: " + path);
     return nullptr;
   }
   const Json doc = readContentFile(source);
   ObjectReader reader(*templates_, source.string());
-  GameObject& root = reader.build(doc, nullptr);
+  loading_.push_back(path);
+  GameObject* built = nullptr;
+  try {
+    built = &reader.build(doc, nullptr);
+  } catch (...) {
+    loading_.pop_back();
+    throw;
+  }
+  loading_.pop_back();
+  GameObject& root = *built;
   // Known before its fields are read, so templates may refer to each other.
   templateByPath_[path] = &root;
   reader.resolveFields();

@@ -5,6 +5,7 @@
 #include <string>
 #include <typeindex>
 #include <utility>
+#include <vector>
 
 #include "engine/content/Resource.hpp"
 #include "engine/core/Scene.hpp"
@@ -34,6 +35,8 @@ class Resources {
   template <class T>
   T* get(const std::string& path);
   GameObject* loadTemplate(const std::string& path);
+  // True while the template's own objects are being built: a placement of it then places itself.
+  bool isLoading(const std::string& templatePath) const;
   Scene& templates() { return *templates_; }
   // Forgets everything loaded (the engine shutting down).
   void clear();
@@ -45,6 +48,7 @@ class Resources {
   std::filesystem::path contentDir_;
   std::unique_ptr<Scene> templates_;
   std::map<std::string, GameObject*> templateByPath_;
+  std::vector<std::string> loading_;
   std::map<std::pair<std::type_index, std::string>, std::unique_ptr<Resource>> cache_;
   std::map<std::pair<std::type_index, std::string>, bool> missing_;
 };

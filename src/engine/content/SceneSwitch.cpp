@@ -1,29 +1,39 @@
 #include "engine/content/SceneSwitch.hpp"
 
+#include "engine/content/ContentError.hpp"
 #include "engine/content/ContentFile.hpp"
 #include "engine/core/Engine.hpp"
+#include "engine/core/GameTime.hpp"
 #include "engine/services/Log.hpp"
 
 namespace zapt {
 
-namespace {
-// Sums of frame times land a hair short of a whole hold.
-constexpr double kHoldSlack = 1e-9;
-}  // namespace
-
 std::filesystem::path SceneSwitch::fileOf(const std::string& name) const {
   if (name.empty() || name.find_first_of("/\\") != std::string::npos || name == "." || name == "..")
     return {};
-  return engine_.config().contentDir / "scenes" / (name + ".json");
+  std::filesystem::path file = engine_.config().contentDir / "scenes" / (name + ".json");
+  if (!fitsFileSystem(file)) {
+    throw ContentError(file.parent_path().string(), "", "",
+                       "the scene name \"" + name + "\" is longer than the file system allows");
+  }
+  return file;
 }
 
 std::optional<Json> SceneSwitch::read(const std::string& name) const {
   const std::filesystem::path file = fileOf(name);
-  if (file.empty() || !std::filesystem::is_regular_file(file)) {
-    Log::Write("Scene not found: " + name);
-    return std::nullopt;
-  }
+  if (file.empty() || !isContentFile(file)) return std::nullopt;
   return readContentFile(file);
+}
+
+// A scene that does not exist is no dead end: one line says so and the project's stand-in comes up.
+void SceneSwitch::replaceMissing(std::string name) {
+  pending_.reset();
+  const std::string& standIn = engine_.project().sceneWhenMissing();
+  const bool goesOn = !standIn.empty() && standIn != name;
+  Log::Error("Scene not found: " + name + (goesOn ? "; loading " + standIn : ""));
+  if (!goesOn) return;
+  request(standIn);
+  apply();
 }
 
 void SceneSwitch::request(const std::string& name) { pending_ = Pending{name, nullptr, std::nullopt, 0}; }
@@ -46,12 +56,12 @@ void SceneSwitch::apply() {
 void SceneSwitch::advanceBackgroundLoad(Pending& p) {
   if (!p.doc) p.doc = read(p.name);
   if (!p.doc) {
-    pending_.reset();
+    replaceMissing(p.name);
     return;
   }
   const double hold = engine_.project().minBackgroundLoadSeconds();
   const double shown = engine_.clock().unscaledTime() - p.requestedAt;
-  if (shown + kHoldSlack >= hold) {
+  if (GameTime::reached(shown, hold)) {
     p.async->done_ = true;
   } else {
     p.async->progress_ = static_cast<float>(shown / hold);
@@ -61,8 +71,12 @@ void SceneSwitch::advanceBackgroundLoad(Pending& p) {
 void SceneSwitch::switchTo(Pending& p) {
   std::optional<Json> doc = p.doc ? std::move(p.doc) : read(p.name);
   const std::string name = p.name;
+  if (!doc) {
+    replaceMissing(name);
+    return;
+  }
   pending_.reset();
-  if (doc) engine_.replaceScene(*doc, fileOf(name).string(), engine_.project().buildIndexOf(name));
+  engine_.replaceScene(*doc, fileOf(name).string(), engine_.project().buildIndexOf(name));
 }
 
 namespace {

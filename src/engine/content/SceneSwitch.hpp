@@ -22,7 +22,8 @@ class SceneSwitch {
   // scene (a done background load's on the frame after the one that made it done).
   void apply();
 
-  // content/scenes/<name>.json; empty for a name that is not a plain scene name.
+  // content/scenes/<name>.json; empty for a name that is not a plain scene name. A name longer than
+  // the file system allows is a ContentError.
   std::filesystem::path fileOf(const std::string& name) const;
 
  private:
@@ -33,9 +34,11 @@ class SceneSwitch {
     double requestedAt = 0;   // unscaled time of the request
   };
   std::optional<Json> read(const std::string& name) const;
-  // A background load not yet done; drops it when its scene does not exist.
+  // A background load not yet done; one of a scene that does not exist gives way to the stand-in.
   void advanceBackgroundLoad(Pending& p);
   void switchTo(Pending& p);
+  // Drops the load of a missing scene and switches to the project's stand-in, if it has one.
+  void replaceMissing(std::string name);
 
   Engine& engine_;
   std::optional<Pending> pending_;

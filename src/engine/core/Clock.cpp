@@ -2,12 +2,9 @@
 
 #include <algorithm>
 
-namespace zapt {
+#include "engine/core/GameTime.hpp"
 
-namespace {
-// Keeps 1/60 s frames against a 0.02 s step from losing a step to rounding.
-constexpr double kStepSlack = 1e-9;
-}  // namespace
+namespace zapt {
 
 void Clock::beginFrame(double realDt) {
   ++frameCount_;
@@ -19,7 +16,7 @@ void Clock::beginFrame(double realDt) {
 }
 
 bool Clock::takeFixedStep() {
-  if (timeScale_ <= 0 || accumulator_ + kStepSlack < fixedDeltaTime_) return false;
+  if (timeScale_ <= 0 || GameTime::before(accumulator_, fixedDeltaTime_)) return false;
   accumulator_ = std::max(0.0, accumulator_ - fixedDeltaTime_);
   return true;
 }

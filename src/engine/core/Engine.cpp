@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/services/DataFolder.hpp"
+#include "engine/services/Log.hpp"
 #include "engine/services/Prefs.hpp"
 #include "engine/services/PrefsStore.hpp"
 #include "engine/services/Random.hpp"
@@ -59,7 +60,10 @@ Engine::Engine(EngineConfig config)
   prefs_ = std::make_unique<PrefsStore>(*dataFolder_);
   Prefs::Bind(prefs_.get());
   TextFile::Bind(dataFolder_.get());
-  Random::InitState(static_cast<int>(config_.seed.value_or(0x5eed)));
+  // Without a chosen seed every start is a new game; the log keeps the seed so it can be replayed.
+  seed_ = config_.seed ? *config_.seed : Random::SystemSeed();
+  Random::InitState(static_cast<int>(seed_));
+  Log::Write("Random seed " + std::to_string(seed_));
   scene_ = std::make_unique<Scene>("", -1, true);
   Scene::setCurrent(scene_.get());
   sceneSwitch_ = std::make_unique<SceneSwitch>(*this);
@@ -128,7 +132,7 @@ void Engine::fixedSteps() {
 }
 
 void Engine::tick(double realDt) {
-  clock_.beginFrame(realDt);
+  clock_.beginFrame(frameTimeFilter_ ? frameTimeFilter_(realDt) : realDt);
   for (auto& m : modules_) m->beginFrame();
   fixedSteps();
   runStarts();
@@ -145,9 +149,9 @@ void Engine::tick(double realDt) {
 }
 
 void Engine::replaceScene(const Json& sceneDoc, const std::string& file, int buildIndex) {
+  const std::string name = ObjectReader::sceneName(sceneDoc, file);
   for (auto& m : modules_) m->sceneUnloading();
   scene_->unload();
-  const std::string name = sceneDoc.is_object() ? sceneDoc.value("name", std::string()) : std::string();
   auto next = std::make_unique<Scene>(name, buildIndex, true);
   Scene::setCurrent(next.get());
   scene_ = std::move(next);
@@ -159,7 +163,7 @@ void Engine::replaceScene(const Json& sceneDoc, const std::string& file, int bui
 
 void Engine::loadScene(const std::string& name) {
   const std::filesystem::path file = sceneSwitch_->fileOf(name);
-  if (file.empty() || !std::filesystem::is_regular_file(file)) {
+  if (file.empty() || !isContentFile(file)) {
     throw ContentError(file.empty() ? name : file.string(), "", "", "no such scene");
   }
   replaceScene(readContentFile(file), file.string(), project_.buildIndexOf(name));
@@ -167,8 +171,7 @@ void Engine::loadScene(const std::string& name) {
 
 void Engine::loadSceneFile(const std::filesystem::path& file) {
   const Json doc = readContentFile(file);
-  const std::string name = doc.is_object() ? doc.value("name", std::string()) : std::string();
-  replaceScene(doc, file.string(), project_.buildIndexOf(name));
+  replaceScene(doc, file.string(), project_.buildIndexOf(ObjectReader::sceneName(doc, file.string())));
 }
 
 }  // namespace zapt

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +42,11 @@ class Engine {
   static bool exists();
 
   void tick(double realDt);
+  // Sees each frame's real time step before the frame runs and gives the one it runs with (a run
+  // being recorded or replayed); none: the real one.
+  void setFrameTimeFilter(std::function<double(double)> filter) { frameTimeFilter_ = std::move(filter); }
+  // The seed the random numbers started from.
+  std::uint32_t seed() const { return seed_; }
 
   // Immediate loads, for the start of the run; during the game use Scenes::Load.
   void loadScene(const std::string& name);
@@ -89,6 +95,8 @@ class Engine {
   std::unique_ptr<SceneSwitch> sceneSwitch_;
   std::vector<std::unique_ptr<EngineModule>> modules_;
   bool quitRequested_ = false;
+  std::function<double(double)> frameTimeFilter_;
+  std::uint32_t seed_ = 0;
 };
 
 }  // namespace zapt

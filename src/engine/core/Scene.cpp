@@ -1,9 +1,11 @@
 #include "engine/core/Scene.hpp"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/GameTime.hpp"
 #include "engine/core/Time.hpp"
 
 namespace zapt {
@@ -14,6 +16,11 @@ Scene* currentScene = nullptr;
 void collectPostOrder(GameObject& object, std::vector<GameObject*>& out) {
   for (Transform* child : object.transform().children()) collectPostOrder(child->gameObject(), out);
   out.push_back(&object);
+}
+
+void collectParentFirst(GameObject& object, std::vector<GameObject*>& out) {
+  out.push_back(&object);
+  for (Transform* child : object.transform().children()) collectParentFirst(child->gameObject(), out);
 }
 }  // namespace
 
@@ -84,7 +91,7 @@ void Scene::applyDueDestroys(double now) {
     std::vector<PendingDestroy> due;
     std::erase_if(pending_, [&](PendingDestroy& p) {
       if (!p.object && !p.component) return true;  // already gone
-      if (p.at > now) return false;
+      if (!GameTime::reached(now, p.at)) return false;
       due.push_back(p);
       return true;
     });
@@ -102,9 +109,9 @@ void Scene::applyDueDestroys(double now) {
 
 void Scene::destroyNow(Component& component) { component.gameObject().removeComponent(component); }
 
-void Scene::destroyNow(GameObject& object) {
-  std::vector<GameObject*> order;
-  collectPostOrder(object, order);
+void Scene::destroyNow(GameObject& object) { destroyAll({&object}); }
+
+void Scene::runDestroyCallbacks(const std::vector<GameObject*>& order) {
   for (GameObject* o : order) o->markDestroying();
   for (auto it = order.rbegin(); it != order.rend(); ++it) (*it)->sleep();
   for (GameObject* o : order) {
@@ -115,22 +122,42 @@ void Scene::destroyNow(GameObject& object) {
       }
     }
   }
-  free(order);
 }
 
 void Scene::free(const std::vector<GameObject*>& postOrder) {
-  // Children go before their parents, so each leaves a live parent behind.
+  // One pass takes the objects out of the scene, whatever their number.
+  std::unordered_set<const GameObject*> leaving(postOrder.begin(), postOrder.end());
+  std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> taken;
+  std::erase_if(owned_, [&](std::unique_ptr<GameObject>& p) {
+    if (!leaving.count(p.get())) return false;
+    taken.emplace(p.get(), std::move(p));
+    return true;
+  });
+  // Children go before their parents, so each leaves a live parent behind, and the last child
+  // first, so each leaves its parent's list from the end: the reverse of a parent-first walk.
+  std::vector<GameObject*> parentFirst;
+  parentFirst.reserve(postOrder.size());
   for (GameObject* o : postOrder) {
-    auto it = std::find_if(owned_.begin(), owned_.end(), [o](const auto& p) { return p.get() == o; });
-    if (it != owned_.end()) it->reset();
+    const Transform* parent = o->transform().parent();
+    if (!parent || !leaving.count(&parent->gameObject())) collectParentFirst(*o, parentFirst);
   }
-  std::erase_if(owned_, [](const auto& p) { return !p; });
+  for (auto it = parentFirst.rbegin(); it != parentFirst.rend(); ++it) taken.erase(*it);
   changed();
+}
+
+void Scene::destroyAll(const std::vector<GameObject*>& roots) {
+  std::vector<GameObject*> order;
+  for (GameObject* root : roots) {
+    const size_t start = order.size();
+    collectPostOrder(*root, order);
+    runDestroyCallbacks({order.begin() + static_cast<std::ptrdiff_t>(start), order.end()});
+  }
+  free(order);
 }
 
 void Scene::unload() {
   pending_.clear();
-  for (GameObject* root : roots()) destroyNow(*root);
+  destroyAll(roots());
 }
 
 }  // namespace zapt

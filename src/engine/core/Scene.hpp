@@ -62,6 +62,9 @@ class Scene {
     double at;
   };
   void destroyNow(GameObject& object);
+  // Sleep and OnDestroy for each root's tree in turn, then one pass frees them all.
+  void destroyAll(const std::vector<GameObject*>& roots);
+  void runDestroyCallbacks(const std::vector<GameObject*>& postOrder);
   void destroyNow(Component& component);
   void free(const std::vector<GameObject*>& postOrder);
 

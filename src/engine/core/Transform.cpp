@@ -99,8 +99,10 @@ glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
 
 void Transform::detach() {
   if (!parent_) return;
+  // From the end: a whole tree being freed leaves its parents' lists last child first.
   auto& siblings = parent_->children_;
-  siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  const auto found = std::find(siblings.rbegin(), siblings.rend(), this);
+  if (found != siblings.rend()) siblings.erase(std::next(found).base());
   parent_ = nullptr;
 }
 

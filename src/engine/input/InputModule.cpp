@@ -1,6 +1,5 @@
 #include "engine/input/InputModule.hpp"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/app/ApplicationModule.hpp"
@@ -32,17 +31,35 @@ void InputModule::beginFrame() {
   if (script_) script_->pushDue(engine_.clock().frameCount(), events_);
   keys_.beginFrame();
   touches_.beginFrame();
-  std::vector<InputEvent> pending = std::exchange(waiting_, {});
-  for (InputEvent& e : events_.take()) pending.push_back(e);
-  std::vector<long long> held;
-  for (const InputEvent& e : pending) {
+  applyWaiting();
+  std::vector<InputEvent> arrived = events_.take();
+  if (arrivalFilter_) arrivalFilter_(arrived);
+  for (const InputEvent& e : arrived) {
     const long long stream = streamOf(e);
-    if (std::find(held.begin(), held.end(), stream) != held.end() || !apply(e)) {
-      waiting_.push_back(e);
-      held.push_back(stream);
+    if (const auto held = waiting_.find(stream); held != waiting_.end()) {
+      held->second.push_back(e);
+    } else if (!apply(e)) {
+      hold(stream, {e});
     }
   }
   horizontal_.update(keys_, stick_, engine_.clock().unscaledDeltaTime());
+}
+
+// Each waiting stream moves on by at least one event a frame, so a long backlog costs its length
+// once, not once a frame.
+void InputModule::applyWaiting() {
+  const std::vector<long long> order = std::exchange(heldOrder_, {});
+  auto waiting = std::exchange(waiting_, {});
+  for (const long long stream : order) {
+    std::deque<InputEvent>& queue = waiting[stream];
+    while (!queue.empty() && apply(queue.front())) queue.pop_front();
+    if (!queue.empty()) hold(stream, std::move(queue));
+  }
+}
+
+void InputModule::hold(long long stream, std::deque<InputEvent> events) {
+  heldOrder_.push_back(stream);
+  waiting_.emplace(stream, std::move(events));
 }
 
 bool InputModule::apply(const InputEvent& e) {

@@ -1,5 +1,8 @@
 #pragma once
+#include <deque>
+#include <functional>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/EngineModule.hpp"
@@ -25,6 +28,11 @@ class InputModule : public EngineModule {
   InputEvents& events() { return events_; }
   // Events of the script are reported at the start of their frames.
   void setScript(ScriptedInput script) { script_ = std::move(script); }
+  // Sees, and may replace, the events that arrived for each frame before they are taken in (a run
+  // being recorded or replayed).
+  void setArrivalFilter(std::function<void(std::vector<InputEvent>&)> filter) {
+    arrivalFilter_ = std::move(filter);
+  }
 
   const KeyStates& keys() const { return keys_; }
   const std::vector<Touch>& touches() const { return touches_.touches(); }
@@ -33,11 +41,17 @@ class InputModule : public EngineModule {
  private:
   // False when the event must wait for the next frame.
   bool apply(const InputEvent& event);
+  void applyWaiting();
+  void hold(long long stream, std::deque<InputEvent> events);
 
   Engine& engine_;
   InputEvents events_;
-  std::vector<InputEvent> waiting_;
+  // Events of one key or one finger keep their order: once one waits, the later ones wait behind
+  // it. The streams are taken up in the order they began to wait.
+  std::unordered_map<long long, std::deque<InputEvent>> waiting_;
+  std::vector<long long> heldOrder_;
   std::optional<ScriptedInput> script_;
+  std::function<void(std::vector<InputEvent>&)> arrivalFilter_;
   KeyStates keys_;
   TouchTracker touches_;
   InputAxis horizontal_;

@@ -4,6 +4,7 @@
 
 #include "engine/content/ContentError.hpp"
 #include "engine/content/ContentFile.hpp"
+#include "engine/content/JsonNumber.hpp"
 #include "engine/input/InputEvents.hpp"
 #include "engine/input/Key.hpp"
 
@@ -11,6 +12,8 @@ namespace zapt {
 
 namespace {
 constexpr const char* kKinds[] = {"key", "touch", "button", "focus"};
+// As many fingers as a phone's screen tells apart.
+constexpr int kFingers = 10;
 
 // Reads one entry of the list; every fault names the entry and the key at fault.
 class EntryReader {
@@ -20,8 +23,9 @@ class EntryReader {
 
   std::uint64_t frame() const {
     const Json& f = need("frame");
-    if (!f.is_number_integer() || f.get<long long>() < 1) fail("frame", "expected a frame number from 1");
-    return f.get<std::uint64_t>();
+    const std::optional<std::uint64_t> number = JsonNumber::as<std::uint64_t>(f);
+    if (!number || *number < 1) fail("frame", "expected a frame number from 1");
+    return *number;
   }
 
   std::function<void(InputEvents&)> report() const {
@@ -46,13 +50,13 @@ class EntryReader {
     return d.get<bool>();
   }
   float coordinate(const char* key) const {
-    const Json& c = need(key);
-    if (!c.is_number()) fail(key, "expected a number of pixels");
-    return c.get<float>();
+    const std::optional<float> pixels = JsonNumber::as<float>(need(key));
+    if (!pixels) fail(key, "expected a number of pixels");
+    return *pixels;
   }
 
   void checkKeys() const {
-    if (!entry_.is_object()) fail("", "expected an object, got " + entry_.dump());
+    if (!entry_.is_object()) fail("", "expected an object, got " + ContentError::excerpt(entry_));
     const auto kinds = std::count_if(std::begin(kKinds), std::end(kKinds),
                                      [&](const char* k) { return entry_.contains(k); });
     if (kinds != 1) fail("", "give one of \"key\", \"touch\", \"button\" or \"focus\"");
@@ -67,24 +71,28 @@ class EntryReader {
   std::function<void(InputEvents&)> key() const {
     const Json& name = entry_["key"];
     const auto key = name.is_string() ? keyNamed(name.get<std::string>()) : std::nullopt;
-    if (!key) fail("key", "no key named " + name.dump());
+    if (!key) fail("key", "no key named " + ContentError::excerpt(name));
     return [key = *key, down = down()](InputEvents& e) { down ? e.keyDown(key) : e.keyUp(key); };
   }
 
   std::function<void(InputEvents&)> button() const {
     const Json& b = entry_["button"];
-    if (!b.is_number_integer() || b.get<int>() != 0) fail("button", "only button 0 is read");
+    if (JsonNumber::as<int>(b) != 0) fail("button", "only button 0 is read");
     return [down = down()](InputEvents& e) { e.gamepadButton(0, down); };
   }
 
   std::function<void(InputEvents&)> touch() const {
     const Json& f = entry_["touch"];
-    if (!f.is_number_integer() || f.get<int>() < 0) fail("touch", "expected a finger number from 0");
-    const int finger = f.get<int>();
+    const std::optional<int> finger = JsonNumber::as<int>(f);
+    if (!finger || *finger < 0 || *finger >= kFingers) {
+      fail("touch", "expected a finger number from 0 to " + std::to_string(kFingers - 1));
+    }
     const float x = coordinate("x");
     const float y = coordinate("y");
-    if (!entry_.contains("down")) return [=](InputEvents& e) { e.touchMove(finger, x, y); };
-    return [=, down = down()](InputEvents& e) { down ? e.touchDown(finger, x, y) : e.touchUp(finger, x, y); };
+    if (!entry_.contains("down")) return [=, finger = *finger](InputEvents& e) { e.touchMove(finger, x, y); };
+    return [=, finger = *finger, down = down()](InputEvents& e) {
+      down ? e.touchDown(finger, x, y) : e.touchUp(finger, x, y);
+    };
   }
 
   std::function<void(InputEvents&)> focus() const {

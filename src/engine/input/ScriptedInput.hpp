@@ -17,7 +17,8 @@ class InputEvents;
 //    {"frame": 35, "touch": 0, "x": 700, "y": 600},                 no "down": the finger moves
 //    {"frame": 40, "button": 0, "down": false},
 //    {"frame": 50, "focus": false}]
-// Frames count from 1, as --frames does; each event is reported at the start of its frame.
+// Frames count from 1, as --frames does; each event is reported at the start of its frame. Fingers
+// are numbered 0 to 9.
 class ScriptedInput {
  public:
   // Throws a ContentError naming the file, the entry and the problem.

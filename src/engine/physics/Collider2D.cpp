@@ -1,5 +1,7 @@
 #include "engine/physics/Collider2D.hpp"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/physics/PhysicsBody.hpp"
@@ -7,6 +9,10 @@
 #include "engine/physics/ShapePlacement.hpp"
 
 namespace zapt {
+
+namespace {
+constexpr float kDensest = 1e6f;
+}  // namespace
 
 Collider2D::~Collider2D() {
   stopSimulating();
@@ -72,7 +78,8 @@ void Collider2D::build() {
   const PhysicsBody& holder = owner ? *owner->physicsBody() : *staticBody_;
   attached_ = owner;
   b2FixtureDef def;
-  def.density = density_;
+  // Box2D takes no negative density, and a huge one overflows the body's mass.
+  def.density = std::clamp(density_, 0.0f, kDensest);
   def.friction = material_.friction;
   def.restitution = material_.bounciness;
   def.restitutionThreshold = Physics2D::kRestitutionThreshold;

@@ -14,6 +14,11 @@ namespace {
 // Box2D welds points closer than this and cannot take a polygon without area.
 constexpr float kWeldDistance = 0.5f * b2_linearSlop;
 constexpr float kMinArea = b2_linearSlop * b2_linearSlop;
+// Box2D works in metres; a shape reaching further than this from its body (the screen is some 30
+// wide) overflows its mass and inertia, so it is left out like one too small to simulate.
+constexpr float kLongestReach = 1e4f;
+
+bool withinReach(const b2Vec2& p) { return std::abs(p.x) < kLongestReach && std::abs(p.y) < kLongestReach; }
 
 int distinctPoints(const std::vector<b2Vec2>& points) {
   int distinct = 0;
@@ -50,7 +55,7 @@ b2Vec2 ShapePlacement::map(glm::vec2 local) const {
 
 bool ShapePlacement::placeCircle(glm::vec2 center, float radius, b2CircleShape& out) const {
   const float scaled = radius * std::max(glm::length(linear_[0]), glm::length(linear_[1]));
-  if (!(scaled > kWeldDistance)) return false;
+  if (!(scaled > kWeldDistance) || !(scaled < kLongestReach) || !withinReach(map(center))) return false;
   out.m_p = map(center);
   out.m_radius = scaled;
   return true;
@@ -61,6 +66,7 @@ bool ShapePlacement::placePolygon(std::span<const glm::vec2> points, b2PolygonSh
   std::vector<b2Vec2> placed;
   placed.reserve(points.size());
   for (glm::vec2 p : points) placed.push_back(map(p));
+  if (!std::all_of(placed.begin(), placed.end(), withinReach)) return false;
   if (distinctPoints(placed) < 3 || !(area(placed) > kMinArea)) return false;
   out.Set(placed.data(), static_cast<int32>(placed.size()));
   return true;

@@ -38,7 +38,8 @@ struct FieldCodec<Rect> : NoRemap {
   static void read(const Json& j, Rect& v, ReadContext& ctx) {
     float f[4];
     readFloats(j, f, 4, 4, ctx);
-    if (f[2] < 0 || f[3] < 0) ctx.fail("a rectangle's width and height cannot be negative, got " + j.dump());
+    if (f[2] < 0 || f[3] < 0)
+      ctx.fail("a rectangle's width and height cannot be negative, got " + ContentError::excerpt(j));
     v = Rect{f[0], f[1], f[2], f[3]};
   }
   static Json write(const Rect& v) { return Json::array({v.x, v.y, v.width, v.height}); }

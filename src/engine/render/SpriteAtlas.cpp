@@ -26,12 +26,13 @@ class SheetReader {
   }
 
   void object(const Json& j, const std::string& field) const {
-    if (!j.is_object()) fail(field, "expected an object, got " + j.dump());
+    if (!j.is_object()) fail(field, "expected an object, got " + ContentError::excerpt(j));
   }
 
   void onlyKeys(const Json& j, const std::string& field, std::initializer_list<const char*> keys) const {
     object(j, field);
-    for (const auto& [key, value] : j.items()) {
+    for (const auto& item : j.items()) {
+      const std::string& key = item.key();
       if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; })) {
         fail(field.empty() ? key : field + "." + key, "unknown key \"" + key + "\"");
       }
@@ -41,7 +42,8 @@ class SheetReader {
   std::vector<float> numbers(const Json& j, const std::string& field, size_t count) const {
     if (!j.is_array() || j.size() != count ||
         !std::all_of(j.begin(), j.end(), [](const Json& n) { return n.is_number(); })) {
-      fail(field, "expected a list of " + std::to_string(count) + " numbers, got " + j.dump());
+      fail(field,
+           "expected a list of " + std::to_string(count) + " numbers, got " + ContentError::excerpt(j));
     }
     std::vector<float> out;
     for (const Json& n : j) out.push_back(n.get<float>());
@@ -51,7 +53,8 @@ class SheetReader {
   float pixelsPerUnit(const Json& owner, const std::string& field, float fallback) const {
     if (!owner.contains("pixelsPerUnit")) return fallback;
     const Json& j = owner["pixelsPerUnit"];
-    if (!j.is_number() || j.get<float>() <= 0) fail(field, "expected a positive number, got " + j.dump());
+    if (!j.is_number() || j.get<float>() <= 0)
+      fail(field, "expected a positive number, got " + ContentError::excerpt(j));
     return j.get<float>();
   }
 
@@ -61,10 +64,11 @@ class SheetReader {
     const std::filesystem::path name =
         std::filesystem::path(doc["image"].get<std::string>()).lexically_normal();
     if (name.empty() || name.is_absolute() || name.begin()->string() == "..") {
-      fail("image", "the image must be a file in the sheet's folder, got " + doc["image"].dump());
+      fail("image",
+           "the image must be a file in the sheet's folder, got " + ContentError::excerpt(doc["image"]));
     }
     const std::filesystem::path path = file_.parent_path() / name;
-    if (!std::filesystem::is_regular_file(path)) fail("image", "no image file " + path.string());
+    if (!isContentFile(path)) fail("image", "no image file " + path.string());
     return path;
   }
 
@@ -91,7 +95,7 @@ class SheetReader {
     if (rect.width <= 0 || rect.height <= 0)
       fail(field + ".rect", "a frame needs a positive width and height");
     if (rect.x < 0 || rect.y < 0 || rect.xMax() > imageSize.x || rect.yMax() > imageSize.y) {
-      fail(field + ".rect", "the frame " + entry["rect"].dump() + " reaches outside the " +
+      fail(field + ".rect", "the frame " + ContentError::excerpt(entry["rect"]) + " reaches outside the " +
                                 std::to_string(imageSize.x) + "x" + std::to_string(imageSize.y) + " image");
     }
     return rect;
@@ -159,7 +163,7 @@ void SpriteAtlas::readSheet(const std::filesystem::path& file) {
     if (sequences_.count(name)) reader.fail(field, "the sequence \"" + name + "\" is also in another sheet");
     if (!frames.is_array() ||
         !std::all_of(frames.begin(), frames.end(), [](const Json& f) { return f.is_string(); })) {
-      reader.fail(field, "expected a list of sprite names, got " + frames.dump());
+      reader.fail(field, "expected a list of sprite names, got " + ContentError::excerpt(frames));
     }
     sequences_[name] = frames.get<std::vector<std::string>>();
     sequenceSheet_[name] = file;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/GameTime.hpp"
 #include "engine/core/Time.hpp"
 
 namespace zapt {
@@ -35,7 +36,7 @@ void DelayedCalls::runDue() {
   const double now = Time::time();
   std::vector<size_t> due;
   for (size_t i = 0; i < calls_.size(); ++i) {
-    if (!calls_[i].cancelled && calls_[i].due <= now) due.push_back(i);
+    if (!calls_[i].cancelled && GameTime::reached(now, calls_[i].due)) due.push_back(i);
   }
   std::sort(due.begin(), due.end(), [this](size_t a, size_t b) {
     return calls_[a].due != calls_[b].due ? calls_[a].due < calls_[b].due : calls_[a].order < calls_[b].order;

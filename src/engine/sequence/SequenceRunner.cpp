@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/GameTime.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/services/Log.hpp"
 
@@ -95,7 +96,7 @@ bool due(const SequenceRecord& r, bool endOfFrame) {
     case Wait::Kind::NextFrame:
       return true;
     case Wait::Kind::Seconds:
-      return Time::time() >= r.wait.until;
+      return GameTime::reached(Time::time(), r.wait.until);
     case Wait::Kind::Until:
       return r.wait.condition();
     case Wait::Kind::EndOfFrame:

@@ -1,9 +1,11 @@
 #include "engine/services/AtomicFile.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <system_error>
 
 #include "engine/services/Log.hpp"
@@ -55,9 +57,10 @@ bool WriteAll(int fd, std::string_view contents) {
   return true;
 }
 
-bool ReadAll(int fd, std::string& out) {
+// Reads to the end, or to one byte past `limit` (which the caller then refuses).
+bool ReadAll(int fd, std::string& out, std::size_t limit) {
   char buffer[4096];
-  for (;;) {
+  while (out.size() <= limit) {
     const ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) {
       continue;
@@ -70,6 +73,7 @@ bool ReadAll(int fd, std::string& out) {
     }
     out.append(buffer, static_cast<std::size_t>(got));
   }
+  return true;
 }
 
 // Makes the rename itself survive a power cut. Some file systems refuse to sync a folder; the
@@ -82,31 +86,86 @@ void SyncFolderOf(const std::filesystem::path& path) {
   }
 }
 
+constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr std::string_view kUniqueTail = "-XXXXXX";
+
+// Creates a temporary file of a new, unique name beside `path`: created exclusively, so nothing
+// already there (a planted link, a file of someone else's) is ever opened or written through.
+int CreateTemporary(const std::filesystem::path& path, std::filesystem::path& temporary) {
+  std::string name = path.string();
+  name += kTemporarySuffix;
+  name += kUniqueTail;
+  const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+  temporary = name;
+  return fd;
+}
+
 // Writes and flushes the temporary file; the caller removes it when this fails.
-bool WriteTemporary(const std::filesystem::path& temporary, std::string_view contents) {
-  FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666));
-  if (!file.valid()) {
-    LogFailure("create", temporary);
-    return false;
-  }
-  if (!WriteAll(file.get(), contents) || ::fsync(file.get()) != 0 || !file.closeNow()) {
+bool WriteTemporary(const FileDescriptor& file, const std::filesystem::path& temporary,
+                    std::string_view contents) {
+  if (!WriteAll(file.get(), contents) || ::fsync(file.get()) != 0) {
     LogFailure("write", temporary);
     return false;
   }
   return true;
 }
 
-std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
-  std::filesystem::path temporary = path;
-  temporary += ".tmp";
-  return temporary;
+// A leftover of a write cut short is "<name>.tmp" (older builds) or "<name>.tmp-XXXXXX": a regular
+// file with no other name. Links, and anything else of that name, are left alone.
+bool IsStaleTemporary(const std::filesystem::path& entry, const std::string& prefix) {
+  const std::string name = entry.filename().string();
+  const bool ours =
+      name == prefix || (name.size() == prefix.size() + kUniqueTail.size() && name.starts_with(prefix + "-"));
+  struct stat info {};
+  return ours && ::lstat(entry.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1;
+}
+
+void RemoveStaleTemporaries(const std::filesystem::path& path) {
+  const std::string prefix = path.filename().string() + std::string(kTemporarySuffix);
+  std::error_code error;
+  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  for (auto it = std::filesystem::directory_iterator(folder, error);
+       !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+    if (IsStaleTemporary(it->path(), prefix)) ::unlink(it->path().c_str());
+  }
+}
+
+// Reads a regular file of at most `limit` bytes; opening never follows a link and never waits on a
+// pipe.
+std::optional<std::string> ReadRegular(const std::filesystem::path& path, std::size_t limit) {
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+  if (!file.valid()) {
+    if (errno != ENOENT) LogFailure("open", path);
+    return std::nullopt;
+  }
+  struct stat info {};
+  if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    Log::Write("could not read " + path.string() + ": not a regular file");
+    return std::nullopt;
+  }
+  std::string contents;
+  if (!ReadAll(file.get(), contents, limit)) {
+    LogFailure("read", path);
+    return std::nullopt;
+  }
+  if (contents.size() > limit) {
+    Log::Write("could not read " + path.string() + ": larger than " + std::to_string(limit) + " bytes");
+    return std::nullopt;
+  }
+  return contents;
 }
 
 }  // namespace
 
 bool AtomicFile::Write(const std::filesystem::path& path, std::string_view contents) {
-  const std::filesystem::path temporary = TemporaryPathFor(path);
-  if (!WriteTemporary(temporary, contents)) {
+  RemoveStaleTemporaries(path);
+  std::filesystem::path temporary;
+  FileDescriptor file(CreateTemporary(path, temporary));
+  if (!file.valid()) {
+    LogFailure("create a temporary file for", path);
+    return false;
+  }
+  if (!WriteTemporary(file, temporary, contents) || !file.closeNow()) {
     ::unlink(temporary.c_str());
     return false;
   }
@@ -120,19 +179,7 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view conte
 }
 
 std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {
-  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!file.valid()) {
-    if (errno != ENOENT) {
-      LogFailure("open", path);
-    }
-    return std::nullopt;
-  }
-  std::string contents;
-  if (!ReadAll(file.get(), contents)) {
-    LogFailure("read", path);
-    return std::nullopt;
-  }
-  return contents;
+  return ReadRegular(path, kLargestFile);
 }
 
 }  // namespace zapt

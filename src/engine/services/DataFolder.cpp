@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <system_error>
 
 #include "engine/services/AtomicFile.hpp"
@@ -31,6 +32,16 @@ std::filesystem::path HomeFolder() {
   }
   Log::Write("no home folder known; keeping the player's files in the current folder");
   return ".";
+}
+
+// "2026-12-25T031500Z": sorts by time and holds no character a file name may not.
+std::string UtcStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  ::gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H%M%SZ", &utc);
+  return text;
 }
 
 bool IsPlainComponent(std::string_view component) {
@@ -96,6 +107,31 @@ bool DataFolder::write(std::string_view name, std::string_view contents) const {
     return false;
   }
   return AtomicFile::Write(*path, contents);
+}
+
+bool DataFolder::holds(std::string_view name) const {
+  const auto path = resolve(name);
+  std::error_code error;
+  return path && std::filesystem::exists(std::filesystem::symlink_status(*path, error));
+}
+
+std::optional<std::string> DataFolder::setAside(std::string_view name) const {
+  const auto path = resolve(name);
+  if (!path) {
+    return std::nullopt;
+  }
+  const std::string base = std::string(name) + "." + UtcStamp();
+  std::string aside = base + ".bad";
+  for (int n = 2; holds(aside); ++n) {
+    aside = base + "-" + std::to_string(n) + ".bad";
+  }
+  std::error_code error;
+  std::filesystem::rename(*path, root_ / aside, error);
+  if (error) {
+    Log::Write("could not set " + path->string() + " aside: " + error.message());
+    return std::nullopt;
+  }
+  return aside;
 }
 
 }  // namespace zapt

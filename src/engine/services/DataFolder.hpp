@@ -30,6 +30,12 @@ class DataFolder {
   std::optional<std::string> read(std::string_view name) const;
   bool write(std::string_view name, std::string_view contents) const;
 
+  // True when something (a file, a link, anything) has the name.
+  bool holds(std::string_view name) const;
+  // Renames the file to "<name>.<UTC date and time>.bad" beside it; the new name, or nullopt (with
+  // a log line) when that fails.
+  std::optional<std::string> setAside(std::string_view name) const;
+
  private:
   std::filesystem::path root_;
 };

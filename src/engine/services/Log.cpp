@@ -7,9 +7,13 @@
 
 namespace zapt {
 
-void Log::Write(std::string_view line) {
+void Log::Write(std::string_view line) { write(line, false); }
+
+void Log::Error(std::string_view line) { write(line, true); }
+
+void Log::write(std::string_view line, bool error) {
   std::lock_guard lock(mutex_);
-  if (console_) {
+  if (console_ || error) {
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fputc('\n', stderr);
   }

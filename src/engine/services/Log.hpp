@@ -13,6 +13,9 @@ class LogCapture;
 class Log {
  public:
   static void Write(std::string_view line);
+  // Something the game could not do as asked (a scene that does not exist): always on standard
+  // error, console or not.
+  static void Error(std::string_view line);
 
   // With the console on, every line also goes to standard error.
   static void SetConsole(bool on);
@@ -24,6 +27,7 @@ class Log {
  private:
   friend class LogCapture;
 
+  static void write(std::string_view line, bool error);
   static void Attach(LogCapture* capture);
   static void Detach(LogCapture* capture);
 

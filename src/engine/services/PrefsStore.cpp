@@ -22,11 +22,13 @@ bool FitsInt(const Json& value) {
   return false;
 }
 
+constexpr std::size_t kLongestLoggedKey = 80;
+
 }  // namespace
 
 PrefsStore::PrefsStore(DataFolder folder) : folder_(std::move(folder)) { load(); }
 
-std::optional<PrefsStore::Values> PrefsStore::parse(std::string_view text) {
+std::optional<PrefsStore::Values> PrefsStore::parse(std::string_view text, const std::string& file) {
   const Json document = Json::parse(text, nullptr, false);
   if (!document.is_object()) {
     return std::nullopt;
@@ -38,23 +40,27 @@ std::optional<PrefsStore::Values> PrefsStore::parse(std::string_view text) {
     } else if (value.is_string()) {
       values.emplace(key, value.get<std::string>());
     } else {
-      return std::nullopt;
+      Log::Write("dropped the preference \"" + key.substr(0, kLongestLoggedKey) + "\" of " + file +
+                 ": it holds neither a whole number nor a text");
     }
   }
   return values;
 }
 
 void PrefsStore::load() {
+  const std::filesystem::path path = folder_->root() / kFileName;
   const std::optional<std::string> text = folder_->read(kFileName);
-  if (!text) {
-    return;
-  }
-  if (auto values = parse(*text)) {
+  if (auto values = text ? parse(*text, path.string()) : std::nullopt) {
     values_ = std::move(*values);
     return;
   }
-  const std::filesystem::path path = folder_->root() / kFileName;
-  Log::Write("ignoring the corrupt preferences file " + path.string() + ": starting from empty preferences");
+  if (!folder_->holds(kFileName)) {
+    return;
+  }
+  // The file stays beside the new one, for the player (or a bug report) to recover it from.
+  const std::optional<std::string> aside = folder_->setAside(kFileName);
+  Log::Write("ignoring the corrupt preferences file " + path.string() + ": starting from empty preferences" +
+             (aside ? " (kept as " + *aside + ")" : ""));
 }
 
 int PrefsStore::getInt(std::string_view key, int defaultValue) const {

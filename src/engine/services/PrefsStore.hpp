@@ -19,8 +19,10 @@ class PrefsStore {
   static constexpr std::string_view kFileName = "prefs.json";
 
   PrefsStore() = default;
-  // Loads the file; a missing one gives an empty store, a corrupt one an empty store and one
-  // log line naming the file.
+  // Loads the file; a missing one gives an empty store. A value of neither type is dropped with a
+  // log line naming its key, the other keys load. A file that cannot be read or parsed at all gives
+  // an empty store and one log line naming the file, and is first set aside as a dated ".bad"
+  // copy, so the next save cannot overwrite it.
   explicit PrefsStore(DataFolder folder);
 
   // A key holding the other type reads as the default.
@@ -40,7 +42,7 @@ class PrefsStore {
   using Value = std::variant<int, std::string>;
   using Values = std::map<std::string, Value, std::less<>>;
 
-  static std::optional<Values> parse(std::string_view text);
+  static std::optional<Values> parse(std::string_view text, const std::string& file);
   void load();
   void set(std::string_view key, Value value);
 

@@ -2,14 +2,10 @@
 
 namespace zapt {
 
-namespace {
-
-std::uint32_t SystemSeed() {
+std::uint32_t Random::SystemSeed() {
   std::random_device device;
   return device();
 }
-
-}  // namespace
 
 Rng& Random::Generator() {
   static Rng generator(SystemSeed());
@@ -23,7 +19,5 @@ float Random::Range(float a, float b) { return Generator().range(a, b); }
 float Random::value() { return Generator().value(); }
 
 void Random::InitState(int seed) { Generator().seed(static_cast<std::uint32_t>(seed)); }
-
-void Random::Reset() { Generator().seed(SystemSeed()); }
 
 }  // namespace zapt

@@ -13,8 +13,8 @@ class Random {
   static float value();
   static void InitState(int seed);
 
-  // A fresh start: a new seed from the system.
-  static void Reset();
+  // A seed drawn from the system: a fresh start without `--seed` plays a new game.
+  static std::uint32_t SystemSeed();
 
  private:
   static Rng& Generator();

@@ -55,15 +55,15 @@ Json writeArgument(const ActionArgument& a) {
 void FieldCodec<PersistentCall>::read(const Json& j, PersistentCall& v, ReadContext& ctx) {
   if (!j.is_object() || !j.contains("target") || !j.contains("method") || !j["method"].is_string()) {
     ctx.fail("expected {\"target\": {\"object\": ..., \"component\": ...}, \"method\": \"name\"}, got " +
-             j.dump());
+             ContentError::excerpt(j));
   }
   for (const auto& [key, value] : j.items()) {
     if (key != "target" && key != "method" && key != "argument")
-      ctx.fail("unknown key \"" + key + "\" in " + j.dump());
+      ctx.fail("unknown key \"" + key + "\" in " + ContentError::excerpt(j));
   }
   PersistentCall call;
   call.target = ObjectRefCodec::readComponent(j["target"], ctx);
-  if (!call.target) ctx.fail("a binding needs a target component, got " + j.dump());
+  if (!call.target) ctx.fail("a binding needs a target component, got " + ContentError::excerpt(j));
   call.method = j["method"].get<std::string>();
   call.action = ActionRegistry::find(*call.target, call.method);
   if (!call.action) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/GameTime.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/services/Random.hpp"
@@ -13,13 +14,13 @@ namespace {
 constexpr std::array<int, 11> kColumns{-5, -4, -3, -2, -1, 0, 1, 2, 3, 4, 5};
 }  // namespace
 
-void BallSpawner::Start() { tiempo += static_cast<float>(Time::deltaTime()); }
+void BallSpawner::Start() { tiempo += Time::deltaTime(); }
 
 void BallSpawner::Update() {
   if (!status) return;
-  tiempo += static_cast<float>(Time::deltaTime());
+  tiempo += Time::deltaTime();
   if (!GameObject::FindWithTag("Pelota")) CreatePelota();
-  if (tiempo > tiempoGeneracion) timedSpawn();
+  if (GameTime::after(tiempo, tiempoGeneracion)) timedSpawn();
 }
 
 void BallSpawner::timedSpawn() {

@@ -17,7 +17,7 @@ class BallSpawner : public zapt::Component {
   bool status = true;
 
   // Summed frame time since the last timed spawn.
-  float elapsed() const { return tiempo; }
+  double elapsed() const { return tiempo; }
 
   void Start() override;
   void Update() override;
@@ -32,5 +32,5 @@ class BallSpawner : public zapt::Component {
  private:
   void timedSpawn();
 
-  float tiempo = 0;
+  double tiempo = 0;
 };

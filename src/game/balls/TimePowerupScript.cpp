@@ -10,6 +10,7 @@
 #include "engine/content/Resources.hpp"
 #include "engine/content/ShownField.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/GameTime.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/Collision2D.hpp"
@@ -66,8 +67,8 @@ void TimePowerupScript::detenerObjetos(const std::vector<GameObject*>& objetos) 
 
 void TimePowerupScript::Update() {
   if (!tiempo_power) return;
-  tiempo_parado += static_cast<float>(Time::deltaTime());
-  if (tiempo_parado > lenght) release();
+  tiempo_parado += Time::deltaTime();
+  if (GameTime::after(tiempo_parado, lenght)) release();
 }
 
 void TimePowerupScript::release() {
@@ -112,8 +113,8 @@ void TimePowerupScript::MoverBolas(const std::vector<GameObject*>& objetos) {
 Sequence TimePowerupScript::BlinkBalls(float timeBlinking) {
   const double end = Time::time() + timeBlinking;
   const double blinkFrom = end - BLINK_LEAD;
-  while (Time::time() <= end) {
-    if (Time::time() >= blinkFrom) {
+  while (!GameTime::after(Time::time(), end)) {
+    if (GameTime::reached(Time::time(), blinkFrom)) {
       showBalls(false);
       co_await WaitForSeconds(BLINK_HIDDEN);
       showBalls(true);

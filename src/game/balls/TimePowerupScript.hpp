@@ -45,7 +45,7 @@ class TimePowerupScript : public zapt::Component {
   zapt::Sequence BlinkBalls(float timeBlinking);
 
   bool running() const { return tiempo_power; }
-  float stoppedFor() const { return tiempo_parado; }
+  double stoppedFor() const { return tiempo_parado; }
 
  private:
   void activate(glm::vec3 effectPoint);
@@ -58,7 +58,7 @@ class TimePowerupScript : public zapt::Component {
   static void showBalls(bool shown);
 
   bool tiempo_power = false;
-  float tiempo_parado = 0;
+  double tiempo_parado = 0;
   zapt::Ref<zapt::AudioSource> audioSource;
   zapt::AudioClip* timeActivatedSound = nullptr;
 };

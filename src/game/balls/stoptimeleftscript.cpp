@@ -3,6 +3,7 @@
 #include "engine/content/ComponentRegistry.hpp"
 #include "engine/content/ShownField.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/GameTime.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/services/Log.hpp"
 #include "engine/ui/Image.hpp"
@@ -20,7 +21,7 @@ Sequence stoptimeleftscript::timerThread(float duration) {
   Log::Write("Comenzamos timer");
   const double start = Time::time();
   const double finish = start + duration;
-  while (Time::time() < finish) {
+  while (GameTime::before(Time::time(), finish)) {
     applyFill(static_cast<float>(1 - (Time::time() - start) / duration));
     co_await WaitForSeconds(STEP);
   }

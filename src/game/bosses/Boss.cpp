@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/ClassWide.hpp"
+#include "engine/core/GameTime.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
@@ -55,10 +56,10 @@ void Boss::countHit() {
   if (auto* fill = Puntuacion::lifebar->GetComponentInChildren<Image>()) fill->setFillAmount(fillLifeBar);
 }
 
-void Boss::countInvulnerability(float& timer) {
+void Boss::countInvulnerability(double& timer) {
   if (!invulnerable) return;
   timer += Time::deltaTime();
-  if (timer > tiempoInvulnerable) {
+  if (GameTime::after(timer, tiempoInvulnerable)) {
     invulnerable = false;
     timer = 0;
   }

@@ -76,7 +76,7 @@ class Boss : public Enemy {
   // One life off, shown on the label and the bar, and the hit's points.
   void countHit();
   // While invulnerable, `timer` runs; past `tiempoInvulnerable` the boss can be hurt again.
-  void countInvulnerability(float& timer);
+  void countInvulnerability(double& timer);
 
   void endFight();
   void freezeBalls();

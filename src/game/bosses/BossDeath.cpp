@@ -1,6 +1,7 @@
 #include "game/bosses/BossDeath.hpp"
 
 #include "engine/anim/Animator.hpp"
+#include "engine/core/GameTime.hpp"
 #include "engine/core/Time.hpp"
 
 using namespace zapt;
@@ -9,7 +10,7 @@ void BossDeath::Start() { tiempo += Time::deltaTime(); }
 
 bool BossDeath::animationPlayed() {
   tiempo += Time::deltaTime();
-  return tiempo > animationLength();
+  return GameTime::after(tiempo, animationLength());
 }
 
 float BossDeath::animationLength() const {

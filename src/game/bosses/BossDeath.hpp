@@ -14,5 +14,5 @@ class BossDeath : public zapt::Component {
  private:
   float animationLength() const;
 
-  float tiempo = 0;
+  double tiempo = 0;
 };

@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/content/ComponentRegistry.hpp"
+#include "engine/core/GameTime.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "game/bosses/Boss.hpp"
@@ -43,7 +44,7 @@ void EscudoCentral::Update() {
   transform().setPosition({at.x, at.y, Z});
   if (!invulnerable) return;
   tiempo += Time::deltaTime();
-  if (tiempo > limitOf(*boss) - EARLY_END) end();
+  if (GameTime::after(tiempo, limitOf(*boss) - EARLY_END)) end();
 }
 
 void EscudoCentral::end() {

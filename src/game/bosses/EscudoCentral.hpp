@@ -30,6 +30,6 @@ class EscudoCentral : public zapt::Component {
  private:
   void end();
 
-  float tiempo = 0;
+  double tiempo = 0;
   zapt::Ref<zapt::GameObject> boss;
 };

@@ -43,5 +43,5 @@ class Jefe_Bomba : public Boss {
 
   // True while the boss is in its high band.
   bool choque = false;
-  float tiempo = 0;
+  double tiempo = 0;
 };

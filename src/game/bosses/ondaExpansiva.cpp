@@ -2,6 +2,7 @@
 
 #include "engine/content/ComponentRegistry.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/GameTime.hpp"
 #include "engine/core/Time.hpp"
 
 using namespace zapt;
@@ -15,7 +16,7 @@ void ondaExpansiva::Update() {
     const glm::vec3 at = boss->transform().position();
     transform().setPosition({at.x, at.y - BELOW_BOSS, Z});
   }
-  if (tiempo > LIFETIME) Destroy(&gameObject());
+  if (GameTime::after(tiempo, LIFETIME)) Destroy(&gameObject());
 }
 
 ZAPT_COMPONENT(ondaExpansiva);

@@ -12,5 +12,5 @@ class ondaExpansiva : public zapt::Component {
   void Update() override;
 
  private:
-  float tiempo = 0;
+  double tiempo = 0;
 };

@@ -3,6 +3,7 @@
 #include "engine/content/ComponentRegistry.hpp"
 #include "engine/content/Scenes.hpp"
 #include "engine/core/ClassWide.hpp"
+#include "engine/core/GameTime.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/ui/ActionRegistry.hpp"
 #include "game/flow/DatosFases.hpp"
@@ -45,13 +46,13 @@ void resetLevel::startBoard(const char* parameter) {
 }
 
 void resetLevel::playOut(bool& flag, Captions captions, const char* loopParameter) {
-  tiempo += static_cast<float>(Time::deltaTime());
-  if (tiempo > stateLength() - CAPTION_LEAD && salirHumo) {
+  tiempo += Time::deltaTime();
+  if (GameTime::after(tiempo, stateLength() - CAPTION_LEAD) && salirHumo) {
     if (Humo) Instantiate(*Humo, Humo->transform().position(), Humo->transform().rotation());
     for (GameObject* caption : captions) setActive(caption, true);
     salirHumo = false;
   }
-  if (stateLength() < tiempo) {
+  if (GameTime::after(tiempo, stateLength())) {
     if (auto* board = GetComponent<Animator>()) board->SetBool(loopParameter, true);
     tiempo = 0;
     flag = false;

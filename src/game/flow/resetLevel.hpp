@@ -55,7 +55,7 @@ class resetLevel : public zapt::Component {
   // Chooses a level for the loading scene and goes there.
   static void playLevel(const std::string& fase, const std::string& loadScreen);
 
-  float tiempo = 0;
+  double tiempo = 0;
   bool salirHumo = true;
   bool changeAnim = true;
 };

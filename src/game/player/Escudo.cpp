@@ -7,6 +7,7 @@
 #include "engine/content/Resources.hpp"
 #include "engine/content/ShownField.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/GameTime.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Collision2D.hpp"
@@ -24,8 +25,8 @@ void Escudo::Start() {
 }
 
 void Escudo::Update() {
-  tiempo += static_cast<float>(Time::deltaTime());
-  if (tiempo > ShieldTime - BLINK_LEAD) {
+  tiempo += Time::deltaTime();
+  if (GameTime::after(tiempo, ShieldTime - BLINK_LEAD)) {
     if (auto* sprite = GetComponent<SpriteRenderer>()) sprite->color.a = blinkAlpha(Time::time());
   }
   followHero();

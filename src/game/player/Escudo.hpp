@@ -21,12 +21,12 @@ class Escudo : public zapt::Component {
 
   void Destruccion();
 
-  float elapsed() const { return tiempo; }
+  double elapsed() const { return tiempo; }
   // The blink's alpha at game time `t`: a triangle wave over [0, 1].
   static float blinkAlpha(double t);
 
  private:
   void followHero();
 
-  float tiempo = 0;
+  double tiempo = 0;
 };

@@ -9,6 +9,7 @@
 #include "engine/content/Resources.hpp"
 #include "engine/content/ShownField.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/GameTime.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Collision2D.hpp"
@@ -27,7 +28,6 @@ using namespace zapt;
 using Powerups::PowerupTypes;
 
 namespace {
-float gameTime() { return static_cast<float>(Time::time()); }
 const char* boolText(bool value) { return value ? "True" : "False"; }
 
 AudioSource* sourceOn(const char* objectName) {
@@ -42,7 +42,7 @@ void Player::Start() {
   weapon = GetComponent<Weapon>();
   score = GetComponent<Score>();
   quorlAnimator = GetComponent<Animator>();
-  lastHit = gameTime();
+  lastHit = Time::time();
   GameObject* startEnd = GameObject::Find(GameLogic::OBJECT_NAME);
   gameLogic = startEnd ? startEnd->GetComponent<GameLogic>() : nullptr;
   doVictory = false;
@@ -57,7 +57,7 @@ void Player::Start() {
 }
 
 void Player::Update() {
-  canMove = (gameTime() - lastHit) > MOVE_LOCK;
+  canMove = GameTime::after(Time::time() - lastHit, MOVE_LOCK);
   if (doVictory) victoryWalk();
 }
 
@@ -120,7 +120,7 @@ void Player::shoot() {
 }
 
 bool Player::isImmune() {
-  const bool immune = gameTime() < lastHit + inmuneTime;
+  const bool immune = GameTime::before(Time::time(), lastHit + inmuneTime);
   Log::Write(boolText(immune));
   return immune || (gameLogic && gameLogic->getIsGameOver());
 }
@@ -147,7 +147,7 @@ void Player::hitBy(const GameObject& other) {
     Instantiate(*efectoGolpe, {hero.x, hero.y + HIT_EFFECT_RISE, other.transform().position().z},
                 glm::quat(1, 0, 0, 0));
   }
-  lastHit = gameTime();
+  lastHit = Time::time();
   loseOneLife();
 }
 
@@ -234,8 +234,8 @@ void Player::removeTopHeart() {
 Sequence Player::Blink(float timeBlinking) {
   std::vector<Ref<SpriteRenderer>> renderers;
   for (SpriteRenderer* r : gameObject().GetComponentsInChildren<SpriteRenderer>()) renderers.emplace_back(r);
-  const float endTime = gameTime() + timeBlinking;
-  while (gameTime() < endTime) {
+  const double endTime = Time::time() + timeBlinking;
+  while (GameTime::before(Time::time(), endTime)) {
     showAll(renderers, false);
     co_await WaitForSeconds(BLINK_STEP);
     showAll(renderers, true);

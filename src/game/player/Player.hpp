@@ -55,7 +55,7 @@ class Player : public zapt::Component {
   zapt::Sequence Blink(float timeBlinking);
 
   bool getCanMove() const { return canMove; }
-  float getLastHit() const { return lastHit; }
+  double getLastHit() const { return lastHit; }
 
  private:
   void step(float multiplier, float direction);
@@ -73,7 +73,7 @@ class Player : public zapt::Component {
   static void showAll(const std::vector<zapt::Ref<zapt::SpriteRenderer>>& renderers, bool shown);
 
   bool canMove = true;
-  float lastHit = 0;
+  double lastHit = 0;
   zapt::Ref<Controller> controller;
   zapt::Ref<Weapon> weapon;
   zapt::Ref<Score> score;

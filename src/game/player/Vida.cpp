@@ -93,7 +93,7 @@ std::int32_t Vida::readLives() {
     return kFreshLives;
   }
   const std::optional<std::int32_t> count = parseLives(*line);
-  if (!count || *count > kMostLives) {
+  if (!count || *count < 0 || *count > kMostLives) {
     Log::Write(std::string("The lives file ") + kLivesFile + " holds \"" + *line +
                "\", not a number of lives: " + "starting with " + std::to_string(kFreshLives));
     return kFreshLives;

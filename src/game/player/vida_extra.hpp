@@ -13,7 +13,6 @@ class vida_extra : public zapt::Component {
   static constexpr const char* kHeartTemplate = "Vida Anim";
   static constexpr float kHeartScale = 2.1f;
   static constexpr float kHeartGap = 4;
-  static constexpr float kHeartDepth = -4;
 
   // The heart added last.
   inline static zapt::Ref<zapt::GameObject> vida;

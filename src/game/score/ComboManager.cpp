@@ -1,18 +1,19 @@
 #include "game/score/ComboManager.hpp"
 
 #include "engine/content/ComponentRegistry.hpp"
+#include "engine/core/GameTime.hpp"
 #include "engine/core/Time.hpp"
 
 using namespace zapt;
 
 float ComboManager::checkCombos() {
-  const float now = static_cast<float>(Time::time());
+  const double now = Time::time();
   // A scene without a started combo manager simply has no chains.
   if (!Instance || !Instance->continuosHit) return 1;
   return Instance->registerHit(now);
 }
 
-float ComboManager::registerHit(float now) {
+float ComboManager::registerHit(double now) {
   if (!continuosHit->evaluate(now)) return 1;
   lastComboTime = now;
   showText(continuosHit->message());
@@ -37,7 +38,7 @@ void ComboManager::Start() {
 }
 
 void ComboManager::Update() {
-  if (static_cast<float>(Time::time()) - lastComboTime > comboMessageTime) showText("");
+  if (GameTime::after(Time::time() - lastComboTime, comboMessageTime)) showText("");
 }
 
 void ComboManager::showText(const std::string& message) {

@@ -27,11 +27,11 @@ class ComboManager : public zapt::Component {
   void Update() override;
 
  private:
-  float registerHit(float now);
+  float registerHit(double now);
   void showText(const std::string& message);
 
   zapt::Ref<zapt::Text> comboText;
   std::unique_ptr<Combos::ContinuosHit> continuosHit;
-  float lastComboTime = 0;
+  double lastComboTime = 0;
   int counterKill = 0;
 };

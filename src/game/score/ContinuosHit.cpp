@@ -1,11 +1,13 @@
 #include "game/score/ContinuosHit.hpp"
 
+#include "engine/core/GameTime.hpp"
+
 namespace Combos {
 
 ContinuosHit::ContinuosHit(float newIntervalTime) : intervalTime(newIntervalTime) {}
 
-bool ContinuosHit::evaluate(float hitTime) {
-  if (hitTime - lastHitTime < intervalTime) {
+bool ContinuosHit::evaluate(double hitTime) {
+  if (zapt::GameTime::before(hitTime - lastHitTime, intervalTime)) {
     ++continuosHitCounter;
     if (continuosHitCounter > maxContinuosHit) maxContinuosHit = continuosHitCounter;
     lastHitTime = hitTime;

@@ -9,12 +9,12 @@ class ContinuosHit {
   explicit ContinuosHit(float newIntervalTime);
 
   // True when the hit at `hitTime` (game time) extends the chain; false when it starts a new one.
-  bool evaluate(float hitTime);
+  bool evaluate(double hitTime);
   // "Combo x3" for a chain of three.
   std::string message() const;
 
-  float LastHitTime() const { return lastHitTime; }
-  void setLastHitTime(float value) { lastHitTime = value; }
+  double LastHitTime() const { return lastHitTime; }
+  void setLastHitTime(double value) { lastHitTime = value; }
   int ContinuosHitCounter() const { return continuosHitCounter; }
   void setContinuosHitCounter(int value) { continuosHitCounter = value; }
   int MaxContinuosHit() const { return maxContinuosHit; }
@@ -23,7 +23,7 @@ class ContinuosHit {
   void setIntervalTime(float value) { intervalTime = value; }
 
  private:
-  float lastHitTime = 0;
+  double lastHitTime = 0;
   int continuosHitCounter = 0;
   int maxContinuosHit = 0;
   float intervalTime;

@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/content/ComponentRegistry.hpp"
+#include "engine/core/GameTime.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 
 using namespace zapt;
@@ -46,7 +47,8 @@ void Puntuacion::Update() {
 }
 
 bool Puntuacion::trackEnding() const {
-  return audioSource && audioclip && audioSource->time() >= audioclip->length() - kBossWindow;
+  return audioSource && audioclip &&
+         GameTime::reached(audioSource->time(), audioclip->length() - kBossWindow);
 }
 
 void Puntuacion::bossEntry() {

@@ -7,6 +7,7 @@
 #include "engine/content/Resources.hpp"
 #include "engine/content/ShownField.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/GameTime.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/services/Random.hpp"
 #include "game/weapons/Active_pup.hpp"
@@ -16,8 +17,6 @@ using namespace zapt;
 namespace {
 constexpr float kMachinegunBulletGap = 0.1f;
 constexpr int kMachinegunBurst = 3;
-
-float gameTime() { return static_cast<float>(Time::time()); }
 }  // namespace
 
 Weapon::Weapon()
@@ -34,7 +33,7 @@ Weapon::Weapon()
 void Weapon::Start() {
   weaponType = WeaponType::NormalGun;
   // The first shot of a level waits for the normal gun's interval too.
-  timeLastShot = gameTime();
+  timeLastShot = Time::time();
   clipNormalGun1 = Resources::Load<AudioClip>("sfx/shoot/shootBasic");
   clipNormalGun2 = Resources::Load<AudioClip>("sfx/shoot/shootBasic2");
   clipShotGun = Resources::Load<AudioClip>("sfx/shoot/shootShotgun");
@@ -47,7 +46,7 @@ void Weapon::Start() {
 void Weapon::shoot() {
   const glm::vec3 hero = transform().position();
   const glm::vec3 base(hero.x + kBaseOffsetX, hero.y + kBaseOffsetY, kBaseZ);
-  if (gameTime() - timeLastShot > intervalOf(weaponType)) fire(base);
+  if (GameTime::after(Time::time() - timeLastShot, intervalOf(weaponType))) fire(base);
   fallBackWhenEmpty();
 }
 
@@ -160,7 +159,7 @@ GameObject* Weapon::spawn(const char* templatePath, glm::vec3 position) {
   return original ? Instantiate(*original, position, glm::quat(1, 0, 0, 0)) : nullptr;
 }
 
-void Weapon::markShot() { timeLastShot = gameTime(); }
+void Weapon::markShot() { timeLastShot = Time::time(); }
 
 ZAPT_COMPONENT(Weapon, FIELD(activepup), FIELD(pupActivos), SHOWN(weaponType, getWeaponType),
                SHOWN(bullets, getBullets), SHOWN(maxBullet, getMaxBullets),

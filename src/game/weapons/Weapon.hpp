@@ -32,7 +32,7 @@ class Weapon : public zapt::Component {
   // A weapon pick-up: the same kind adds its shots, another kind replaces them.
   void loadGun(WeaponType weaponType);
 
-  float getTimeLastShot() const { return timeLastShot; }
+  double getTimeLastShot() const { return timeLastShot; }
   WeaponType getWeaponType() const { return weaponType; }
   std::int32_t getBullets() const { return bullets; }
   std::int32_t getMaxBullets() const { return maxBullet; }
@@ -71,7 +71,7 @@ class Weapon : public zapt::Component {
   zapt::Ref<zapt::AudioSource> audioSource;
   std::int32_t bullets = -1;
   WeaponType weaponType = WeaponType::NormalGun;
-  float timeLastShot = 0;
+  double timeLastShot = 0;
   std::int32_t maxBullet = 0;
   std::map<WeaponType, std::int32_t> numBulletsByWeapon;
   std::map<WeaponType, float> secondsBetweenShots;

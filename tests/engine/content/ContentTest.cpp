@@ -158,6 +158,32 @@ TEST_F(ContentTest, APlacementSetsFieldsOfThePlacedCopyOnly) {
   }
 }
 
+TEST_F(ContentTest, ATemplateThatPlacesItselfIsRefusedWhereItDoesSo) {
+  const struct {
+    const char* placed;
+    const char* expected;
+  } cases[] = {
+      {"loops/mirror", "loops/mirror.json: Mirror: template: the template \"loops/mirror\" places itself"},
+      {"loops/ping", "loops/pong.json: Pong/Back: template: the template \"loops/ping\" places itself"},
+  };
+  for (const auto& c : cases) {
+    const auto file = write(
+        "loop.json", std::string(R"({"name": "Loop", "objects": [{"template": ")") + c.placed + R"("}]})");
+    try {
+      engine().loadSceneFile(file);
+      ADD_FAILURE() << c.placed << ": loaded";
+    } catch (const ContentError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST_F(ContentTest, ASwitchToASceneNameTooLongForTheFileSystemIsBadContent) {
+  engine().loadScene("First");
+  Scenes::Load(std::string(300, 's'));
+  EXPECT_THROW(tick(), ContentError);
+}
+
 TEST_F(ContentTest, MalformedJsonNamesTheFile) {
   const auto file = write("broken.json", "{\"name\": ");
   EXPECT_THROW(engine().loadSceneFile(file), ContentError);

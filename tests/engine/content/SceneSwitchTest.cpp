@@ -16,17 +16,18 @@ namespace {
 constexpr double kHold = 0.5;
 constexpr int kHoldFrames = 30;  // kHold in frames of 1/60 s
 
-// The fixture content with a project that holds background loads for kHold seconds. A base of the
-// test, so the folder is written before the engine reads it.
+// The fixture content with a project that holds background loads for kHold seconds, and any more
+// project keys given. A base of the test, so the folder is written before the engine reads it.
 class HeldContent {
  protected:
-  HeldContent() {
+  explicit HeldContent(const Json& moreKeys = Json::object()) {
     for (const char* part : {"scenes", "resources"}) {
       std::filesystem::copy(fixtureContent() / part, folder_ / part,
                             std::filesystem::copy_options::recursive);
     }
     Json project = readContentFile(fixtureContent() / "project.json");
     project["minBackgroundLoadSeconds"] = kHold;
+    project.update(moreKeys);
     folder_.put("project.json", project.dump());
   }
   const std::filesystem::path& heldContent() const { return folder_.path(); }
@@ -38,6 +39,12 @@ class HeldContent {
 class HeldLoadTest : private HeldContent, public EngineTest {
  protected:
   HeldLoadTest() : EngineTest(heldContent()) {}
+};
+
+// Loads of scenes that do not exist go to "Second" instead.
+class StandInTest : private HeldContent, public EngineTest {
+ protected:
+  StandInTest() : HeldContent(Json{{"sceneWhenMissing", "Second"}}), EngineTest(heldContent()) {}
 };
 
 // The fixture project sets no minimum.
@@ -107,6 +114,25 @@ TEST_F(HeldLoadTest, AMissingSceneOnlyLogsAndTheLoadNeverEnds) {
   EXPECT_FALSE(load->isDone());
   EXPECT_EQ(load->progress(), 0.0f);
   EXPECT_EQ(Scenes::activeName(), "First");
+}
+
+TEST_F(StandInTest, AMissingSceneSaysSoOnceAndTheStandInComesUpAtTheEndOfThatFrame) {
+  for (const bool background : {false, true}) {
+    SCOPED_TRACE(background ? "background load" : "direct load");
+    engine().loadScene("First");
+    LogCapture log;
+    if (background) {
+      Scenes::LoadAsync("NoSuchScene");
+    } else {
+      Scenes::Load("NoSuchScene");
+    }
+    tick();
+    EXPECT_EQ(Scenes::activeName(), "Second");
+    EXPECT_NE(GameObject::Find("OnlyInSecond"), nullptr);
+    tick(3 * kHoldFrames);
+    EXPECT_EQ(Scenes::activeName(), "Second");
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"Scene not found: NoSuchScene; loading Second"}));
+  }
 }
 
 // A direct load asked for during the hold wins, at the end of its own frame.

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/services/AtomicFile.hpp"
@@ -29,8 +30,51 @@ TEST_F(AtomicFileTest, WriteReplacesTheWholeFileAndLeavesNoTemporary) {
 
 TEST_F(AtomicFileTest, ALeftoverTemporaryFromACrashIsReplaced) {
   folder.put("save.tmp", "half written");
+  folder.put("save.tmp-a1B2c3", "half written too");
   ASSERT_TRUE(AtomicFile::Write(folder / "save", "whole"));
   EXPECT_EQ(folder.names(), std::set<std::string>{"save"});
+}
+
+// Someone who can write in the data folder plants links at the names a temporary file could take,
+// hoping a save writes through them into a file outside.
+TEST_F(AtomicFileTest, LinksPlantedAtTemporaryNamesAreLeftUntouched) {
+  ScratchFolder outside;
+  outside.put("victim", "precious");
+  const std::filesystem::path victim = outside / "victim";
+  std::filesystem::create_hard_link(victim, folder / "save.tmp");
+  std::filesystem::create_symlink(victim, folder / "save.tmp-AAAAAA");
+  std::filesystem::create_symlink(outside / "created", folder / "save.tmp-BBBBBB");
+
+  ASSERT_TRUE(AtomicFile::Write(folder / "save", "whole"));
+  ASSERT_TRUE(AtomicFile::Write(folder / "save", "again"));
+
+  EXPECT_EQ(folder.contents("save"), "again");
+  EXPECT_EQ(outside.contents("victim"), "precious");
+  EXPECT_EQ(outside.names(), std::set<std::string>{"victim"});
+  EXPECT_EQ(folder.names(),
+            (std::set<std::string>{"save", "save.tmp", "save.tmp-AAAAAA", "save.tmp-BBBBBB"}));
+  EXPECT_EQ(std::filesystem::hard_link_count(victim), 2u);
+}
+
+TEST_F(AtomicFileTest, AReadNeverFollowsALinkNorWaitsOnAPipe) {
+  folder.put("real", "3");
+  std::filesystem::create_symlink(folder / "real", folder / "link");
+  std::filesystem::create_symlink("/dev/zero", folder / "zero");
+  ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+
+  for (const char* name : {"link", "zero", "fifo"}) {
+    LogCapture one;
+    EXPECT_EQ(AtomicFile::Read(folder / name), std::nullopt) << name;
+    EXPECT_EQ(one.lines().size(), 1u) << name;
+  }
+}
+
+TEST_F(AtomicFileTest, AFileLargerThanASaveCanBeIsNotRead) {
+  folder.put("save", std::string(AtomicFile::kLargestFile + 1, 'x'));
+  EXPECT_EQ(AtomicFile::Read(folder / "save"), std::nullopt);
+  EXPECT_TRUE(log.contains("larger than"));
+  folder.put("save", std::string(AtomicFile::kLargestFile, 'x'));
+  EXPECT_EQ(AtomicFile::Read(folder / "save")->size(), AtomicFile::kLargestFile);
 }
 
 TEST_F(AtomicFileTest, ReadGivesTheContentsOrNothingForAMissingFile) {

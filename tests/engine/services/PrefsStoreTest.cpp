@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cctype>
 #include <climits>
@@ -152,6 +153,68 @@ INSTANTIATE_TEST_SUITE_P(
       std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
       return name;
     });
+
+TEST_F(PrefsStoreTest, AKeyOfAnUnexpectedTypeIsDroppedAndTheOthersKept) {
+  scratch.put("prefs.json", R"({"Level": 4, "Sound": true, "Name": "Quorl", "Best": 1.5, "Lives": 3})");
+
+  PrefsStore store = reload();
+
+  EXPECT_EQ(store.getInt("Level", 0), 4);
+  EXPECT_EQ(store.getString("Name", ""), "Quorl");
+  EXPECT_EQ(store.getInt("Lives", 0), 3);
+  EXPECT_FALSE(store.hasKey("Sound"));
+  EXPECT_FALSE(store.hasKey("Best"));
+  ASSERT_EQ(log.lines().size(), 2u);
+  EXPECT_TRUE(log.contains("\"Sound\""));
+  EXPECT_TRUE(log.contains("\"Best\""));
+  store.setInt("Level", 5);
+  EXPECT_EQ(saved(), nlohmann::json({{"Level", 5}, {"Name", "Quorl"}, {"Lives", 3}}));
+}
+
+TEST_F(PrefsStoreTest, AFileThatCannotBeParsedIsKeptAsADatedBadCopy) {
+  const std::string damaged = "{\"Level\": 3, \"Na";
+  scratch.put("prefs.json", damaged);
+
+  PrefsStore store = reload();
+  store.setInt("Level", 1);
+
+  std::set<std::string> names = scratch.names();
+  ASSERT_EQ(names.size(), 2u);
+  names.erase("prefs.json");
+  const std::string aside = *names.begin();
+  EXPECT_TRUE(aside.starts_with("prefs.json.20") && aside.ends_with("Z.bad")) << aside;
+  EXPECT_EQ(scratch.contents(aside), damaged);
+  EXPECT_TRUE(log.contains(aside));
+  EXPECT_EQ(saved(), nlohmann::json({{"Level", 1}}));
+}
+
+class UnusableSave : public PrefsStoreTest, public ::testing::WithParamInterface<const char*> {};
+
+// A pipe or a device in place of the file gives empty preferences at once (never a wait for a
+// writer or an endless read) and is set aside.
+TEST_P(UnusableSave, GivesEmptyPreferencesAndALogLine) {
+  const std::filesystem::path file = scratch / "prefs.json";
+  if (std::string(GetParam()) == "fifo") {
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+  } else {
+    std::filesystem::create_symlink(GetParam(), file);
+  }
+
+  PrefsStore store = reload();
+
+  EXPECT_FALSE(store.hasKey("Level"));
+  EXPECT_TRUE(log.contains(file.string()));
+  store.setInt("Level", 1);
+  EXPECT_EQ(saved(), nlohmann::json({{"Level", 1}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(PrefsStore, UnusableSave, ::testing::Values("fifo", "/dev/zero", "/dev/null"),
+                         [](const ::testing::TestParamInfo<const char*>& test) {
+                           std::string name = test.param;
+                           std::erase_if(name,
+                                         [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+                           return name;
+                         });
 
 TEST_F(PrefsStoreTest, AGoodFileWithBothTypesLoads) {
   scratch.put("prefs.json", R"({"Level": 3, "Name": "Quorl", "Lowest": -2147483648, "Highest": 2147483647})");

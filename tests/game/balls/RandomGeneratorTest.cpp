@@ -101,7 +101,7 @@ TEST_F(RandomGeneratorTest, APausedSpawnerHoldsItsTimerAndGoesOnWhereItStopped) 
   keepABallAround();
   RandomGenerator& s = spawner(1);
   tick(30);
-  const float held = s.elapsed();
+  const double held = s.elapsed();
   RandomGenerator::setStatus(false);
   tick(120);
   EXPECT_EQ(spawned(), 0u);

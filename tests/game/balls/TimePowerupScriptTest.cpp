@@ -165,12 +165,13 @@ TEST_F(TimePowerupScriptTest, BallsStayStillAndShownForASecondThenBlinkATenthInE
     tick();
     frames.push_back(shown(b));
   }
-  for (int i = 0; i < 58; ++i) ASSERT_TRUE(frames[static_cast<size_t>(i)]) << "frame " << i;
+  // The blinking begins a second into the stop, on its 60th frame.
+  for (int i = 0; i < 59; ++i) ASSERT_TRUE(frames[static_cast<size_t>(i)]) << "frame " << i;
+  EXPECT_FALSE(frames[59]);
   // Runs of hidden frames and the shown gaps between them, once the blinking has begun.
   std::vector<int> hiddenRuns;
   std::vector<int> shownGaps;
-  size_t i = 58;
-  while (i < frames.size() && frames[i]) ++i;
+  size_t i = 59;
   while (i < frames.size()) {
     size_t j = i;
     while (j < frames.size() && !frames[j]) ++j;
@@ -181,9 +182,9 @@ TEST_F(TimePowerupScriptTest, BallsStayStillAndShownForASecondThenBlinkATenthInE
     i = k;
   }
   ASSERT_GE(hiddenRuns.size(), 4u);
-  // 0.1 s hidden and 0.3 s shown, each wait ending on the first frame at or past its time.
-  for (int run : hiddenRuns) EXPECT_TRUE(run >= 6 && run <= 7) << run;
-  for (int gap : shownGaps) EXPECT_TRUE(gap >= 18 && gap <= 20) << gap;
+  // 0.1 s hidden and 0.3 s shown: 6 and 18 frames, each wait ending on the frame that reaches it.
+  for (int run : hiddenRuns) EXPECT_EQ(run, 6);
+  for (int gap : shownGaps) EXPECT_EQ(gap, 18);
   EXPECT_TRUE(frames.back());
 }
 

@@ -82,14 +82,15 @@ TEST_F(SceneLoaderTest, TheFirstStartBringsUpTheMenuBehindTheStudioLogoOnBlack) 
 }
 
 TEST_F(SceneLoaderTest, AChosenLevelIsLoadedAsChosen) {
-  choose("Pantalla2", "LoadLevel3");
+  choose("Pantalla0", "LoadLevel1");
   LogCapture log;
   openLoadingScene();
-  EXPECT_EQ(DatosFases::Fase(), "Pantalla2");
+  EXPECT_EQ(DatosFases::Fase(), "Pantalla0");
   EXPECT_FALSE(DatosFases::UseGoButton()) << "only the first start raises it here";
-  EXPECT_EQ(GameObject::Find("SceneLoader")->GetComponent<SceneLoader>()->scene, "Pantalla2");
+  EXPECT_EQ(GameObject::Find("SceneLoader")->GetComponent<SceneLoader>()->scene, "Pantalla0");
   ASSERT_GE(log.lines().size(), 2u);
-  EXPECT_EQ(log.lines()[1], "Pantalla2");
+  EXPECT_EQ(log.lines()[1], "Pantalla0");
+  expectHeldThenSwitched(framesUntilScene("Pantalla0"));
 }
 
 struct ImageCase {
@@ -112,7 +113,7 @@ TEST_F(SceneLoaderTest, TheLoadingImageFollowsTheChosenName) {
   };
   for (const ImageCase& c : cases) {
     SCOPED_TRACE(c.loadScreen);
-    choose("NoSuchScene", c.loadScreen);
+    choose("Pantalla0", c.loadScreen);
     openLoadingScene();
     EXPECT_EQ(spriteOf(fondo()), c.fondoSprite);
     EXPECT_EQ(fondo().color, c.fondoColor);
@@ -121,14 +122,16 @@ TEST_F(SceneLoaderTest, TheLoadingImageFollowsTheChosenName) {
   }
 }
 
-TEST_F(SceneLoaderTest, TheCaptionPulsesEveryTwoSecondsAndKeepsItsOwnColour) {
-  choose("NoSuchScene", "Tutorial");
+TEST_F(SceneLoaderTest, TheCaptionPulsesEveryTwoSecondsOfGameTimeAndKeepsItsOwnColour) {
+  choose("Pantalla0", "Tutorial");
+  // The load holds for real seconds; at double speed a whole pulse and more passes within the hold.
+  Time::setTimeScale(2);
   openLoadingScene();
   const Color own = caption().color;
   const struct {
     double time;
     float alpha;
-  } samples[] = {{0.5, 0.5f}, {1.0, 1.0f}, {1.5, 0.5f}, {2.0, 0.0f}, {3.0, 1.0f}};
+  } samples[] = {{0.5, 0.5f}, {1.0, 1.0f}, {1.5, 0.5f}, {2.0, 0.0f}, {2.8, 0.8f}};
   for (const auto& s : samples) {
     while (Time::time() < s.time - 1e-6) tick();
     EXPECT_NEAR(caption().color.a, s.alpha, 0.02f) << "at " << Time::time() << " s";
@@ -139,14 +142,18 @@ TEST_F(SceneLoaderTest, TheCaptionPulsesEveryTwoSecondsAndKeepsItsOwnColour) {
   EXPECT_EQ(caption().text, "Loading...");
 }
 
-TEST_F(SceneLoaderTest, AMissingSceneKeepsTheLoadingSceneWaitingAndTheLoadStartsOnce) {
+// A level that does not exist is no dead end: one line names it and the main menu comes up.
+TEST_F(SceneLoaderTest, AMissingSceneSaysSoOnceAndEndsOnTheMainMenu) {
   choose("NoSuchScene", "LoadLevel1");
   LogCapture log;
   openLoadingScene();
+  EXPECT_EQ(Scenes::activeName(), "MenuPrincipal");
+  EXPECT_NE(GameObject::Find("MainMenu"), nullptr);
   tick(120);
-  EXPECT_EQ(Scenes::activeName(), "LoadingScreen");
-  EXPECT_EQ(std::count(log.lines().begin(), log.lines().end(), "Empezando"), 1);
-  EXPECT_GE(std::count(log.lines().begin(), log.lines().end(), "Cargando"), 100);
+  EXPECT_EQ(Scenes::activeName(), "MenuPrincipal");
+  EXPECT_EQ(std::count(log.lines().begin(), log.lines().end(),
+                       "Scene not found: NoSuchScene; loading MenuPrincipal"),
+            1);
   EXPECT_FALSE(log.contains("Cargado"));
 }
 

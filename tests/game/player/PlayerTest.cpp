@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -205,30 +206,59 @@ TEST_F(PlayerTest, AfterTheDefeatNothingHitsTheHero) {
   EXPECT_EQ(Vida_nueva::num_vidas, 2);
 }
 
+// Each 0.2 s wait lasts exactly 12 frames: the hero is hidden on frames [0, 12) and [24, 36) of the hit.
 TEST_F(PlayerTest, TheBlinkHidesTheHeroTwiceAndEndsShown) {
   pastStartLock();
   touchedBy("Pelota");
-  const double hit = Time::time();
-  std::vector<double> hides;
-  std::vector<double> shows;
+  std::vector<int> hides = {0};
+  std::vector<int> shows;
   bool shown = renderer().enabled();
   EXPECT_FALSE(shown);
-  hides.push_back(0);
-  while (Time::time() - hit < 1.5) {
+  for (int frame = 1; frame <= 90; ++frame) {
     tick();
     if (renderer().enabled() != shown) {
       shown = renderer().enabled();
-      (shown ? shows : hides).push_back(Time::time() - hit);
+      (shown ? shows : hides).push_back(frame);
     }
   }
-  ASSERT_EQ(hides.size(), 2u);
-  ASSERT_EQ(shows.size(), 2u);
-  // Each wait ends on the first frame past it, so a frame may be added per wait.
-  const double kFrames = 2.0 / 60 + 1e-6;
-  EXPECT_NEAR(shows[0], 0.2, kFrames);
-  EXPECT_NEAR(hides[1], 0.4, kFrames);
-  EXPECT_NEAR(shows[1], 0.6, kFrames);
+  EXPECT_EQ(hides, (std::vector<int>{0, 24}));
+  EXPECT_EQ(shows, (std::vector<int>{12, 36}));
   EXPECT_TRUE(shown);
+}
+
+// The stage's own row of hearts, hit by a ball that falls on the hero: the heart the hit takes turns
+// to its vanishing on that very frame and plays it until it goes, the length of the state it was in.
+TEST_F(PlayerTest, TheStageHeartTakenByAHitPlaysItsVanishingFromTheHitFrameUntilItGoes) {
+  for (int i = 1; i <= 3; ++i) Destroy(GameObject::Find(Vida_nueva::heartName(i)));
+  Instantiate(*Resources::Load<GameObject>("level/Hearts"));
+  pastStartLock();
+  Ref<GameObject> heart = GameObject::Find("Vida_3");
+  ASSERT_TRUE(heart);
+  Animator& vanishing = *heart->GetComponent<Animator>();
+  const double idleLength = vanishing.GetCurrentAnimatorStateInfo(0).length;
+
+  GameObject& ball = make("Pelota");
+  ball.setTag("Pelota");
+  ball.transform().setPosition(hero->transform().position() + glm::vec3(0, 4, 0));
+  ball.AddComponent<Rigidbody2D>();
+  ball.AddComponent<CircleCollider2D>().setRadius(0.5f);
+  LogCapture log;
+  int frames = 0;
+  while (!log.contains("ouch!") && frames < 120) {
+    tick();
+    ++frames;
+  }
+  ASSERT_TRUE(log.contains("ouch!")) << "the ball never reached the hero";
+  EXPECT_EQ(vanishing.stateName(), "perder") << "on the hit frame";
+  const int lasts = static_cast<int>(std::lround(idleLength * 60));
+  for (int frame = 1; frame < lasts; ++frame) {
+    tick();
+    ASSERT_TRUE(heart) << "gone on frame " << frame;
+    ASSERT_EQ(vanishing.stateName(), "perder") << "frame " << frame;
+  }
+  tick();
+  EXPECT_FALSE(heart);
+  EXPECT_TRUE(GameObject::Find("Vida_2"));
 }
 
 TEST_F(PlayerTest, TheVictoryWalkEndsPastItsPointAndShowsTheBoard) {

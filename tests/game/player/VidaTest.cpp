@@ -76,7 +76,8 @@ TEST_F(VidaTest, EachHitWritesTheLivesLeftAndLogsTheHeartsLeft) {
 
 class DamagedLivesFile : public VidaTest, public ::testing::WithParamInterface<std::optional<std::string>> {};
 
-// A file that is missing or holds no number of lives starts the level with three, and says so.
+// A file that is missing or holds no number of lives (a negative count is damage too) starts the
+// level with three, and says so.
 TEST_P(DamagedLivesFile, StartsWithThreeHearts) {
   if (GetParam()) writeFile(*GetParam());
   LogCapture log;
@@ -93,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                       std::optional<std::string>("   \n"), std::optional<std::string>("tres\n"),
                       std::optional<std::string>("3x\n"), std::optional<std::string>("2 3\n"),
                       std::optional<std::string>("+-2\n"), std::optional<std::string>("99999999999\n"),
-                      std::optional<std::string>("1000000\n")));
+                      std::optional<std::string>("1000000\n"), std::optional<std::string>("-1\n"),
+                      std::optional<std::string>("-2147483648\n")));
 
 class LivesLine : public ::testing::TestWithParam<std::pair<const char*, std::optional<std::int32_t>>> {};
 
@@ -112,14 +114,6 @@ INSTANTIATE_TEST_SUITE_P(
         std::pair{"2147483648", std::optional<std::int32_t>()}, std::pair{"", std::optional<std::int32_t>()},
         std::pair{"+", std::optional<std::int32_t>()}, std::pair{"- 1", std::optional<std::int32_t>()},
         std::pair{"1.5", std::optional<std::int32_t>()}, std::pair{"0x10", std::optional<std::int32_t>()}));
-
-TEST_F(VidaTest, ANegativeCountBuildsNoHeartAndTheNextHitResetsTheFile) {
-  writeFile("-1\n");
-  EXPECT_EQ(startLevel(), 0u);
-  Vida::QuitaVida();
-  EXPECT_EQ(fileLine(), "3");
-  EXPECT_TRUE(lectura_teclado::finDeJuego);
-}
 
 TEST_F(VidaTest, AResetWithNoHeartLeftWritesThreeAndEndsTheKeyboardGame) {
   writeFile("0\n");

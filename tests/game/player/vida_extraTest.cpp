@@ -12,10 +12,12 @@ namespace {
 class VidaExtraTest : public GameTest {
  protected:
   static constexpr float kRowY = 12;
+  // The hearts' own plane, nearer the camera than anything on the playfield.
+  static constexpr float kRowZ = -25;
 
   void heartsRow() {
     for (int i = 1; i <= 3; ++i) {
-      make(Vida_nueva::heartName(i)).transform().setPosition({-24 + 4.0f * i, kRowY, -4});
+      make(Vida_nueva::heartName(i)).transform().setPosition({-24 + 4.0f * i, kRowY, kRowZ});
     }
   }
   // An extra-life pick-up dropped on a stand-in for the hero.
@@ -31,13 +33,13 @@ class VidaExtraTest : public GameTest {
   }
 };
 
-TEST_F(VidaExtraTest, EachExtraLifeRaisesTheCounterAndAddsAHeartFourUnitsRightOfTheTopOne) {
+TEST_F(VidaExtraTest, EachExtraLifeRaisesTheCounterAndAddsAHeartFourUnitsRightOfTheTopOneInItsPlane) {
   heartsRow();
   pickUpALife();
   EXPECT_EQ(Vida_nueva::num_vidas, 4);
   GameObject* fourth = GameObject::Find("Vida_4(Clone)");
   ASSERT_NE(fourth, nullptr);
-  EXPECT_EQ(fourth->transform().position(), glm::vec3(-8, kRowY, -4));
+  EXPECT_EQ(fourth->transform().position(), glm::vec3(-8, kRowY, kRowZ));
   EXPECT_EQ(fourth->transform().localScale(), glm::vec3(2.1f, 2.1f, 0));
   EXPECT_EQ(vida_extra::vida.get(), fourth);
 
@@ -45,7 +47,7 @@ TEST_F(VidaExtraTest, EachExtraLifeRaisesTheCounterAndAddsAHeartFourUnitsRightOf
   EXPECT_EQ(Vida_nueva::num_vidas, 5);
   GameObject* fifth = GameObject::Find("Vida_5(Clone)");
   ASSERT_NE(fifth, nullptr);
-  EXPECT_EQ(fifth->transform().position(), glm::vec3(-4, kRowY, -4));
+  EXPECT_EQ(fifth->transform().position(), glm::vec3(-4, kRowY, kRowZ));
   // The pick-up itself went, as any pick-up touched by the hero does.
   EXPECT_EQ(GameObject::Find("PowerUp_Vida(Clone)"), nullptr);
 }

@@ -77,6 +77,30 @@ TEST_F(ComboManagerTest, AChainOfOneTwoThreeThenOneShowsTwoAndThreeAndClearsASec
   EXPECT_EQ(label->text, "");
 }
 
+struct FramesApart {
+  int frames;
+  bool chained;
+};
+
+// Hits counted in frames of 1/60 s from a first hit 2.5 s in: 120 frames is the window itself, which a
+// chain must stay inside; the label goes on the first frame more than a second after a chained hit.
+TEST_F(ComboManagerTest, TheWindowAndTheLabelAreCountedInWholeFrames) {
+  const FramesApart cases[] = {{114, true}, {119, true}, {120, false}, {121, false}};
+  for (const FramesApart& c : cases) {
+    SCOPED_TRACE(std::to_string(c.frames) + " frames apart");
+    tick(150);
+    ComboManager::checkCombos();
+    tick(c.frames);
+    EXPECT_EQ(ComboManager::checkCombos(), c.chained ? 1.5f : 1.0f);
+  }
+  ComboManager::checkCombos();
+  EXPECT_FALSE(label->text.empty());
+  tick(60);
+  EXPECT_FALSE(label->text.empty()) << "exactly a second after";
+  tick();
+  EXPECT_EQ(label->text, "");
+}
+
 TEST_F(ComboManagerTest, TheBonusIsTheManagersOwnFactor) {
   manager->bonusCH = 3;
   manager->intervalTimeCH = 10;

@@ -38,6 +38,39 @@ INSTANTIATE_TEST_SUITE_P(Kinds, WeaponInterval,
                                            IntervalCase{WeaponType::TripleGun, 0.5},
                                            IntervalCase{WeaponType::HelixGun, 0.3}));
 
+struct HeldFireCase {
+  WeaponType kind;
+  int framesApart;
+};
+
+class WeaponHeldFire : public WeaponTest, public ::testing::WithParamInterface<HeldFireCase> {};
+
+// Fire held from a shot on, frame after frame of 1/60 s: each kind's next shot leaves on the first
+// frame more than its interval after the last, and so on shot after shot.
+TEST_P(WeaponHeldFire, EachShotLeavesOnTheFirstFramePastTheInterval) {
+  const HeldFireCase c = GetParam();
+  startLevel();
+  fireAfter(1);
+  ASSERT_DOUBLE_EQ(weapon->getTimeLastShot(), Time::time()) << "a first normal shot";
+  if (c.kind != WeaponType::NormalGun) weapon->loadGun(c.kind);
+  std::vector<int> shotFrames;
+  double lastShot = weapon->getTimeLastShot();
+  for (int frame = 1; shotFrames.size() < 3 && frame <= 4 * c.framesApart; ++frame) {
+    fireAfter(1.0 / 60);
+    if (weapon->getTimeLastShot() == lastShot) continue;
+    lastShot = weapon->getTimeLastShot();
+    shotFrames.push_back(frame);
+  }
+  EXPECT_EQ(shotFrames, (std::vector<int>{c.framesApart, 2 * c.framesApart, 3 * c.framesApart}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, WeaponHeldFire,
+                         ::testing::Values(HeldFireCase{WeaponType::NormalGun, 19},
+                                           HeldFireCase{WeaponType::MachineGun, 5},
+                                           HeldFireCase{WeaponType::ShotGun, 46},
+                                           HeldFireCase{WeaponType::TripleGun, 31},
+                                           HeldFireCase{WeaponType::HelixGun, 19}));
+
 TEST_F(WeaponTest, HeldFireWithTheNormalGunShootsAboutEveryNineteenthFrame) {
   startLevel();
   int shots = 0;
@@ -108,6 +141,7 @@ TEST_F(WeaponTest, MachineGunBarrelsAlternateBulletByBulletAndCarryOnIntoTheNext
   EXPECT_EQ(xs, (std::vector<float>{left, right, left, right, left, right}));
 }
 
+// The waits of 0, 0.1 and 0.2 s end on the frames 1, 6 and 12 after the burst's.
 TEST_F(WeaponTest, MachineGunBurstSpawnsItsBulletsATenthOfASecondApartStartingOnALaterFrame) {
   startLevel();
   weapon->loadGun(WeaponType::MachineGun);
@@ -115,11 +149,13 @@ TEST_F(WeaponTest, MachineGunBurstSpawnsItsBulletsATenthOfASecondApartStartingOn
   EXPECT_TRUE(copiesOf("bala_power").empty());
   tick(1);
   EXPECT_EQ(copiesOf("bala_power").size(), 1u);
-  tick(5);  // 0.1 s after the burst
+  tick(4);
   EXPECT_EQ(copiesOf("bala_power").size(), 1u);
-  tick(1);
+  tick(1);  // 0.1 s after the burst
   EXPECT_EQ(copiesOf("bala_power").size(), 2u);
-  tick(6);
+  tick(5);
+  EXPECT_EQ(copiesOf("bala_power").size(), 2u);
+  tick(1);
   EXPECT_EQ(copiesOf("bala_power").size(), 3u);
 }
 

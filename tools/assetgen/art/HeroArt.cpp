@@ -213,7 +213,7 @@ HeroPose heroStanding() {
 
 void drawHero(cairo_t* cr, const HeroPose& p) {
   drawTinted(cr, red.lighter(0.2).withAlpha(0.6), p.hurt, p.fade, [&p](cairo_t* c) {
-    cairo_translate(c, 0, kFeetY);
+    cairo_translate(c, 0, kFeetY - p.rise);
     cairo_rotate(c, p.tilt);
     cairo_translate(c, 0, -kFeetY + p.bob);
     softSpot(c, 0, kFeetY - p.bob, 1.2, 0.25, ink.withAlpha(0.35));
@@ -230,7 +230,11 @@ void drawHero(cairo_t* cr, const HeroPose& p) {
 namespace {
 
 const FrameSpec kStand{4.6, 7, {0.5, 0.5}, std::nullopt};
-const FrameSpec kWide{8, 7, {0.5, 0.5}, std::nullopt};  // room for the fall of the death
+// Room for the fall of the death: lying on his back, Quorl's head comes to rest 5.3 units left of
+// his feet.
+const FrameSpec kWide{11.6, 7, {0.5, 0.5}, std::nullopt};
+// How far the body on its back rises from the feet's pivot to rest on the floor line.
+constexpr double kLyingRise = 1.21;
 
 void addIdle(SpriteSheet& sheet) {
   sheet.addAnimation("quorl_idle", 8, kStand, [](cairo_t* cr, int i, double t) {
@@ -299,6 +303,8 @@ void addDeath(SpriteSheet& sheet) {
     // Knocked back, a small hop, then the fall flat on his back.
     const double fall = std::clamp((i - 1) / 5.0, 0.0, 1.0);
     p.tilt = -fall * fall * 1.45;
+    // Until he is well over, his boots are what touch the floor; then his back does.
+    p.rise = kLyingRise * fall * fall * fall;
     p.bob = i == 1 ? -0.4 : (i == 7 ? -0.12 : 0);
     p.face.eyes = i < 2 ? Eyes::Squint : Eyes::Spiral;
     p.face.mouth = i < 2 ? Mouth::Open : Mouth::Wobble;

@@ -18,6 +18,8 @@ struct HeroPose {
   double recoil = 0;    // 0 .. 1, the kick of a shot
   bool muzzleFlash = false;
   double tilt = 0;      // whole-body lean, radians, about the feet
+  double rise = 0;      // lift of the leaning figure, units (up is positive), so a body on its back
+                        // lies on the floor line instead of sinking into it
   double hurt = 0;      // red flash, 0 .. 1
   double fade = 1;      // overall opacity
   double scarfWave = 0;

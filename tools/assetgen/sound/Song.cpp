@@ -30,7 +30,8 @@ const std::map<std::string, int>& drumKeys() {
 // Every key of `object` must be one of `allowed`: a typo in the note data is an error, not silence.
 void checkKeys(const json& object, std::initializer_list<const char*> allowed, const std::string& where) {
   if (!object.is_object()) fail(where + ": expected an object");
-  for (const auto& [key, value] : object.items()) {
+  for (const auto& item : object.items()) {
+    const std::string& key = item.key();
     if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }))
       fail(where + ": unknown key '" + key + "'");
   }
