@@ -13,12 +13,16 @@
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "game/balls/DisparoEnemigo.hpp"
 #include "game/balls/Pelota.hpp"
+#include "game/balls/PelotaBombilla.hpp"
+#include "game/balls/PelotaDispara.hpp"
 #include "game/bosses/Boss.hpp"
 #include "game/bosses/Catapulta.hpp"
 #include "game/bosses/Enemy.hpp"
 #include "game/bosses/JefeAsedio.hpp"
 #include "game/bosses/fireball.hpp"
+#include "game/flow/GameLogic.hpp"
 #include "game/flow/ProjectNames.hpp"
 #include "game/player/Controller.hpp"
 #include "game/player/Player.hpp"
@@ -71,10 +75,13 @@ void AutoPlayer::Start() {
   // The first frame is a look.
   sinceLook = reactionTime;
   goal = transform().position().x;
+  GameObject* startEnd = GameObject::Find(GameLogic::OBJECT_NAME);
+  gameLogic = startEnd ? startEnd->GetComponent<GameLogic>() : nullptr;
 }
 
+// Once the level is over the controls take nothing more, so there is nothing left to weigh.
 void AutoPlayer::Update() {
-  if (!controller) return;
+  if (!controller || (gameLogic && gameLogic->getIsGameOver())) return;
   const bool fresh = looksNow();
   if (fresh) decide();
   walkTo(goal);
@@ -87,14 +94,14 @@ void AutoPlayer::decide() {
   const float x = transform().position().x;
   firing = rockMeetsBoss();
   for (size_t i = 0; i < view.balls.size() && !firing; ++i) {
-    firing = shotMeets(x, 0, view.balls[i], view.tracks[i]) > 0;
+    firing = view.balls[i].shotValue > 0 && shotMeets(x, 0, view.balls[i], view.tracks[i]) > 0;
   }
 }
 
 AutoPlayer::View AutoPlayer::look() const {
   View view;
-  view.balls = seeBalls();
   const Arena box = arena();
+  view.balls = seeBalls(box.floor);
   view.tracks.reserve(view.balls.size());
   for (const Seen& ball : view.balls) view.tracks.push_back(follow(ball, box));
   view.places = standingPlaces();
@@ -117,12 +124,15 @@ size_t AutoPlayer::nearestPlace(const std::vector<float>& places, float x) {
 size_t AutoPlayer::stepCount() { return static_cast<size_t>(std::lround(LOOKAHEAD / LOOKAHEAD_STEP)); }
 
 // Balls already on their way out are no longer in play, and neither is a boss without a collider
-// (floating stunned, or dying): nothing touches him then, neither the hero nor a shot.
-std::vector<AutoPlayer::Seen> AutoPlayer::seeBalls() {
+// (floating stunned, or dying): nothing touches him then, neither the hero nor a shot. Enemy shots
+// that have fallen past the floor are gone too (nothing stops them, so they fall on for good).
+std::vector<AutoPlayer::Seen> AutoPlayer::seeBalls(float floor) {
   std::vector<Seen> balls;
   for (const char* tag : kHarmfulTags) {
     for (const GameObject* ball : GameObject::FindGameObjectsWithTag(tag)) {
-      if (!ball->destroying() && touchable(*ball)) balls.push_back(see(*ball));
+      if (ball->destroying() || !touchable(*ball)) continue;
+      const Seen seen = see(*ball);
+      if (seen.position.y + seen.half.y > floor) balls.push_back(seen);
     }
   }
   return balls;
@@ -144,6 +154,11 @@ AutoPlayer::Seen AutoPlayer::see(const GameObject& ball) {
   }
   if (const auto* siege = ball.GetComponent<JefeAsedio>(); siege && siege->isAirborne()) {
     seeDrop(*siege, seen);
+    return seen;
+  }
+  // The enemy shot is carried down a fixed step every frame, whatever its body says.
+  if (const auto* shot = ball.GetComponent<DisparoEnemigo>()) {
+    if (frame > 0) seen.velocity = {0, static_cast<float>(shot->speed() / frame)};
     return seen;
   }
   if (const auto* body = ball.GetComponent<Rigidbody2D>()) {
@@ -177,7 +192,8 @@ void AutoPlayer::seeDrop(const JefeAsedio& boss, Seen& seen) {
 
 // Smaller balls are worth more than big ones, and one that bursts most: its line ends there, and the
 // last of a line hops lowest, the hardest to get under later. The boss is worth most, his death
-// clears every ball and ends the stage.
+// clears every ball and ends the stage. The light bulb goes on its first hit; the shooting ball and
+// its shots take no harm from shots, so they are not worth one.
 float AutoPlayer::shotValue(const GameObject& ball, glm::vec2 half) {
   // Shots only spark off the siege boss's armour.
   if (ball.GetComponent<JefeAsedio>()) return 0;
@@ -186,8 +202,10 @@ float AutoPlayer::shotValue(const GameObject& ball, glm::vec2 half) {
     const auto* boss = ball.GetComponent<Boss>();
     return boss && boss->invulnerable ? 1.0f : kBossShotValue;
   }
+  if (ball.GetComponent<PelotaDispara>() || ball.GetComponent<DisparoEnemigo>()) return 0;
   const auto* pelota = ball.GetComponent<Pelota>();
-  if (pelota && pelota->Tamaño() <= Pelota::TAMAÑO_MINIMO) return kBurstShotValue;
+  if ((pelota && pelota->Tamaño() <= Pelota::TAMAÑO_MINIMO) || ball.GetComponent<PelotaBombilla>())
+    return kBurstShotValue;
   return std::max(1.0f, kShotWeight - half.x);
 }
 
@@ -213,6 +231,8 @@ glm::vec2 AutoPlayer::halfSize(const GameObject& object) {
 float AutoPlayer::floorLaunch(const GameObject& ball, glm::vec2 velocity, float gravityScale) {
   if (const auto* pelota = ball.GetComponent<Pelota>())
     return Pelota::bounceSpeed(pelota->altura(), gravityScale);
+  if (const auto* bulb = ball.GetComponent<PelotaBombilla>())
+    return Pelota::bounceSpeed(bulb->altura(), gravityScale);
   if (const auto* enemy = ball.GetComponent<Enemy>())
     return Enemy::launchSpeed(enemy->altura_salto, gravityScale);
   return std::fabs(velocity.y);
@@ -375,7 +395,7 @@ float AutoPlayer::shotFrom(const View& view, size_t place, size_t fromStep) cons
   float best = 0;
   for (size_t i = 0; i < view.balls.size(); ++i) {
     const size_t met = shotMeets(x, fromStep, view.balls[i], view.tracks[i]);
-    if (met == 0) continue;
+    if (met == 0 || view.balls[i].shotValue <= 0) continue;
     // A shot at a ball's edge is lost to the least error in its flight, so it counts for less.
     const float miss = std::fabs(view.tracks[i][met].x - (x + AIM_OFFSET));
     best = std::max(best, view.balls[i].shotValue - kAimWeight * miss);

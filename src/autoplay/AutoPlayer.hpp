@@ -12,6 +12,7 @@ class GameObject;
 
 class Controller;
 class JefeAsedio;
+class GameLogic;
 class Player;
 
 // A player for unattended runs (`quorl --autoplay`). Each frame it follows every ball's flight some
@@ -96,7 +97,7 @@ class AutoPlayer : public zapt::Component {
     Danger close, bare;
   };
 
-  static std::vector<Seen> seeBalls();
+  static std::vector<Seen> seeBalls(float floor);
   static bool touchable(const zapt::GameObject& ball);
   // The siege boss in the air is seen coming down on his shadow when he will.
   static void seeDrop(const JefeAsedio& boss, Seen& seen);
@@ -149,4 +150,5 @@ class AutoPlayer : public zapt::Component {
   // What the last look chose: the place to walk to and whether to fire.
   float goal = 0;
   bool firing = false;
+  zapt::Ref<GameLogic> gameLogic;
 };

@@ -61,17 +61,18 @@ void Pelota::OnCollisionEnter2D(const Collision2D& collision) {
   Log::Write(collision.gameObject().tag());
   auto* body = GetComponent<Rigidbody2D>();
   if (!body) return;
-  if (collision.contactCount() > 0) bounce(*body, collision.GetContact(0).normal);
+  if (collision.contactCount() > 0)
+    bounceVertically(*body, collision.GetContact(0).normal, Vel_in, altura_salto);
   Vel_in = body->velocity();
 }
 
-void Pelota::bounce(Rigidbody2D& body, glm::vec2 normal) const {
+void Pelota::bounceVertically(Rigidbody2D& body, glm::vec2 normal, glm::vec2 stored, float altura) {
   const float vx = body.velocity().x;
   if (normal.y < 0) {
-    const float down = std::abs(Vel_in.y) < 1 ? 1.0f : std::abs(Vel_in.y);
+    const float down = std::abs(stored.y) < 1 ? 1.0f : std::abs(stored.y);
     body.setVelocity({vx, -down});
   } else if (normal.y > 0) {
-    body.setVelocity({vx, bounceSpeed(altura_salto, body.gravityScale())});
+    body.setVelocity({vx, bounceSpeed(altura, body.gravityScale())});
   }
 }
 

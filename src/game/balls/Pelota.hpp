@@ -38,6 +38,10 @@ class Pelota : public zapt::Component {
   // The upward speed that lifts a body `altura` units against the world's gravity (a signed height,
   // negative being up, as the balls store it); 1 when there is no such height to reach.
   static float bounceSpeed(float altura, float gravityScale);
+  // The floor and ceiling rule of every bouncing ball: a floor (normal up) lifts it `altura` units,
+  // a ceiling (normal down) sends it down at the stored vertical speed, at least 1; a side contact
+  // leaves it as the physics made it.
+  static void bounceVertically(zapt::Rigidbody2D& body, glm::vec2 normal, glm::vec2 stored, float altura);
 
   void Start() override;
   void Update() override;
@@ -46,7 +50,6 @@ class Pelota : public zapt::Component {
   void OnTriggerEnter2D(zapt::Collider2D& other) override;
 
  private:
-  void bounce(zapt::Rigidbody2D& body, glm::vec2 normal) const;
   void split() const;
   void spawnChild(float dx, float vx) const;
   void dropPowerUp() const;

@@ -135,8 +135,10 @@ void Player::OnCollisionEnter2D(const Collision2D& collision) {
   }
 }
 
+// A boss ray, and the shooting ball's shot, which is a trigger too but hurts as a ball does.
 void Player::OnTriggerEnter2D(Collider2D& other) {
-  if (other.gameObject().CompareTag(tags::RAYO)) hitBy(other.gameObject());
+  const GameObject& touched = other.gameObject();
+  if (touched.CompareTag(tags::RAYO) || touched.CompareTag(tags::PELOTA)) hitBy(touched);
 }
 
 void Player::hitBy(const GameObject& other) {

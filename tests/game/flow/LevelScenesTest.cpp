@@ -6,14 +6,20 @@
 #include "engine/content/Resources.hpp"
 #include "engine/content/Scenes.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/balls/DisparoEnemigo.hpp"
 #include "game/balls/RandomGenerator.hpp"
+#include "game/balls/RandomGeneratorInfinity.hpp"
+#include "game/bosses/minion.hpp"
 #include "game/flow/GameLogic.hpp"
 #include "game/flow/Pause.hpp"
 #include "game/flow/resetLevel.hpp"
 #include "game/player/Player.hpp"
 #include "game/score/Puntuacion.hpp"
+#include "game/score/RecordInfinito.hpp"
 #include "support/EngineTest.hpp"
 
 namespace zapt::testing {
@@ -42,19 +48,20 @@ TEST_P(EveryLevelScene, LoadsAndPlaysAFewSecondsWithBallsBetweenItsWalls) {
   load(GetParam());
   EXPECT_NE(Camera::main(), nullptr);
   EXPECT_GE(GameObject::FindGameObjectsWithTag("Pared").size(), 4u);
-  EXPECT_TRUE(RandomGenerator::Instance);
+  EXPECT_TRUE(RandomGenerator::Instance || RandomGeneratorInfinity::Instance);
   EXPECT_FALSE(GameObject::FindGameObjectsWithTag("Pelota").empty());
   for (const char* name : {"Vida_1", "Vida_2", "Vida_3", "StartEnd"})
     EXPECT_NE(GameObject::Find(name), nullptr) << name;
   tick(400);
   for (GameObject* ball : GameObject::FindGameObjectsWithTag("Pelota")) {
+    if (ball->GetComponent<DisparoEnemigo>()) continue;  // enemy shots fall on past the floor
     const glm::vec3 at = ball->transform().position();
     EXPECT_TRUE(at.x > -25 && at.x < 22 && at.y > -12 && at.y < 14)
         << ball->name() << " at " << at.x << ", " << at.y;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, EveryLevelScene, ::testing::Values("TestRange", "Pantalla0", "Pantalla1", "Pantalla2"));
+INSTANTIATE_TEST_SUITE_P(Scenes, EveryLevelScene, ::testing::Values("TestRange", "Pantalla0", "Pantalla1", "Pantalla2", "infinita"));
 
 struct StageCase {
   const char* scene;
@@ -131,6 +138,60 @@ TEST_F(LevelScenesTest, WinningTheFirstStageWalksQuorlPastHisMarkAndBringsUpTheB
   for (int i = 0; i < 600 && !board->activeInHierarchy(); ++i) tick();
   EXPECT_TRUE(board->activeInHierarchy());
   EXPECT_GT(GameObject::Find("Quorl")->transform().position().x, 18);
+}
+
+TEST_F(LevelScenesTest, TheInfiniteModeLoopsItsMusicWithNoBossAndSpawnsBallsThatScore) {
+  load("infinita");
+  GameObject* hero = GameObject::Find("Quorl");
+  ASSERT_NE(hero, nullptr);
+  EXPECT_TRUE(hero->GetComponent<Player>()->infinite_mode);
+  GameObject* music = GameObject::FindWithTag("puntuacion");
+  ASSERT_NE(music, nullptr);
+  EXPECT_TRUE(music->GetComponent<Puntuacion>()->infinite_mode);
+  auto* source = music->GetComponent<AudioSource>();
+  EXPECT_TRUE(source->isPlaying());
+  EXPECT_TRUE(source->loop());
+  EXPECT_EQ(source->clip()->path(), "music/infinite");
+  ASSERT_TRUE(RandomGeneratorInfinity::Instance);
+  const RandomGeneratorInfinity& spawner = *RandomGeneratorInfinity::Instance;
+  bool scores = false;
+  for (const auto* bola : {&spawner.bola1, &spawner.bola2, &spawner.bola3, &spawner.bola4}) {
+    ASSERT_TRUE(*bola);
+    EXPECT_NE((*bola)->GetComponent<Rigidbody2D>(), nullptr) << (*bola)->name();
+    scores = scores || (*bola)->GetComponent<minion>();
+  }
+  EXPECT_TRUE(scores) << "ball hits give no points, so minions come too";
+  GameObject* board = anyTagged("pointsResult");
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(board->GetComponent<resetLevel>()->level, resetLevel::INFINITE_LEVEL);
+  EXPECT_NE(GameObject::Find("Record")->GetComponent<RecordInfinito>()->tiempoTexto, nullptr);
+}
+
+TEST_F(LevelScenesTest, LosingTheInfiniteModeShowsItsRecordAndNeverBringsABoss) {
+  load("infinita");
+  GameObject* music = GameObject::FindWithTag("puntuacion");
+  auto* source = music->GetComponent<AudioSource>();
+  source->setTime(source->clip()->length() - 0.05f);
+  tick(10);
+  EXPECT_TRUE(GameObject::FindGameObjectsWithTag("Jefe").empty());
+  EXPECT_TRUE(music->GetComponent<Puntuacion>()->boss);
+  Puntuacion::add_puntos(42);
+  Player* hero = GameObject::Find("Quorl")->GetComponent<Player>();
+  for (int hit = 0; hit < 3; ++hit) hero->loseOneLife();
+  tick(125);
+  GameObject* board = anyTagged("pointsResult");
+  ASSERT_TRUE(board->activeInHierarchy());
+  EXPECT_TRUE(GameLogic::infinite_mode);
+  EXPECT_FALSE(RandomGeneratorInfinity::Instance->status);
+  tick(240);
+  for (const char* label :
+       {"ResultBoard/Tabla/PuntosFinales/Tiempo", "ResultBoard/Tabla/PuntosFinales/Record"}) {
+    GameObject* shown = GameObject::Find(label);
+    ASSERT_NE(shown, nullptr) << label;
+    EXPECT_TRUE(shown->activeInHierarchy()) << label;
+  }
+  EXPECT_EQ(GameObject::Find("ResultBoard/Tabla/PuntosFinales/Record")->GetComponent<Text>()->text,
+            "BEST 42");
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ using namespace palette;
 constexpr int kFaceFrames = 6;
 const FrameSpec kBallFrame{2.8, 2.8, {0.5, 0.5}, std::nullopt};
 const FrameSpec kMinionFrame{2.6, 3.5, {0.5, 0.4}, std::nullopt};  // room above for the fuse
+const FrameSpec kBulbFrame{2.8, 4.0, {0.5, 0.35}, std::nullopt};   // room above for the cap
+const FrameSpec kShooterFrame{2.8, 3.6, {0.5, 0.6}, std::nullopt};  // room below for the barrel
 
 void drawRim(cairo_t* cr, double r) {
   // A thin light ring inside the outline gives the ball its glassy, toy-like edge.
@@ -82,6 +84,75 @@ void drawSoldier(cairo_t* cr, const FaceStyle& face, double squash) {
   cairo_restore(cr);
 }
 
+// The light-bulb ball hangs from its screw cap like a lamp: a glass globe with a glowing coil
+// that flickers, and a cheeky face on the glass.
+void drawBulb(cairo_t* cr, const FaceStyle& face, double glow, double squash) {
+  const double r = 1.1;
+  cairo_save(cr);
+  softSpot(cr, 0, 0, 1.35, 1.35, yellow.withAlpha(0.25 + 0.2 * glow));
+  cairo_scale(cr, 1 + squash, 1 - squash);
+  // The neck narrows from the globe to the cap.
+  const double neck[] = {-0.62, -0.82, 0.62, -0.82, 0.42, -1.42, -0.42, -1.42};
+  roundedPolygonPath(cr, neck, 4, 0.08);
+  shadedVertical(cr, gold.mix(cream, 0.5), -1.42, -0.82);
+  for (int ring = 0; ring < 3; ++ring) {
+    const double y = -1.42 - ring * 0.2;
+    roundedRectPath(cr, -0.46 + ring * 0.03, y - 0.2, 0.92 - ring * 0.06, 0.22, 0.09);
+    shadedVertical(cr, ring % 2 ? slate : steel, y - 0.2, y + 0.02);
+  }
+  roundedRectPath(cr, -0.22, -2.18, 0.44, 0.2, 0.08);
+  shadedVertical(cr, iron, -2.18, -1.98);
+  circlePath(cr, 0, 0, r);
+  shadedRound(cr, yellow.mix(cream, 0.45 - 0.25 * glow), 0, 0, r, kOutline * 1.2);
+  // The coil inside, behind the face, brighter as the glow rises.
+  cairo_new_path(cr);
+  cairo_move_to(cr, -0.2, -0.9);
+  for (int k = 0; k <= 8; ++k) cairo_line_to(cr, -0.32 + k * 0.08, -0.55 + (k % 2 ? -0.1 : 0.1));
+  cairo_line_to(cr, 0.2, -0.9);
+  setColor(cr, orange.mix(white, glow * 0.6).withAlpha(0.8));
+  cairo_set_line_width(cr, 0.06);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+  softSpot(cr, 0, -0.6, 0.45, 0.25, white.withAlpha(0.3 + 0.4 * glow));
+  drawRim(cr, r);
+  gloss(cr, -r * 0.42, -r * 0.5, r * 0.3, r * 0.15, -0.7, 0.8);
+  drawFace(cr, 0, r * 0.18, r * 1.35, face);
+  cairo_restore(cr);
+}
+
+// The shooting ball: an armoured grey ball with a scowl and a barrel pointing down at the hero.
+void drawShooter(cairo_t* cr, const FaceStyle& face, double recoil, double squash) {
+  const double r = kBallRadius;
+  cairo_save(cr);
+  cairo_scale(cr, 1 + squash * 0.6, 1 - squash);
+  const double barrel = r * 0.5 - recoil;
+  roundedRectPath(cr, -0.42, barrel, 0.84, 1.25, 0.12);
+  shadedVertical(cr, iron, barrel, barrel + 1.25);
+  roundedRectPath(cr, -0.55, barrel + 1.0, 1.1, 0.32, 0.1);
+  shadedVertical(cr, slate, barrel + 1.0, barrel + 1.32);
+  ellipsePath(cr, 0, barrel + 1.3, 0.3, 0.08);
+  setColor(cr, ink);
+  cairo_fill(cr);
+  circlePath(cr, 0, 0, r);
+  shadedRound(cr, slate.mix(violet, 0.25), 0, 0, r, kOutline * 1.2);
+  // Riveted band across the brow.
+  cairo_new_path(cr);
+  cairo_arc(cr, 0, 0, r * 0.98, M_PI * 1.1, M_PI * 1.9);
+  cairo_arc_negative(cr, 0, 0, r * 0.7, M_PI * 1.85, M_PI * 1.15);
+  cairo_close_path(cr);
+  shadedRound(cr, steel, 0, -r * 0.5, r);
+  for (int k = 0; k < 5; ++k) {
+    const double a = M_PI * (1.2 + 0.15 * k);
+    circlePath(cr, std::cos(a) * r * 0.84, std::sin(a) * r * 0.84, 0.06);
+    setColor(cr, iron);
+    cairo_fill(cr);
+  }
+  drawRim(cr, r);
+  gloss(cr, -r * 0.42, -r * 0.55, r * 0.28, r * 0.14, -0.7, 0.6);
+  drawFace(cr, 0, r * 0.12, r * 1.4, face);
+  cairo_restore(cr);
+}
+
 }  // namespace
 
 void drawBall(cairo_t* cr, Color base, const FaceStyle& face, double squash) {
@@ -126,6 +197,7 @@ FaceStyle ballSadFace(int frame, double t) {
 }
 
 void addBallSprites(SpriteSheet& sheet) {
+  addSpecialBallSprites(sheet);
   for (int stage = 1; stage <= kStageCount; ++stage) {
     const Color base = stageWorld(stage).ball;
     const std::string name = "ball" + std::to_string(stage);
@@ -137,6 +209,28 @@ void addBallSprites(SpriteSheet& sheet) {
       drawBall(cr, base, ballSadFace(i, t), 0.02);
     });
   }
+}
+
+void addSpecialBallSprites(SpriteSheet& sheet) {
+  sheet.addAnimation("bulb_idle", kFaceFrames, kBulbFrame, [](cairo_t* cr, int i, double t) {
+    FaceStyle f = ballHappyFace(i);
+    f.iris = orange.darker(0.2);
+    f.mouth = i % 3 == 1 ? Mouth::Grin : Mouth::Smile;
+    // The coil flickers: bright, a dip, bright again.
+    const double glow = 0.6 + 0.4 * std::sin(t * 4 * M_PI) * (i == 3 ? -1 : 1);
+    drawBulb(cr, f, glow, 0.03 * std::sin(t * 2 * M_PI));
+  });
+  sheet.addAnimation("shooter_idle", kFaceFrames, kShooterFrame, [](cairo_t* cr, int i, double t) {
+    FaceStyle f;
+    f.iris = red;
+    f.brow = 0.9;
+    f.mouth = i % 2 == 0 ? Mouth::Teeth : Mouth::Flat;
+    f.mouthOpen = 0.3;
+    f.eyeOpen = 0.7;
+    f.lookY = 0.7;  // always watching the floor
+    f.lookX = std::sin(t * 2 * M_PI) * 0.5;
+    drawShooter(cr, f, i == 0 ? 0.12 : 0, 0.03 * std::sin(t * 2 * M_PI));
+  });
 }
 
 void addMinionSprites(SpriteSheet& sheet) {

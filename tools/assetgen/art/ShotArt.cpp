@@ -125,6 +125,13 @@ void addStraightShots(SpriteSheet& sheet) {
     softSpot(cr, 0, 0.4, 0.5, 1.6, orange.withAlpha(0.4 + 0.2 * i));
     bolt(cr, 0.38, 2.8, gold, i);
   });
+  // The shooting ball's shot falls, so its hot head is at the bottom.
+  sheet.add("bala_enemigo", FrameSpec{1.0, 3.4, {0.5, 0.5}, std::nullopt}, [](cairo_t* cr) {
+    softSpot(cr, 0, 0.5, 0.55, 1.6, magenta.withAlpha(0.45));
+    bolt(cr, 0.38, 2.6, coral, 1);
+    circlePath(cr, 0, 1.1, 0.3);
+    shadedRound(cr, red, 0, 1.1, 0.3, kOutline * 0.8);
+  });
   sheet.add("shot_arrow", FrameSpec{0.8, 3.4, {0.5, 0.5}, std::nullopt}, arrow);
   sheet.add("shot_harpoon", FrameSpec{0.07, 1.72, {0.5, 0.5}, 600.0}, harpoon);
   sheet.addAnimation("shot_shotgun", 6, FrameSpec{5, 9, {0.5, 0.04}, std::nullopt},

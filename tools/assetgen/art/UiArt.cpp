@@ -487,6 +487,18 @@ void block(cairo_t* cr, bool hard) {
 }  // namespace
 
 void addPropSprites(SpriteSheet& sheet) {
+  // The plain block the light-bulb ball leaves behind the play: the room lit up. It is stretched over
+  // the whole backdrop, so only a warm glow from the middle, no outline.
+  sheet.add("Cube", FrameSpec{1, 1, {0.5, 0.5}, 64.0}, [](cairo_t* cr) {
+    cairo_rectangle(cr, -0.5, -0.5, 1, 1);
+    cairo_pattern_t* glow = cairo_pattern_create_radial(0, -0.1, 0.05, 0, 0, 0.75);
+    addStop(glow, 0, highlight);
+    addStop(glow, 0.6, cream.mix(yellow, 0.15));
+    addStop(glow, 1, sand.mix(tan, 0.3));
+    cairo_set_source(cr, glow);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
+  });
   const FrameSpec frame{7, 5, {0.5, 0.4}, std::nullopt};
   sheet.addAnimation("catapult_idle", 2, frame, [](cairo_t* cr, int i, double) { catapult(cr, 1.2 - i * 0.03, false, 0); });
   sheet.addAnimation("catapult_cargar", 6, frame, [](cairo_t* cr, int, double t) {
