@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::filesystem::create_directories(root);
   std::ofstream(root / Vida::kLivesFile, std::ios::binary)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  zapt::TextFile::Bind(&folder);
+  zapt::TextFile::bind(&folder);
   if (const auto line = zapt::TextFile::ReadFirstLine(Vida::kLivesFile)) Vida::parseLives(*line);
   zapt::TextFile::Reset();
   return 0;

@@ -130,12 +130,18 @@ std::vector<AutoPlayer::Seen> AutoPlayer::seeBalls(float floor) {
   std::vector<Seen> balls;
   for (const char* tag : kHarmfulTags) {
     for (const GameObject* ball : GameObject::FindGameObjectsWithTag(tag)) {
-      if (ball->destroying() || !touchable(*ball)) continue;
+      if (ball->destroying() || !(touchable(*ball) || comesDown(*ball))) continue;
       const Seen seen = see(*ball);
       if (seen.position.y + seen.half.y > floor) balls.push_back(seen);
     }
   }
   return balls;
+}
+
+// The siege boss leaves his body behind for the leap, but he is coming down on the hero all the same.
+bool AutoPlayer::comesDown(const GameObject& ball) {
+  const auto* siege = ball.GetComponent<JefeAsedio>();
+  return siege && siege->isAirborne();
 }
 
 bool AutoPlayer::touchable(const GameObject& ball) {
@@ -183,7 +189,7 @@ void AutoPlayer::seeDrop(const JefeAsedio& boss, Seen& seen) {
   // seen as that far above where he is for every second still to wait.
   const double frame = Time::deltaTime();
   const float speed = frame > 0 ? JefeAsedio::DROP_STEP / static_cast<float>(frame) : kFar;
-  const float wait = std::max(0.0f, JefeAsedio::DROP_FROM - boss.getTiempo());
+  const float wait = std::max(0.0f, JefeAsedio::DROP_FROM - static_cast<float>(boss.getTiempo()));
   seen.half = glm::vec2(JefeAsedio::COLLIDER_RADIUS);
   seen.position = {shadow->transform().position().x,
                    boss.transform().position().y + JefeAsedio::COLLIDER_OFFSET.y + speed * wait};

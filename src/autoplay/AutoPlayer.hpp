@@ -99,6 +99,7 @@ class AutoPlayer : public zapt::Component {
 
   static std::vector<Seen> seeBalls(float floor);
   static bool touchable(const zapt::GameObject& ball);
+  static bool comesDown(const zapt::GameObject& ball);
   // The siege boss in the air is seen coming down on his shadow when he will.
   static void seeDrop(const JefeAsedio& boss, Seen& seen);
   static Seen see(const zapt::GameObject& ball);

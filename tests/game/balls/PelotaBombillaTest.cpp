@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WallCase{"LeftWall", {-4, -3}, {-2, 0}, {1, 20}, {1.9f, -3}},
                       WallCase{"SlowUnderACeiling", {-1, 0.5f}, {0, 2}, {20, 1}, {-1.9f, -1}},
                       WallCase{"FastUnderACeiling", {1, 8}, {0, 2}, {20, 1}, {1.9f, -8}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& named) { return std::string(named.param.name); });
 
 TEST_F(PelotaBombillaTest, AFloorKeepsItsDirectionAtOnePointNineAndLiftsItSevenUnits) {
   wall({0, -6}, {40, 2});

@@ -56,8 +56,8 @@ TEST_P(ScreenFitStage, TheWholePlayfieldIsInSightAndTheBackgroundCoversTheView) 
   EXPECT_NEAR(back.max().y, view.max().y, 1e-3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ScreenFitStage, ::testing::ValuesIn(kShapes), [](const auto& info) {
-  return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenFitStage, ::testing::ValuesIn(kShapes), [](const auto& named) {
+  return std::to_string(named.param.width) + "x" + std::to_string(named.param.height);
 });
 
 }  // namespace
