@@ -1,7 +1,6 @@
 // The generator run as the build runs it: the same sources must give the same bytes, and the
 // review sheet must come out of the sprites it writes.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -100,7 +99,8 @@ TEST(GeneratorRun, BadArgumentsExitWithUsage) {
   const auto log = (scratch.path() / "log.txt").string();
   EXPECT_EQ(zapt::testing::ChildProcess::run({ZAPT_ASSETGEN_BINARY}, log), 2);
   EXPECT_EQ(zapt::testing::ChildProcess::run({ZAPT_ASSETGEN_BINARY, "--out"}, log), 2);
-  EXPECT_EQ(zapt::testing::ChildProcess::run({ZAPT_ASSETGEN_BINARY, "--out", "x", "--colour", "red"}, log), 2);
+  EXPECT_EQ(zapt::testing::ChildProcess::run({ZAPT_ASSETGEN_BINARY, "--out", "x", "--colour", "red"}, log),
+            2);
 }
 
 }  // namespace

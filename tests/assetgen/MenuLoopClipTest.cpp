@@ -1,11 +1,11 @@
 // The menu's loop clip restarts without a seam: its frame at the clip's length is its first.
-#include "video/MenuLoopClip.hpp"
-
 #include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
+
+#include "video/MenuLoopClip.hpp"
 
 namespace assetgen::video {
 namespace {

@@ -1,4 +1,3 @@
-#include "support/ScratchFolder.hpp"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include "SoundTestAudio.hpp"
 #include "sound/OggVorbisWriter.hpp"
 #include "sound/SongRenderer.hpp"
+#include "support/ScratchFolder.hpp"
 
 namespace assetgen {
 namespace {

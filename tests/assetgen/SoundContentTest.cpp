@@ -1,6 +1,5 @@
 // The sounds and music the build generated into content/resources, checked the way the game reads
 // them: by resource path, through the `.audio.json` descriptor.
-#include "support/ScratchFolder.hpp"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include "SoundTestAudio.hpp"
 #include "sound/MusicTrack.hpp"
 #include "sound/SoundRecipes.hpp"
+#include "support/ScratchFolder.hpp"
 
 namespace assetgen {
 namespace {

@@ -31,12 +31,13 @@ PngSize readPngSize(const std::filesystem::path& path) {
   unsigned char header[24] = {};
   in.read(reinterpret_cast<char*>(header), sizeof header);
   static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (!in || !std::equal(kSignature, kSignature + 8, header) || std::string(header + 12, header + 16) != "IHDR") {
+  if (!in || !std::equal(kSignature, kSignature + 8, header) ||
+      std::string(header + 12, header + 16) != "IHDR") {
     return {};
   }
   const auto word = [&](int at) {
-    return std::uint32_t{header[at]} << 24 | std::uint32_t{header[at + 1]} << 16 | std::uint32_t{header[at + 2]} << 8 |
-           std::uint32_t{header[at + 3]};
+    return std::uint32_t{header[at]} << 24 | std::uint32_t{header[at + 1]} << 16 |
+           std::uint32_t{header[at + 2]} << 8 | std::uint32_t{header[at + 3]};
   };
   return {word(16), word(20)};
 }
@@ -58,7 +59,8 @@ const std::vector<Sheet>& sheets() {
 std::map<std::string, std::string> spriteIndex() {
   std::map<std::string, std::string> index;
   for (const Sheet& sheet : sheets()) {
-    for (const auto& [name, sprite] : sheet.json.at("sprites").items()) index[name] = sheet.file.filename().string();
+    for (const auto& [name, sprite] : sheet.json.at("sprites").items())
+      index[name] = sheet.file.filename().string();
   }
   return index;
 }
@@ -106,7 +108,8 @@ TEST(SpriteSheets, EverySequenceNamesFramesOfItsOwnSheet) {
     for (const auto& [name, frames] : sheet.json.at("sequences").items()) {
       EXPECT_FALSE(frames.empty()) << name;
       for (const auto& frame : frames) {
-        EXPECT_TRUE(sprites.contains(frame.get<std::string>())) << name << " names " << frame << ", not on " << sheet.file;
+        EXPECT_TRUE(sprites.contains(frame.get<std::string>()))
+            << name << " names " << frame << ", not on " << sheet.file;
       }
     }
   }
@@ -124,7 +127,8 @@ TEST(SpriteSheets, CoreBossFramesTheFightKeysOnAreWhereItExpects) {
   for (const auto& k : keyed) {
     const auto frames = sequence(k.sequence);
     ASSERT_GT(frames.size(), static_cast<std::size_t>(k.index)) << k.sequence;
-    EXPECT_EQ(frames[static_cast<std::size_t>(k.index)], std::string(k.sequence) + "_" + std::to_string(k.index));
+    EXPECT_EQ(frames[static_cast<std::size_t>(k.index)],
+              std::string(k.sequence) + "_" + std::to_string(k.index));
   }
   // The ray must stay on for a while after it starts, and the hurt animation must run on past the glide.
   EXPECT_GT(sequence("Boss_Central_Skill_animacion_00116_5x61").size(), 23u);
@@ -133,9 +137,11 @@ TEST(SpriteSheets, CoreBossFramesTheFightKeysOnAreWhereItExpects) {
 
 TEST(SpriteSheets, SpritesTheGameLoadsByNameExist) {
   const std::vector<std::string> loaded = {
-      "pause", "play", "rapid", "shotgun", "triple", "helix", "sound", "mute", "IconLvl1", "IconLvl2", "IconLvl3",
-      "IconLvl4", "IconLvl5", "IconLvl2Block", "IconLvl3Block", "IconLvl4Block", "IconLvl5Block", "LoadLevel1",
-      "LoadLevel2", "LoadLevel3", "LoadLevel4", "LoadLevel5", "LoadInfinite", "VelmoroGames", "tutoshoot", "tutoHub"};
+      "pause",      "play",          "rapid",         "shotgun",       "triple",        "helix",
+      "sound",      "mute",          "IconLvl1",      "IconLvl2",      "IconLvl3",      "IconLvl4",
+      "IconLvl5",   "IconLvl2Block", "IconLvl3Block", "IconLvl4Block", "IconLvl5Block", "LoadLevel1",
+      "LoadLevel2", "LoadLevel3",    "LoadLevel4",    "LoadLevel5",    "LoadInfinite",  "VelmoroGames",
+      "tutoshoot",  "tutoHub"};
   const auto index = spriteIndex();
   for (const std::string& name : loaded) EXPECT_TRUE(index.contains(name)) << name;
   // A locked stage 1 would be unreachable, so there is no such icon to show.
@@ -143,10 +149,12 @@ TEST(SpriteSheets, SpritesTheGameLoadsByNameExist) {
 }
 
 TEST(SpriteSheets, EachCharacterHasTheAnimationsItsControllerPlays) {
-  std::vector<std::string> wanted = {"quorl_idle", "quorl_walk_right", "quorl_walk_left", "quorl_shoot", "quorl_hit",
-                                     "quorl_death", "quorl_victory", "HelixJ_open", "HelixJIddle", "heart_perder",
-                                     "minion_bomb_idle", "minion_bomb_triste", "minion_soldier_idle",
-                                     "minion_soldier_triste", "catapult_cargar", "catapult_cargada", "catapult_lanza"};
+  std::vector<std::string> wanted = {
+      "quorl_idle",          "quorl_walk_right",      "quorl_walk_left",  "quorl_shoot",
+      "quorl_hit",           "quorl_death",           "quorl_victory",    "HelixJ_open",
+      "HelixJIddle",         "heart_perder",          "minion_bomb_idle", "minion_bomb_triste",
+      "minion_soldier_idle", "minion_soldier_triste", "catapult_cargar",  "catapult_cargada",
+      "catapult_lanza"};
   for (int stage = 1; stage <= 5; ++stage) {
     wanted.push_back("ball" + std::to_string(stage) + "_idle");
     wanted.push_back("ball" + std::to_string(stage) + "_triste");

@@ -1,7 +1,5 @@
 // The sheet packer: where frames land, what the description says about them, and where a
 // drawing's origin falls in the picture.
-#include "art/SpriteSheet.hpp"
-
 #include <cairo.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,6 +9,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+
+#include "art/SpriteSheet.hpp"
 
 namespace assetgen::art {
 namespace {
@@ -43,7 +43,8 @@ TEST_F(SpriteSheetTest, AnAnimationThatDoesNotFitMovesWholeToTheNextPage) {
   SpriteSheet sheet("test", 100);
   sheet.add("big", {20, 15, {0.5, 0.5}, std::nullopt}, fillFrame);  // 2000 x 1500 of a 2048 page
   // Six frames of 500 px: one row of four would still fit under "big", but not all six.
-  sheet.addAnimation("walk", 6, {5, 5, {0.5, 0.5}, std::nullopt}, [](cairo_t* cr, int, double) { fillFrame(cr); });
+  sheet.addAnimation("walk", 6, {5, 5, {0.5, 0.5}, std::nullopt},
+                     [](cairo_t* cr, int, double) { fillFrame(cr); });
   sheet.write(dir_);
 
   const auto first = description("test_0"), second = description("test_1");
@@ -89,7 +90,8 @@ TEST_F(SpriteSheetTest, DrawingOriginIsThePivotMeasuredFromTheBottomLeft) {
   cairo_surface_t* png = cairo_image_surface_create_from_png((dir_ / "dot.png").c_str());
   ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
   const auto alphaAt = [&](int x, int y) {
-    const unsigned char* row = cairo_image_surface_get_data(png) + (rect[1].get<int>() + y) * cairo_image_surface_get_stride(png);
+    const unsigned char* row =
+        cairo_image_surface_get_data(png) + (rect[1].get<int>() + y) * cairo_image_surface_get_stride(png);
     return row[(rect[0].get<int>() + x) * 4 + 3];
   };
   // The pivot is 10 px from the left and 10 px up from the bottom of the 40 x 40 frame: (10, 30).

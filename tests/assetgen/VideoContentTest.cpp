@@ -82,7 +82,9 @@ TEST_P(VideoClips, DescriptorNamesAWebmOfTheLengthItPromises) {
 INSTANTIATE_TEST_SUITE_P(Generated, VideoClips,
                          ::testing::Values(ClipCase{"video/intro", 10.5}, ClipCase{"video/menuLoop", 1.0},
                                            ClipCase{"video/credits", 10.0}),
-                         [](const auto& clip) { return std::filesystem::path(clip.param.path).filename().string(); });
+                         [](const auto& clip) {
+                           return std::filesystem::path(clip.param.path).filename().string();
+                         });
 
 }  // namespace
 }  // namespace assetgen

@@ -375,7 +375,8 @@ TEST_P(ScreenShape, StageOneShowsTheHeartsTheScoreAndThePauseButton) {
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShape,
                          ::testing::Values(StageOneLayout{960, 720}, StageOneLayout{1280, 576}),
                          [](const auto& named) {
-                           return std::to_string(named.param.width) + "x" + std::to_string(named.param.height);
+                           return std::to_string(named.param.width) + "x" +
+                                  std::to_string(named.param.height);
                          });
 
 TEST(WindowFlags, AScreenshotIsAPngOfAWindowsFrame) {

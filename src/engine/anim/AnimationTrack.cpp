@@ -42,7 +42,8 @@ bool AnimationTrack::propertyNamed(const std::string& name, Property& out) {
 float AnimationTrack::valueAt(double seconds) const {
   if (keys.empty()) return 0;
   if (seconds <= keys.front().time) return keys.front().value;
-  const auto after = std::find_if(keys.begin(), keys.end(), [seconds](const Key& k) { return k.time > seconds; });
+  const auto after =
+      std::find_if(keys.begin(), keys.end(), [seconds](const Key& k) { return k.time > seconds; });
   if (after == keys.end()) return keys.back().value;
   const Key& before = *(after - 1);
   const double f = (seconds - before.time) / (after->time - before.time);

@@ -16,9 +16,9 @@ class StateHook;
 
 // Plays an animator controller on its object: parameters, the current state, transitions, state hooks,
 // the sprite the state's current frame shows on the object's SpriteRenderer (or its UI Image), and the
-// state's tracks (positions, scale, rotation, alpha of the object and those below it). Advances in scaled time
-// after Update (AnimationModule). Like the classic animator, it starts again from its default state each time
-// it is enabled.
+// state's tracks (positions, scale, rotation, alpha of the object and those below it). Advances in scaled
+// time after Update (AnimationModule). Like the classic animator, it starts again from its default state each
+// time it is enabled.
 class Animator : public Component {
  public:
   AnimatorController* controller() const { return controller_; }

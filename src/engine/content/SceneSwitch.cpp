@@ -11,7 +11,8 @@ namespace zapt {
 std::filesystem::path SceneSwitch::fileOf(const std::string& name) const {
   if (name.empty() || name.find_first_of("/\\") != std::string::npos || name == "." || name == "..")
     return {};
-  std::filesystem::path file = engine_.config().contentDir / engine_.project().sceneFolder() / (name + ".json");
+  std::filesystem::path file =
+      engine_.config().contentDir / engine_.project().sceneFolder() / (name + ".json");
   if (!fitsFileSystem(file)) {
     throw ContentError(file.parent_path().string(), "", "",
                        "the scene name \"" + name + "\" is longer than the file system allows");

@@ -25,7 +25,7 @@ class SceneSwitch;
 
 struct EngineConfig {
   std::filesystem::path contentDir;  // project.json, scenes/, resources/ and fonts/
-  std::filesystem::path dataDir;  // empty: the per-user application data folder
+  std::filesystem::path dataDir;     // empty: the per-user application data folder
   std::optional<std::uint32_t> seed;
   std::string build = "main";
 };

@@ -57,8 +57,8 @@ void ContactEvents::BeginContact(b2Contact* contact) {
 bool ContactEvents::deliverable(const Begin& e) {
   const Collider2D* a = e.a.get();
   const Collider2D* b = e.b.get();
-  return a && b && a->liveSince(e.activationA) && b->liveSince(e.activationB) &&
-         !a->destroying() && !b->destroying();
+  return a && b && a->liveSince(e.activationA) && b->liveSince(e.activationB) && !a->destroying() &&
+         !b->destroying();
 }
 
 // The second side of a contact hears of it even when the first side's handler destroyed one of the

@@ -1,8 +1,8 @@
 #include "game/bosses/fireball.hpp"
 
 #include "engine/content/ComponentRegistry.hpp"
-#include "engine/core/GameTime.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/GameTime.hpp"
 #include "engine/core/Time.hpp"
 
 using namespace zapt;

@@ -2,6 +2,8 @@
 
 #include "engine/anim/StateHookRegistry.hpp"
 
-void explosion_desaparece::OnStateExit(zapt::Animator&, const zapt::AnimatorStateInfo&) { zapt::Destroy(this); }
+void explosion_desaparece::OnStateExit(zapt::Animator&, const zapt::AnimatorStateInfo&) {
+  zapt::Destroy(this);
+}
 
 ZAPT_STATE_HOOK(explosion_desaparece);

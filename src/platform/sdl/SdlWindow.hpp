@@ -7,8 +7,8 @@ struct SDL_Window;
 
 namespace zapt {
 
-// The game's window and its renderer: resizable, 1280x720 at start unless asked otherwise, high-DPI aware. The size the
-// game sees (Screen) is the drawable size in pixels, which on a high-DPI display is larger than
+// The game's window and its renderer: resizable, 1280x720 at start unless asked otherwise, high-DPI aware.
+// The size the game sees (Screen) is the drawable size in pixels, which on a high-DPI display is larger than
 // the window's size in points.
 class SdlWindow {
  public:

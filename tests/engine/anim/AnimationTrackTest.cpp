@@ -39,7 +39,8 @@ TEST_F(AnimationTrackTest, KeysBlendLinearlyAndHoldBeyondTheEnds) {
     double seconds;
     float value;
   };
-  for (const Case c : {Case{0, 2}, Case{0.5, 2}, Case{1, 3}, Case{1.5, 4}, Case{1.75, 2}, Case{2, 0}, Case{9, 0}}) {
+  for (const Case c :
+       {Case{0, 2}, Case{0.5, 2}, Case{1, 3}, Case{1.5, 4}, Case{1.75, 2}, Case{2, 0}, Case{9, 0}}) {
     EXPECT_FLOAT_EQ(track.valueAt(c.seconds), c.value) << "at " << c.seconds << " s";
   }
 }

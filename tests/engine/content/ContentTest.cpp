@@ -154,7 +154,8 @@ TEST_F(ContentTest, APlacementSetsFieldsOfThePlacedCopyOnly) {
     engine().loadSceneFile(bad);
     ADD_FAILURE() << "loaded";
   } catch (const ContentError& e) {
-    EXPECT_NE(std::string(e.what()).find("the template has no Camera component"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("the template has no Camera component"), std::string::npos)
+        << e.what();
   }
 }
 

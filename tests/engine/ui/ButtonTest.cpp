@@ -1,11 +1,11 @@
 #include "engine/content/ComponentRegistry.hpp"
 #include "engine/content/ContentError.hpp"
 #include "engine/input/InputModule.hpp"
-#include "support/ScratchFolder.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/UIModule.hpp"
 #include "engine/ui/UITest.hpp"
+#include "support/ScratchFolder.hpp"
 
 namespace zapt {
 

@@ -1,9 +1,9 @@
 #include <cmath>
 
 #include "engine/render/Sprite.hpp"
-#include "support/ScratchFolder.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/UITest.hpp"
+#include "support/ScratchFolder.hpp"
 
 namespace zapt {
 namespace {

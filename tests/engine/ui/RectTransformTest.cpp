@@ -1,8 +1,8 @@
 #include "engine/content/ContentError.hpp"
-#include "support/ScratchFolder.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UIModule.hpp"
 #include "engine/ui/UITest.hpp"
+#include "support/ScratchFolder.hpp"
 
 namespace zapt {
 namespace {

@@ -61,7 +61,8 @@ TEST_P(EveryLevelScene, LoadsAndPlaysAFewSecondsWithBallsBetweenItsWalls) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, EveryLevelScene, ::testing::Values("TestRange", "Pantalla0", "Pantalla1", "Pantalla2", "infinita"));
+INSTANTIATE_TEST_SUITE_P(Scenes, EveryLevelScene,
+                         ::testing::Values("TestRange", "Pantalla0", "Pantalla1", "Pantalla2", "infinita"));
 
 struct StageCase {
   const char* scene;

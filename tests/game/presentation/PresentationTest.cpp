@@ -16,7 +16,6 @@ class Tinter : public Component {
 };
 ZAPT_COMPONENT(Tinter);
 
-
 class PresentationTest : public testing::EngineTest {
  protected:
   GameObject& animated() {

@@ -43,7 +43,8 @@ void cloud(cairo_t* cr, double x, double y, double s, Color c) {
 void clouds(cairo_t* cr, const Area& a, double time, Color c, int salt) {
   for (int i = 0; i < 6; ++i) {
     const double span = a.w + 10;
-    const double x = std::fmod(scatter(i, salt) * span + time * (0.3 + 0.3 * scatter(i, salt + 1)), span) - span / 2;
+    const double x =
+        std::fmod(scatter(i, salt) * span + time * (0.3 + 0.3 * scatter(i, salt + 1)), span) - span / 2;
     const double y = a.top() + 2 + scatter(i, salt + 2) * a.h * 0.3;
     cloud(cr, x, y, 0.9 + 1.1 * scatter(i, salt + 3), c);
   }
@@ -55,8 +56,9 @@ void hills(cairo_t* cr, const Area& a, double base, double amplitude, double wav
   cairo_move_to(cr, a.left(), a.h / 2);
   for (int k = 0; k <= 96; ++k) {
     const double u = k / 96.0;
-    const double y = a.top() + base - amplitude * (0.6 * std::sin(u * waves * M_PI + salt) +
-                                                   0.4 * std::sin(u * waves * 2.3 * M_PI + salt * 1.7));
+    const double y = a.top() + base -
+                     amplitude * (0.6 * std::sin(u * waves * M_PI + salt) +
+                                  0.4 * std::sin(u * waves * 2.3 * M_PI + salt * 1.7));
     cairo_line_to(cr, a.left() + u * a.w, y);
   }
   cairo_line_to(cr, a.w / 2, a.h / 2);
@@ -79,7 +81,8 @@ void groundStrip(cairo_t* cr, const Area& a, Color top, Color body) {
   cairo_new_path(cr);
   // A scalloped top edge, so the floor reads as turf, tiles or plating rather than a ruled line.
   cairo_move_to(cr, a.left(), a.floor() + 0.35);
-  for (double x = a.left(); x < a.w / 2 + 0.6; x += 0.6) cairo_arc_negative(cr, x + 0.3, a.floor() + 0.35, 0.3, M_PI, 0);
+  for (double x = a.left(); x < a.w / 2 + 0.6; x += 0.6)
+    cairo_arc_negative(cr, x + 0.3, a.floor() + 0.35, 0.3, M_PI, 0);
   cairo_line_to(cr, a.w / 2 + 0.6, a.floor() - 0.1);
   cairo_line_to(cr, a.left(), a.floor() - 0.1);
   cairo_close_path(cr);
@@ -192,12 +195,13 @@ void onionDome(cairo_t* cr, double x, double base, double s, Color c) {
 }
 
 void banner(cairo_t* cr, double x, double top, double len, Color c) {
-  const double pts[] = {x - 0.9, top, x + 0.9, top, x + 0.9, top + len, x, top + len - 0.6, x - 0.9, top + len};
+  const double pts[] = {x - 0.9,   top, x + 0.9,         top,     x + 0.9,
+                        top + len, x,   top + len - 0.6, x - 0.9, top + len};
   roundedPolygonPath(cr, pts, 5, 0.05);
   shadeVertical(cr, c, top, top + len);
   outline(cr, 0.07);
-  const double crownPts[] = {x - 0.5, top + 1.5, x - 0.55, top + 0.8, x - 0.25, top + 1.1, x, top + 0.65,
-                             x + 0.25, top + 1.1, x + 0.55, top + 0.8, x + 0.5, top + 1.5};
+  const double crownPts[] = {x - 0.5,    top + 1.5, x - 0.55,  top + 0.8, x - 0.25,  top + 1.1, x,
+                             top + 0.65, x + 0.25,  top + 1.1, x + 0.55,  top + 0.8, x + 0.5,   top + 1.5};
   roundedPolygonPath(cr, crownPts, 7, 0.04);
   setColor(cr, gold);
   cairo_fill(cr);
@@ -210,7 +214,8 @@ void stinkyPalace(cairo_t* cr, const Area& a, double time) {
   const double base = a.floor() - 3;
   for (int i = 0; i < 7; ++i) {
     const double x = a.left() + (i + 0.5) * a.w / 7;
-    onionDome(cr, x, base - (i % 2) * 2.5, 1.6 + (i % 3) * 0.35, i % 2 ? magenta.mix(w.skyBottom, 0.35) : gold.mix(w.skyBottom, 0.3));
+    onionDome(cr, x, base - (i % 2) * 2.5, 1.6 + (i % 3) * 0.35,
+              i % 2 ? magenta.mix(w.skyBottom, 0.35) : gold.mix(w.skyBottom, 0.3));
   }
   // The palace wall with its arched windows, glowing a sickly green from the stink inside.
   cairo_rectangle(cr, a.left(), base, a.w, a.floor() - base);
@@ -228,7 +233,8 @@ void stinkyPalace(cairo_t* cr, const Area& a, double time) {
     cairo_fill_preserve(cr);
     outline(cr, 0.07);
   }
-  for (int i = 0; i < 4; ++i) banner(cr, a.left() + (i + 0.5) * a.w / 4, base + 0.3, 3.6, red.mix(magenta, 0.4));
+  for (int i = 0; i < 4; ++i)
+    banner(cr, a.left() + (i + 0.5) * a.w / 4, base + 0.3, 3.6, red.mix(magenta, 0.4));
   for (int i = 0; i < 6; ++i) {
     const double x = a.left() + (i + 0.3) * a.w / 6 + std::sin(time * 0.4 + i) * 1.5;
     // Stink puffs thick enough to stay green over the violet, rather than greying into it.
@@ -542,21 +548,36 @@ void drawScenery(cairo_t* cr, Scenery scenery, double w, double h, double time) 
   cairo_rectangle(cr, a.left(), a.top(), w, h);
   cairo_clip(cr);
   switch (scenery) {
-    case Scenery::Infinite: infinite(cr, a, time); break;
-    case Scenery::PipeValley: pipeValley(cr, a, time); break;
-    case Scenery::StinkyPalace: stinkyPalace(cr, a, time); break;
-    case Scenery::Battlefield: battlefield(cr, a, time); break;
-    case Scenery::OvenFactor: ovenFactor(cr, a, time); break;
-    case Scenery::FinalCore: finalCore(cr, a, time); break;
-    case Scenery::Menu: menu(cr, a, time); break;
+    case Scenery::Infinite:
+      infinite(cr, a, time);
+      break;
+    case Scenery::PipeValley:
+      pipeValley(cr, a, time);
+      break;
+    case Scenery::StinkyPalace:
+      stinkyPalace(cr, a, time);
+      break;
+    case Scenery::Battlefield:
+      battlefield(cr, a, time);
+      break;
+    case Scenery::OvenFactor:
+      ovenFactor(cr, a, time);
+      break;
+    case Scenery::FinalCore:
+      finalCore(cr, a, time);
+      break;
+    case Scenery::Menu:
+      menu(cr, a, time);
+      break;
   }
   cairo_restore(cr);
 }
 
 void addBackgroundSprites(SpriteSheet& sheet) {
   static constexpr std::pair<const char*, Scenery> kBackgrounds[] = {
-      {"bg_stage1", Scenery::PipeValley}, {"bg_stage2", Scenery::StinkyPalace}, {"bg_stage3", Scenery::Battlefield},
-      {"bg_stage4", Scenery::OvenFactor}, {"bg_stage5", Scenery::FinalCore},    {"bg_infinite", Scenery::Infinite},
+      {"bg_stage1", Scenery::PipeValley},  {"bg_stage2", Scenery::StinkyPalace},
+      {"bg_stage3", Scenery::Battlefield}, {"bg_stage4", Scenery::OvenFactor},
+      {"bg_stage5", Scenery::FinalCore},   {"bg_infinite", Scenery::Infinite},
       {"bg_menu", Scenery::Menu}};
   for (const auto& [name, scenery] : kBackgrounds) {
     const Scenery s = scenery;

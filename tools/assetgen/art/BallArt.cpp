@@ -14,8 +14,8 @@ using namespace palette;
 
 constexpr int kFaceFrames = 6;
 const FrameSpec kBallFrame{2.8, 2.8, {0.5, 0.5}, std::nullopt};
-const FrameSpec kMinionFrame{2.6, 3.5, {0.5, 0.4}, std::nullopt};  // room above for the fuse
-const FrameSpec kBulbFrame{2.8, 4.0, {0.5, 0.35}, std::nullopt};   // room above for the cap
+const FrameSpec kMinionFrame{2.6, 3.5, {0.5, 0.4}, std::nullopt};   // room above for the fuse
+const FrameSpec kBulbFrame{2.8, 4.0, {0.5, 0.35}, std::nullopt};    // room above for the cap
 const FrameSpec kShooterFrame{2.8, 3.6, {0.5, 0.6}, std::nullopt};  // room below for the barrel
 
 void drawRim(cairo_t* cr, double r) {

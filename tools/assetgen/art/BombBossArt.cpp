@@ -101,7 +101,8 @@ FaceStyle grumpy(double t) {
 }
 
 void addIdle(SpriteSheet& sheet) {
-  sheet.addAnimation("boss_bomb_idle", 8, kTallBossFrame, [](cairo_t* cr, int, double t) { drawBombBoss(cr, t); });
+  sheet.addAnimation("boss_bomb_idle", 8, kTallBossFrame,
+                     [](cairo_t* cr, int, double t) { drawBombBoss(cr, t); });
 }
 
 void addAngry(SpriteSheet& sheet) {
@@ -157,30 +158,31 @@ void addDeath(SpriteSheet& sheet) {
 
 void addRemains(SpriteSheet& sheet) {
   // What is left: the scorched bottom half of the shell, its band still on, smoking.
-  sheet.addAnimation("boss_bomb_remains", 4, FrameSpec{7, 5, {0.5, 0.2}, std::nullopt}, [](cairo_t* cr, int, double t) {
-    cairo_save(cr);
-    cairo_translate(cr, 0, -1.2);
-    drawSmoke(cr, 1.6, 0.25 + t * 0.5, slate);
-    cairo_restore(cr);
-    const double r = 2.2;
-    cairo_new_path(cr);
-    cairo_move_to(cr, -r, -r * 0.55);
-    const double jagged[] = {-0.2, 0.15, -0.35, 0.1, -0.05, 0.2, -0.3, 0.05};
-    for (int k = 1; k <= 8; ++k) cairo_line_to(cr, -r + 2 * r * k / 8, -r * 0.55 + jagged[k - 1] * r);
-    cairo_arc(cr, 0, -r * 0.55, r, 0, M_PI);
-    cairo_close_path(cr);
-    shadedRound(cr, kShell.darker(0.25), 0, -r * 0.2, r);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    cairo_arc(cr, 0, -r * 0.55, r, 0, M_PI);
-    cairo_close_path(cr);
-    cairo_clip(cr);
-    cairo_rectangle(cr, -r, -r * 0.05, 2 * r, r * 0.3);
-    setColor(cr, gold.darker(0.3));
-    cairo_fill(cr);
-    cairo_restore(cr);
-    softSpot(cr, 0, -r * 0.4, r * 0.6, r * 0.2, orange.withAlpha(0.6 + 0.3 * std::sin(t * 2 * M_PI)));
-  });
+  sheet.addAnimation(
+      "boss_bomb_remains", 4, FrameSpec{7, 5, {0.5, 0.2}, std::nullopt}, [](cairo_t* cr, int, double t) {
+        cairo_save(cr);
+        cairo_translate(cr, 0, -1.2);
+        drawSmoke(cr, 1.6, 0.25 + t * 0.5, slate);
+        cairo_restore(cr);
+        const double r = 2.2;
+        cairo_new_path(cr);
+        cairo_move_to(cr, -r, -r * 0.55);
+        const double jagged[] = {-0.2, 0.15, -0.35, 0.1, -0.05, 0.2, -0.3, 0.05};
+        for (int k = 1; k <= 8; ++k) cairo_line_to(cr, -r + 2 * r * k / 8, -r * 0.55 + jagged[k - 1] * r);
+        cairo_arc(cr, 0, -r * 0.55, r, 0, M_PI);
+        cairo_close_path(cr);
+        shadedRound(cr, kShell.darker(0.25), 0, -r * 0.2, r);
+        cairo_save(cr);
+        cairo_new_path(cr);
+        cairo_arc(cr, 0, -r * 0.55, r, 0, M_PI);
+        cairo_close_path(cr);
+        cairo_clip(cr);
+        cairo_rectangle(cr, -r, -r * 0.05, 2 * r, r * 0.3);
+        setColor(cr, gold.darker(0.3));
+        cairo_fill(cr);
+        cairo_restore(cr);
+        softSpot(cr, 0, -r * 0.4, r * 0.6, r * 0.2, orange.withAlpha(0.6 + 0.3 * std::sin(t * 2 * M_PI)));
+      });
 }
 
 }  // namespace

@@ -18,9 +18,8 @@ void drawBoss(cairo_t* cr, const BossPose& p, double radius, const std::function
   cairo_rotate(cr, p.tilt);
   cairo_scale(cr, p.scale * (1 + p.squash * 0.7), p.scale * (1 - p.squash));
   if (p.heat > 0) softSpot(cr, 0, 0, radius * 1.35, radius * 1.35, red.withAlpha(0.45 * p.heat * p.fade));
-  drawTinted(cr, white, p.flash, p.fade, [&](cairo_t* c) {
-    drawTinted(c, red.withAlpha(0.4), p.heat, 1, body);
-  });
+  drawTinted(cr, white, p.flash, p.fade,
+             [&](cairo_t* c) { drawTinted(c, red.withAlpha(0.4), p.heat, 1, body); });
   cairo_restore(cr);
 }
 
@@ -77,11 +76,21 @@ void drawDebris(cairo_t* cr, double r, double t, int count, Color c, int salt) {
 
 void drawStageBoss(cairo_t* cr, int stage, double t) {
   switch (stage) {
-    case 1: drawBombBoss(cr, t); break;
-    case 2: drawStinkBoss(cr, t); break;
-    case 3: drawSiegeBoss(cr, t); break;
-    case 4: drawThornBoss(cr, t); break;
-    default: drawCoreBoss(cr, t); break;
+    case 1:
+      drawBombBoss(cr, t);
+      break;
+    case 2:
+      drawStinkBoss(cr, t);
+      break;
+    case 3:
+      drawSiegeBoss(cr, t);
+      break;
+    case 4:
+      drawThornBoss(cr, t);
+      break;
+    default:
+      drawCoreBoss(cr, t);
+      break;
   }
 }
 

@@ -22,10 +22,10 @@ struct BossPose {
   double squash = 0;  // > 0 flattens onto the ground, < 0 stretches
   double bob = 0;     // vertical offset, units, down positive
   double shakeX = 0;
-  double tilt = 0;    // radians
+  double tilt = 0;  // radians
   double scale = 1;
-  double flash = 0;   // white hit flash, 0 .. 1
-  double heat = 0;    // red anger glow, 0 .. 1
+  double flash = 0;  // white hit flash, 0 .. 1
+  double heat = 0;   // red anger glow, 0 .. 1
   double fade = 1;
   FaceStyle face;
 };

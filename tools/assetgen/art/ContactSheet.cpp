@@ -58,7 +58,8 @@ std::vector<Section> readSheets(const std::filesystem::path& dir) {
       const auto split = [](const std::string& n) {
         const auto pos = n.find_last_not_of("0123456789");
         const bool numbered = pos != std::string::npos && pos + 1 < n.size() && n[pos] == '_';
-        return numbered ? std::make_pair(n.substr(0, pos), std::stoi(n.substr(pos + 1))) : std::make_pair(n, -1);
+        return numbered ? std::make_pair(n.substr(0, pos), std::stoi(n.substr(pos + 1)))
+                        : std::make_pair(n, -1);
       };
       return split(a.name) < split(b.name);
     });
@@ -129,7 +130,8 @@ void writeContactSheet(const std::filesystem::path& spritesDir, const std::files
   double y = kMargin;
   for (const Section& s : sections) {
     cairo_surface_t* image = cairo_image_surface_create_from_png(s.image.c_str());
-    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot read " + s.image.string());
+    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS)
+      throw std::runtime_error("cannot read " + s.image.string());
     drawText(cr, s.title, kMargin, y + 26, {20, Weight::Bold, Align::Left, palette::ink, {}, 0});
     y += kHeader;
     for (std::size_t i = 0; i < s.entries.size(); ++i) {

@@ -32,14 +32,14 @@ const FrameSpec kCoreFrame{10, 10, {0.5, 0.5}, 33.0};
 enum class EyeMood { Calm, Angry, Shut, Dizzy, Blazing, Dead };
 
 struct Look {
-  double ringTurn = 0;   // radians
-  double spread = 0;     // plates pushed outwards, units
-  double loosen = 0;     // plates knocked askew, 0 .. 1
-  int lostPlates = 0;    // plates fallen off (death)
+  double ringTurn = 0;  // radians
+  double spread = 0;    // plates pushed outwards, units
+  double loosen = 0;    // plates knocked askew, 0 .. 1
+  int lostPlates = 0;   // plates fallen off (death)
   EyeMood eye = EyeMood::Calm;
   double lookX = 0, lookY = 0;
-  double lid = 1;        // eye opening
-  double charge = 0;     // the magenta aura of a gathering attack, 0 .. 1
+  double lid = 1;     // eye opening
+  double charge = 0;  // the magenta aura of a gathering attack, 0 .. 1
   double coreGlow = 0.5;
   bool sparks = false;
   double phase = 0;
@@ -166,7 +166,8 @@ void core(cairo_t* cr, const BossPose& p, const Look& look) {
 }
 
 void addIdle(SpriteSheet& sheet) {
-  sheet.addAnimation("Boss_Central_idle", 8, kCoreFrame, [](cairo_t* cr, int, double t) { drawCoreBoss(cr, t); });
+  sheet.addAnimation("Boss_Central_idle", 8, kCoreFrame,
+                     [](cairo_t* cr, int, double t) { drawCoreBoss(cr, t); });
   sheet.addAnimation("Boss_Central_asesino", 6, kCoreFrame, [](cairo_t* cr, int i, double t) {
     BossPose p;
     p.heat = 0.3;

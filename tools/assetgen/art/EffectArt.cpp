@@ -186,7 +186,10 @@ void drawFireball(cairo_t* cr, double r, int frame, Color outer, Color inner) {
       flameTongue(cr, x, r * 0.42 * k, len, sway);
       setColor(cr, layer == 0 ? outer : inner);
       cairo_fill_preserve(cr);
-      if (layer == 0) outline(cr); else cairo_new_path(cr);
+      if (layer == 0)
+        outline(cr);
+      else
+        cairo_new_path(cr);
     }
   }
   circlePath(cr, 0, 0, r);
@@ -218,12 +221,10 @@ void drawCharge(cairo_t* cr, double r, double t) {
 }
 
 void addShieldFamily(SpriteSheet& sheet) {
-  sheet.addAnimation("boss_shield", 6, kBossSized, [](cairo_t* cr, int, double t) {
-    drawBubble(cr, 5.2, t * 2 * M_PI, sky);
-  });
-  sheet.addAnimation("shield_deflect", 5, square(2.4), [](cairo_t* cr, int, double t) {
-    drawSparks(cr, 1.1, t, sky.lighter(0.4));
-  });
+  sheet.addAnimation("boss_shield", 6, kBossSized,
+                     [](cairo_t* cr, int, double t) { drawBubble(cr, 5.2, t * 2 * M_PI, sky); });
+  sheet.addAnimation("shield_deflect", 5, square(2.4),
+                     [](cairo_t* cr, int, double t) { drawSparks(cr, 1.1, t, sky.lighter(0.4)); });
   sheet.addAnimation("shield_burst", 6, kBossSized, [](cairo_t* cr, int, double t) {
     cairo_save(cr);
     cairo_scale(cr, 1 + t * 0.25, 1 + t * 0.25);
@@ -237,27 +238,30 @@ void addShieldFamily(SpriteSheet& sheet) {
     cairo_scale(cr, 0.85, 1.15);
     drawBubble(cr, 2.75, t * 2 * M_PI, lime);
   });
-  sheet.addAnimation("quorl_shield_break", 6, heroSized,
-                     [](cairo_t* cr, int, double t) {
-                       drawTinyStars(cr, 2.6, t, 12, 62, lime.lighter(0.4));
-                       cairo_scale(cr, 0.85 * (1 + t * 0.15), 1.15 * (1 + t * 0.15));
-                       drawTinted(cr, white, t, 1 - t, [t](cairo_t* c) { drawBubble(c, 2.75, t, lime); });
-                     });
+  sheet.addAnimation("quorl_shield_break", 6, heroSized, [](cairo_t* cr, int, double t) {
+    drawTinyStars(cr, 2.6, t, 12, 62, lime.lighter(0.4));
+    cairo_scale(cr, 0.85 * (1 + t * 0.15), 1.15 * (1 + t * 0.15));
+    drawTinted(cr, white, t, 1 - t, [t](cairo_t* c) { drawBubble(c, 2.75, t, lime); });
+  });
 }
 
 void addCombatEffects(SpriteSheet& sheet) {
-  sheet.addAnimation("explosion", 8, square(3.4), [](cairo_t* cr, int, double t) { drawExplosion(cr, 1.2, t); });
+  sheet.addAnimation("explosion", 8, square(3.4),
+                     [](cairo_t* cr, int, double t) { drawExplosion(cr, 1.2, t); });
   sheet.addAnimation("hit", 6, square(2.6), [](cairo_t* cr, int, double t) { drawHitStar(cr, 1.2, t); });
   sheet.addAnimation("helix_hit", 5, square(2.4), [](cairo_t* cr, int, double t) {
     drawSparks(cr, 1.1, t, lime);
     drawTinyStars(cr, 1.1, t, 6, 41, teal.lighter(0.4));
   });
-  sheet.addAnimation("sparks", 5, square(1.8), [](cairo_t* cr, int, double t) { drawSparks(cr, 0.85, t, gold); });
+  sheet.addAnimation("sparks", 5, square(1.8),
+                     [](cairo_t* cr, int, double t) { drawSparks(cr, 0.85, t, gold); });
   sheet.addAnimation("smoke", 8, square(4), [](cairo_t* cr, int, double t) { drawSmoke(cr, 1.8, t, steel); });
-  sheet.addAnimation("powerup_vanish", 6, square(2), [](cairo_t* cr, int, double t) { drawVanish(cr, 0.95, t); });
+  sheet.addAnimation("powerup_vanish", 6, square(2),
+                     [](cairo_t* cr, int, double t) { drawVanish(cr, 0.95, t); });
   sheet.addAnimation("shockwave", 8, FrameSpec{10, 3.2, {0.5, 0.5}, std::nullopt},
                      [](cairo_t* cr, int, double t) { drawShockwave(cr, 4.8, t); });
-  sheet.addAnimation("burp", 8, square(6), [](cairo_t* cr, int, double t) { drawGas(cr, 2.6, t, lime.mix(green, 0.3)); });
+  sheet.addAnimation("burp", 8, square(6),
+                     [](cairo_t* cr, int, double t) { drawGas(cr, 2.6, t, lime.mix(green, 0.3)); });
   sheet.addAnimation("dust", 6, FrameSpec{7, 2.6, {0.5, 0.15}, std::nullopt},
                      [](cairo_t* cr, int, double t) { drawDust(cr, 3.2, t); });
   sheet.addAnimation("time_stop", 8, square(7), [](cairo_t* cr, int, double t) { drawTimeStop(cr, 3.3, t); });
@@ -294,7 +298,8 @@ void drawExplosion(cairo_t* cr, double r, double t) {
     setColor(cr, white.withAlpha(fade));
     cairo_fill(cr);
   }
-  ring(cr, r * (0.3 + 0.9 * easeOut(t)), r * (0.3 + 0.9 * easeOut(t)), r * 0.08 * (1 - t), white.withAlpha(1 - t));
+  ring(cr, r * (0.3 + 0.9 * easeOut(t)), r * (0.3 + 0.9 * easeOut(t)), r * 0.08 * (1 - t),
+       white.withAlpha(1 - t));
   drawTinyStars(cr, r * 0.9, t, 8, 11, gold);
   if (t > 0.45) drawSmoke(cr, r * 0.7, (t - 0.45) / 0.55, slate);
   cairo_restore(cr);
@@ -374,39 +379,41 @@ void addEffectSprites(SpriteSheet& sheet) {
 
 void addRaySprites(SpriteSheet& sheet) {
   // The beam hangs from its pivot at the top; the beam object turns its -y towards the target.
-  sheet.addAnimation("core_ray", 3, FrameSpec{2.4, 30, {0.5, 1.0}, std::nullopt}, [](cairo_t* cr, int i, double) {
-    const double w = 0.75 + 0.12 * i;
-    cairo_rectangle(cr, -1.2, 0, 2.4, 30);
-    cairo_pattern_t* p = cairo_pattern_create_linear(-1.2, 0, 1.2, 0);
-    addStop(p, 0, magenta.withAlpha(0));
-    addStop(p, 0.5 - w * 0.25, magenta.withAlpha(0.5));
-    addStop(p, 0.5 - w * 0.1, pink);
-    addStop(p, 0.5, white);
-    addStop(p, 0.5 + w * 0.1, pink);
-    addStop(p, 0.5 + w * 0.25, magenta.withAlpha(0.5));
-    addStop(p, 1, magenta.withAlpha(0));
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-    for (int k = 0; k < 12; ++k) {
-      const double y = std::fmod(k * 2.5 + i * 0.8, 30.0);
-      ellipsePath(cr, std::sin(k + i) * 0.15, y, 0.12, 0.5);
-      setColor(cr, white.withAlpha(0.7));
-      cairo_fill(cr);
-    }
-    softSpot(cr, 0, 0.3, 1.2, 0.9, white.withAlpha(0.9));
-  });
-  sheet.addAnimation("core_warning", 2, FrameSpec{2.4, 2.2, {0.5, 0.5}, std::nullopt}, [](cairo_t* cr, int i, double) {
-    const double pts[] = {0, -0.95, 1.1, 0.9, -1.1, 0.9};
-    if (i == 0) softSpot(cr, 0, 0.2, 1.2, 1.1, red.withAlpha(0.6));
-    roundedPolygonPath(cr, pts, 3, 0.2);
-    shadedVertical(cr, i == 0 ? yellow : gold, -0.95, 0.9);
-    roundedRectPath(cr, -0.12, -0.45, 0.24, 0.8, 0.1);
-    setColor(cr, ink);
-    cairo_fill(cr);
-    circlePath(cr, 0, 0.6, 0.14);
-    cairo_fill(cr);
-  });
+  sheet.addAnimation("core_ray", 3, FrameSpec{2.4, 30, {0.5, 1.0}, std::nullopt},
+                     [](cairo_t* cr, int i, double) {
+                       const double w = 0.75 + 0.12 * i;
+                       cairo_rectangle(cr, -1.2, 0, 2.4, 30);
+                       cairo_pattern_t* p = cairo_pattern_create_linear(-1.2, 0, 1.2, 0);
+                       addStop(p, 0, magenta.withAlpha(0));
+                       addStop(p, 0.5 - w * 0.25, magenta.withAlpha(0.5));
+                       addStop(p, 0.5 - w * 0.1, pink);
+                       addStop(p, 0.5, white);
+                       addStop(p, 0.5 + w * 0.1, pink);
+                       addStop(p, 0.5 + w * 0.25, magenta.withAlpha(0.5));
+                       addStop(p, 1, magenta.withAlpha(0));
+                       cairo_set_source(cr, p);
+                       cairo_fill(cr);
+                       cairo_pattern_destroy(p);
+                       for (int k = 0; k < 12; ++k) {
+                         const double y = std::fmod(k * 2.5 + i * 0.8, 30.0);
+                         ellipsePath(cr, std::sin(k + i) * 0.15, y, 0.12, 0.5);
+                         setColor(cr, white.withAlpha(0.7));
+                         cairo_fill(cr);
+                       }
+                       softSpot(cr, 0, 0.3, 1.2, 0.9, white.withAlpha(0.9));
+                     });
+  sheet.addAnimation("core_warning", 2, FrameSpec{2.4, 2.2, {0.5, 0.5}, std::nullopt},
+                     [](cairo_t* cr, int i, double) {
+                       const double pts[] = {0, -0.95, 1.1, 0.9, -1.1, 0.9};
+                       if (i == 0) softSpot(cr, 0, 0.2, 1.2, 1.1, red.withAlpha(0.6));
+                       roundedPolygonPath(cr, pts, 3, 0.2);
+                       shadedVertical(cr, i == 0 ? yellow : gold, -0.95, 0.9);
+                       roundedRectPath(cr, -0.12, -0.45, 0.24, 0.8, 0.1);
+                       setColor(cr, ink);
+                       cairo_fill(cr);
+                       circlePath(cr, 0, 0.6, 0.14);
+                       cairo_fill(cr);
+                     });
 }
 
 }  // namespace assetgen::art

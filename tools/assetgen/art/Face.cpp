@@ -83,11 +83,21 @@ void drawSpiralEye(cairo_t* cr, double x, double y, double r, double side) {
 
 void drawEye(cairo_t* cr, double x, double y, double r, const FaceStyle& f, double side) {
   switch (f.eyes) {
-    case Eyes::Open: drawOpenEye(cr, x, y, r, f); break;
-    case Eyes::Closed: drawClosedEye(cr, x, y, r, f.mouth != Mouth::Frown && f.mouth != Mouth::Wobble); break;
-    case Eyes::Squint: drawSquintEye(cr, x, y, r, side); break;
-    case Eyes::Crossed: drawCrossedEye(cr, x, y, r); break;
-    case Eyes::Spiral: drawSpiralEye(cr, x, y, r, side); break;
+    case Eyes::Open:
+      drawOpenEye(cr, x, y, r, f);
+      break;
+    case Eyes::Closed:
+      drawClosedEye(cr, x, y, r, f.mouth != Mouth::Frown && f.mouth != Mouth::Wobble);
+      break;
+    case Eyes::Squint:
+      drawSquintEye(cr, x, y, r, side);
+      break;
+    case Eyes::Crossed:
+      drawCrossedEye(cr, x, y, r);
+      break;
+    case Eyes::Spiral:
+      drawSpiralEye(cr, x, y, r, side);
+      break;
   }
 }
 

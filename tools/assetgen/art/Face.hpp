@@ -16,13 +16,13 @@ struct FaceStyle {
   double lookX = 0, lookY = 0;  // pupil offset, -1 .. 1
   double brow = 0;              // +1 furious .. -1 miserable; 0 draws no brows
   Mouth mouth = Mouth::Smile;
-  double mouthOpen = 0.5;       // 0 .. 1
+  double mouthOpen = 0.5;  // 0 .. 1
   bool tears = false;
-  double tearPhase = 0;         // 0 .. 1: how far the tear has run down
+  double tearPhase = 0;  // 0 .. 1: how far the tear has run down
   bool blush = false;
-  Color iris;                   // colour of the iris ring
-  double eyeSpacing = 0.36;     // of the face size
-  double eyeSize = 0.22;        // radius, of the face size
+  Color iris;                // colour of the iris ring
+  double eyeSpacing = 0.36;  // of the face size
+  double eyeSize = 0.22;     // radius, of the face size
 };
 
 // Draws the face centred at (cx, cy); `size` is the width of the face it fills.

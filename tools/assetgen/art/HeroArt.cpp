@@ -122,12 +122,12 @@ void head(cairo_t* cr, const HeroPose& p) {
   const double hx = p.facing * 0.12, hy = kHeadY;
   for (double side : {-1.0, 1.0}) {
     const double turn = 1 - 0.35 * std::max(0.0, -side * p.facing);  // the far ear hides a little
-    const double ear[] = {hx + side * 0.8, hy - 0.45, hx + side * 1.8 * turn, hy - 0.95,
-                          hx + side * 1.0, hy + 0.15};
+    const double ear[] = {hx + side * 0.8, hy - 0.45,       hx + side * 1.8 * turn,
+                          hy - 0.95,       hx + side * 1.0, hy + 0.15};
     roundedPolygonPath(cr, ear, 3, 0.12);
     shadedRound(cr, kSkin, hx + side * 1.2, hy - 0.4, 0.8);
-    const double inner[] = {hx + side * 0.95, hy - 0.35, hx + side * 1.5 * turn, hy - 0.75,
-                            hx + side * 1.05, hy + 0.0};
+    const double inner[] = {hx + side * 0.95, hy - 0.35,        hx + side * 1.5 * turn,
+                            hy - 0.75,        hx + side * 1.05, hy + 0.0};
     roundedPolygonPath(cr, inner, 3, 0.08);
     setColor(cr, pink);
     cairo_fill(cr);

@@ -45,8 +45,8 @@ void arrowUp(cairo_t* cr, double x, double y, double r, double angle, Color fill
   cairo_save(cr);
   cairo_translate(cr, x, y);
   cairo_rotate(cr, angle);
-  const double pts[] = {0, -r * 0.5, r * 0.22, -r * 0.2, r * 0.08, -r * 0.2, r * 0.08, r * 0.45,
-                        -r * 0.08, r * 0.45, -r * 0.08, -r * 0.2, -r * 0.22, -r * 0.2};
+  const double pts[] = {0,        -r * 0.5,  r * 0.22, -r * 0.2,  r * 0.08, -r * 0.2,  r * 0.08,
+                        r * 0.45, -r * 0.08, r * 0.45, -r * 0.08, -r * 0.2, -r * 0.22, -r * 0.2};
   roundedPolygonPath(cr, pts, 7, r * 0.03);
   fillOutlined(cr, fill, r);
   cairo_restore(cr);
@@ -164,7 +164,9 @@ void drawGunIcon(cairo_t* cr, Icon icon, double r, Color fill) {
     case Icon::TripleGun:
       for (int i = -1; i <= 1; ++i) arrowUp(cr, i * r * 0.3, r * 0.05, r * 0.9, i * 0.4, fill);
       break;
-    case Icon::Helix: helix(cr, r, fill); break;
+    case Icon::Helix:
+      helix(cr, r, fill);
+      break;
     case Icon::Harpoon:
       cairo_new_path(cr);
       cairo_move_to(cr, 0, r * 0.6);
@@ -172,7 +174,8 @@ void drawGunIcon(cairo_t* cr, Icon icon, double r, Color fill) {
       strokeGlyph(cr, tan, r, r * 0.08);
       arrowUp(cr, 0, -r * 0.2, r * 0.9, 0, fill);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -180,16 +183,26 @@ void drawGunIcon(cairo_t* cr, Icon icon, double r, Color fill) {
 
 Color iconColor(Icon icon) {
   switch (icon) {
-    case Icon::MachineGun: return orange;
-    case Icon::ShotGun: return red;
-    case Icon::TripleGun: return lime;
-    case Icon::Helix: return teal;
-    case Icon::StopTime: return sky;
-    case Icon::Shield: return violet;
-    case Icon::Life: return pink;
-    case Icon::Harpoon: return gold;
-    case Icon::ExtraShot: return yellow;
-    default: return blue;
+    case Icon::MachineGun:
+      return orange;
+    case Icon::ShotGun:
+      return red;
+    case Icon::TripleGun:
+      return lime;
+    case Icon::Helix:
+      return teal;
+    case Icon::StopTime:
+      return sky;
+    case Icon::Shield:
+      return violet;
+    case Icon::Life:
+      return pink;
+    case Icon::Harpoon:
+      return gold;
+    case Icon::ExtraShot:
+      return yellow;
+    default:
+      return blue;
   }
 }
 
@@ -200,9 +213,15 @@ void drawIcon(cairo_t* cr, Icon icon, double r, Color fill) {
     case Icon::ShotGun:
     case Icon::TripleGun:
     case Icon::Helix:
-    case Icon::Harpoon: drawGunIcon(cr, icon, r, fill); break;
-    case Icon::StopTime: stopwatch(cr, r, fill); break;
-    case Icon::Shield: shield(cr, r, fill); break;
+    case Icon::Harpoon:
+      drawGunIcon(cr, icon, r, fill);
+      break;
+    case Icon::StopTime:
+      stopwatch(cr, r, fill);
+      break;
+    case Icon::Shield:
+      shield(cr, r, fill);
+      break;
     case Icon::Life:
       heartPath(cr, 0, r * 0.05, r * 1.1);
       fillOutlined(cr, fill, r);
@@ -256,8 +275,8 @@ void drawIcon(cairo_t* cr, Icon icon, double r, Color fill) {
       strokeGlyph(cr, fill, r, r * 0.09);
       break;
     case Icon::Home: {
-      const double pts[] = {0, -r * 0.55, r * 0.55, -r * 0.02, r * 0.38, -r * 0.02, r * 0.38, r * 0.5,
-                            -r * 0.38, r * 0.5, -r * 0.38, -r * 0.02, -r * 0.55, -r * 0.02};
+      const double pts[] = {0,       -r * 0.55, r * 0.55, -r * 0.02, r * 0.38,  -r * 0.02, r * 0.38,
+                            r * 0.5, -r * 0.38, r * 0.5,  -r * 0.38, -r * 0.02, -r * 0.55, -r * 0.02};
       roundedPolygonPath(cr, pts, 7, r * 0.05);
       fillOutlined(cr, fill, r);
       roundedRectPath(cr, -r * 0.1, r * 0.18, r * 0.2, r * 0.32, r * 0.04);
@@ -282,9 +301,15 @@ void drawIcon(cairo_t* cr, Icon icon, double r, Color fill) {
       chevron(cr, r * 0.2, r, 1, fill);
       break;
     case Icon::Back:
-    case Icon::ArrowLeft: chevron(cr, 0, r * 1.3, -1, fill); break;
-    case Icon::ArrowRight: chevron(cr, 0, r * 1.3, 1, fill); break;
-    case Icon::Settings: gear(cr, r, fill); break;
+    case Icon::ArrowLeft:
+      chevron(cr, 0, r * 1.3, -1, fill);
+      break;
+    case Icon::ArrowRight:
+      chevron(cr, 0, r * 1.3, 1, fill);
+      break;
+    case Icon::Settings:
+      gear(cr, r, fill);
+      break;
     case Icon::Share:
       cairo_new_path(cr);
       cairo_move_to(cr, r * 0.32, -r * 0.35);
@@ -328,7 +353,9 @@ void drawIcon(cairo_t* cr, Icon icon, double r, Color fill) {
       cairo_close_path(cr);
       strokeGlyph(cr, fill, r, r * 0.14);
       break;
-    case Icon::Lock: lock(cr, r, fill); break;
+    case Icon::Lock:
+      lock(cr, r, fill);
+      break;
     case Icon::Web:
       circlePath(cr, 0, 0, r * 0.55);
       fillOutlined(cr, fill, r);

@@ -8,9 +8,38 @@
 namespace assetgen::art {
 
 enum class Icon {
-  MachineGun, ShotGun, TripleGun, Helix, StopTime, Shield, Life, Harpoon, ExtraShot,
-  Pause, Play, Sound, Mute, Home, Retry, Next, Settings, Back, Share, Quit, Credits, Tutorial,
-  Infinite, Lock, Fire, ArrowLeft, ArrowRight, Star, Web, Friends, Chat, Photo
+  MachineGun,
+  ShotGun,
+  TripleGun,
+  Helix,
+  StopTime,
+  Shield,
+  Life,
+  Harpoon,
+  ExtraShot,
+  Pause,
+  Play,
+  Sound,
+  Mute,
+  Home,
+  Retry,
+  Next,
+  Settings,
+  Back,
+  Share,
+  Quit,
+  Credits,
+  Tutorial,
+  Infinite,
+  Lock,
+  Fire,
+  ArrowLeft,
+  ArrowRight,
+  Star,
+  Web,
+  Friends,
+  Chat,
+  Photo
 };
 
 // Draws the glyph centred on the origin within a circle of radius r, filled with `fill` and

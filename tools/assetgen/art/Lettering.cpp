@@ -32,7 +32,8 @@ class FontFiles {
   cairo_font_face_t* open(const char* file) {
     const std::string path = std::string(ASSETGEN_FONT_DIR) + "/" + file;
     FT_Face ft = nullptr;
-    if (FT_New_Face(library_, path.c_str(), 0, &ft) != 0) throw std::runtime_error("cannot open font " + path);
+    if (FT_New_Face(library_, path.c_str(), 0, &ft) != 0)
+      throw std::runtime_error("cannot open font " + path);
     cairo_font_face_t* face = cairo_ft_font_face_create_for_ft_face(ft, 0);
     static const cairo_user_data_key_t key{};
     cairo_font_face_set_user_data(face, &key, ft, [](void* p) { FT_Done_Face(static_cast<FT_Face>(p)); });

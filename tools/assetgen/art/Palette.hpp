@@ -40,7 +40,7 @@ inline constexpr Color night = Color::hex(0x15101f);
 // The colour world of one stage: its sky, its ground, its props, the colour of its balls and the
 // accent that ties the stage's boss, icon and loading picture to it.
 struct StageWorld {
-  const char* name;    // as the arcade menu shows it
+  const char* name;  // as the arcade menu shows it
   Color skyTop, skyBottom;
   Color ground, groundDark;
   Color prop, propDark;

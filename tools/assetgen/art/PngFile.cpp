@@ -61,13 +61,14 @@ void writePng(cairo_surface_t* surface, const std::filesystem::path& path) {
   }
   png_init_io(png, file.get());
   png_set_compression_level(png, kZlibLevel);
-  png_set_filter(png, 0, PNG_FILTER_UP);  // trying every filter per row doubles the time for 1 % smaller files
-  png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
+  png_set_filter(png, 0,
+                 PNG_FILTER_UP);  // trying every filter per row doubles the time for 1 % smaller files
+  png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
   for (int y = 0; y < height; ++y) {
-    unpremultiply(reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride), width,
-                  alpha, row.data());
+    unpremultiply(reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride),
+                  width, alpha, row.data());
     png_write_row(png, row.data());
   }
   png_write_end(png, nullptr);

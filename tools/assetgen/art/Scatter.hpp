@@ -6,7 +6,8 @@
 namespace assetgen::art {
 
 inline double scatter(int index, int salt) {
-  std::uint32_t h = static_cast<std::uint32_t>(index) * 0x9e3779b1u ^ static_cast<std::uint32_t>(salt) * 0x85ebca6bu;
+  std::uint32_t h =
+      static_cast<std::uint32_t>(index) * 0x9e3779b1u ^ static_cast<std::uint32_t>(salt) * 0x85ebca6bu;
   h ^= h >> 15;
   h *= 0x2c1b3c6du;
   h ^= h >> 12;

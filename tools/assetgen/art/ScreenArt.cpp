@@ -21,7 +21,8 @@ using namespace palette;
 // Loading pictures are 16:9 like the screen, 32 x 18 units at the sheet's 40 pixels per unit.
 constexpr double kScreenW = 32, kScreenH = 18;
 
-void gradientWord(cairo_t* cr, const std::string& word, double x, double y, double size, Color top, Color bottom) {
+void gradientWord(cairo_t* cr, const std::string& word, double x, double y, double size, Color top,
+                  Color bottom) {
   const TextStyle style{size, Weight::Bold, Align::Center, white, ink, 0};
   for (int pass = 0; pass < 3; ++pass) {
     cairo_new_path(cr);
@@ -53,8 +54,8 @@ void gradientWord(cairo_t* cr, const std::string& word, double x, double y, doub
 }
 
 void lightningBolt(cairo_t* cr, double x, double y, double s) {
-  const double pts[] = {x + 0.15 * s, y - s,        x - 0.35 * s, y + 0.1 * s, x - 0.02 * s, y + 0.1 * s,
-                        x - 0.2 * s,  y + s,        x + 0.38 * s, y - 0.2 * s, x + 0.05 * s, y - 0.2 * s};
+  const double pts[] = {x + 0.15 * s, y - s, x - 0.35 * s, y + 0.1 * s, x - 0.02 * s, y + 0.1 * s,
+                        x - 0.2 * s,  y + s, x + 0.38 * s, y - 0.2 * s, x + 0.05 * s, y - 0.2 * s};
   roundedPolygonPath(cr, pts, 6, s * 0.03);
   shadeVertical(cr, yellow, y - s, y + s);
   outline(cr, s * 0.08);
@@ -76,7 +77,7 @@ void screenFrame(cairo_t* cr, Scenery scenery, double time) {
 }
 
 void ribbon(cairo_t* cr, double y, double w, double h, Color c) {
-  const double pts[] = {-w / 2 - 1.0, y - h / 2 + 0.3, w / 2 + 1.0, y - h / 2 + 0.3, w / 2 + 0.4, y + 0.3,
+  const double pts[] = {-w / 2 - 1.0, y - h / 2 + 0.3, w / 2 + 1.0,  y - h / 2 + 0.3, w / 2 + 0.4,  y + 0.3,
                         w / 2 + 1.0,  y + h / 2 + 0.3, -w / 2 - 1.0, y + h / 2 + 0.3, -w / 2 - 0.4, y + 0.3};
   roundedPolygonPath(cr, pts, 6, 0.1);
   shadeVertical(cr, c.darker(0.3), y - h / 2, y + h / 2);
@@ -112,7 +113,8 @@ void stageScreen(cairo_t* cr, int stage) {
     cairo_restore(cr);
   }
   ribbon(cr, -6.6, 15, 2.6, world.ball.darker(0.1));
-  drawText(cr, "STAGE " + std::to_string(stage), 0, -5.75, {2.0, Weight::Bold, Align::Center, white, ink, 0.18});
+  drawText(cr, "STAGE " + std::to_string(stage), 0, -5.75,
+           {2.0, Weight::Bold, Align::Center, white, ink, 0.18});
   drawText(cr, world.name, 0, 7.6, {1.6, Weight::Bold, Align::Center, white, ink, 0.16});
 }
 
@@ -177,7 +179,8 @@ void tutoMove(cairo_t* cr) {
   shadedRound(cr, steel, -5.1, 1.0, 0.6, 0.06);
   ellipsePath(cr, -4.6, 2.2, 0.55, 0.75);
   shadedRound(cr, pink.mix(cream, 0.5), -4.6, 2.2, 0.75, 0.08);
-  drawText(cr, "Drag on the left  (or Left and Right)", 0, 3.7, {0.62, Weight::Bold, Align::Center, ink, {}, 0});
+  drawText(cr, "Drag on the left  (or Left and Right)", 0, 3.7,
+           {0.62, Weight::Bold, Align::Center, ink, {}, 0});
 }
 
 void tutoShoot(cairo_t* cr) {
@@ -240,7 +243,8 @@ void tutoHub(cairo_t* cr) {
   shadedRound(cr, red, 5.6, 2.2, 1.0, 0.07);
   iconAt(cr, Icon::Fire, 5.6, 2.2, 0.75, yellow);
   drawText(cr, "Fire", 5.6, 3.9, label);
-  drawText(cr, "Clear the balls until the music ends,", 0, 1.9, {0.5, Weight::Regular, Align::Center, ink, {}, 0});
+  drawText(cr, "Clear the balls until the music ends,", 0, 1.9,
+           {0.5, Weight::Regular, Align::Center, ink, {}, 0});
   drawText(cr, "then beat the boss!", 0, 2.6, {0.5, Weight::Regular, Align::Center, ink, {}, 0});
 }
 
@@ -322,8 +326,10 @@ void addScreenSprites(SpriteSheet& sheet) {
   sheet.add("tutomove", cardSpec, tutoMove);
   sheet.add("tutoshoot", cardSpec, tutoShoot);
   sheet.add("tutoHub", cardSpec, tutoHub);
-  sheet.add("VelmoroGames", FrameSpec{16, 4.8, {0.5, 0.5}, std::nullopt}, [](cairo_t* cr) { drawStudioLogo(cr, 16); });
-  sheet.add("logo_quorlzapt", FrameSpec{22, 8.4, {0.5, 0.5}, std::nullopt}, [](cairo_t* cr) { drawTitleLogo(cr, 20, 0); });
+  sheet.add("VelmoroGames", FrameSpec{16, 4.8, {0.5, 0.5}, std::nullopt},
+            [](cairo_t* cr) { drawStudioLogo(cr, 16); });
+  sheet.add("logo_quorlzapt", FrameSpec{22, 8.4, {0.5, 0.5}, std::nullopt},
+            [](cairo_t* cr) { drawTitleLogo(cr, 20, 0); });
 }
 
 }  // namespace assetgen::art

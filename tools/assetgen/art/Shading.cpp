@@ -74,7 +74,8 @@ void softSpot(cairo_t* cr, double cx, double cy, double rx, double ry, Color c) 
   cairo_restore(cr);
 }
 
-void drawTinted(cairo_t* cr, Color tint, double amount, double alpha, const std::function<void(cairo_t*)>& draw) {
+void drawTinted(cairo_t* cr, Color tint, double amount, double alpha,
+                const std::function<void(cairo_t*)>& draw) {
   cairo_save(cr);
   cairo_push_group(cr);
   draw(cr);

@@ -26,6 +26,7 @@ void gloss(cairo_t* cr, double cx, double cy, double rx, double ry, double angle
 // A soft round shadow or glow fading out from its centre.
 void softSpot(cairo_t* cr, double cx, double cy, double rx, double ry, Color c);
 // Draws a figure at `alpha` with `tint` laid over its opaque parts: hit flashes, heat, fading.
-void drawTinted(cairo_t* cr, Color tint, double amount, double alpha, const std::function<void(cairo_t*)>& draw);
+void drawTinted(cairo_t* cr, Color tint, double amount, double alpha,
+                const std::function<void(cairo_t*)>& draw);
 
 }  // namespace assetgen::art

@@ -57,8 +57,8 @@ void harpoon(cairo_t* cr) {
   setColor(cr, tan);
   cairo_set_line_width(cr, 0.006);
   cairo_stroke(cr);
-  const double head[] = {0, -0.85, w, -0.75, w * 0.3, -0.76, w * 0.3, -0.65, -w * 0.3, -0.65, -w * 0.3, -0.76,
-                         -w, -0.75};
+  const double head[] = {0,     -0.85,    w,     -0.75,    w * 0.3, -0.76, w * 0.3,
+                         -0.65, -w * 0.3, -0.65, -w * 0.3, -0.76,   -w,    -0.75};
   roundedPolygonPath(cr, head, 7, 0.002);
   setColor(cr, steel);
   cairo_fill_preserve(cr);
@@ -121,10 +121,11 @@ void addStraightShots(SpriteSheet& sheet) {
                      [](cairo_t* cr, int i, double) { bolt(cr, 0.42, 1.6, sky, i); });
   sheet.addAnimation("shot_triple", 2, FrameSpec{0.9, 2.0, {0.5, 0.5}, std::nullopt},
                      [](cairo_t* cr, int i, double) { bolt(cr, 0.42, 1.6, lime, i); });
-  sheet.addAnimation("shot_bullet", 2, FrameSpec{1.0, 3.4, {0.5, 0.5}, std::nullopt}, [](cairo_t* cr, int i, double) {
-    softSpot(cr, 0, 0.4, 0.5, 1.6, orange.withAlpha(0.4 + 0.2 * i));
-    bolt(cr, 0.38, 2.8, gold, i);
-  });
+  sheet.addAnimation("shot_bullet", 2, FrameSpec{1.0, 3.4, {0.5, 0.5}, std::nullopt},
+                     [](cairo_t* cr, int i, double) {
+                       softSpot(cr, 0, 0.4, 0.5, 1.6, orange.withAlpha(0.4 + 0.2 * i));
+                       bolt(cr, 0.38, 2.8, gold, i);
+                     });
   // The shooting ball's shot falls, so its hot head is at the bottom.
   sheet.add("bala_enemigo", FrameSpec{1.0, 3.4, {0.5, 0.5}, std::nullopt}, [](cairo_t* cr) {
     softSpot(cr, 0, 0.5, 0.55, 1.6, magenta.withAlpha(0.45));
@@ -155,10 +156,15 @@ struct PickupKind {
   Icon icon;
 };
 
-constexpr PickupKind kPickups[] = {
-    {"pickup_machinegun", Icon::MachineGun}, {"pickup_shotgun", Icon::ShotGun},     {"pickup_triple", Icon::TripleGun},
-    {"pickup_time", Icon::StopTime},         {"pickup_shield", Icon::Shield},       {"pickup_helix", Icon::Helix},
-    {"pickup_life", Icon::Life},             {"pickup_harpoon", Icon::Harpoon},     {"pickup_extrashot", Icon::ExtraShot}};
+constexpr PickupKind kPickups[] = {{"pickup_machinegun", Icon::MachineGun},
+                                   {"pickup_shotgun", Icon::ShotGun},
+                                   {"pickup_triple", Icon::TripleGun},
+                                   {"pickup_time", Icon::StopTime},
+                                   {"pickup_shield", Icon::Shield},
+                                   {"pickup_helix", Icon::Helix},
+                                   {"pickup_life", Icon::Life},
+                                   {"pickup_harpoon", Icon::Harpoon},
+                                   {"pickup_extrashot", Icon::ExtraShot}};
 
 void pickup(cairo_t* cr, Icon icon, int frame, double t) {
   const Color c = iconColor(icon);

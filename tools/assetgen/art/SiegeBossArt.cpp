@@ -118,7 +118,8 @@ FaceStyle stern() {
 }
 
 void addMoves(SpriteSheet& sheet) {
-  sheet.addAnimation("boss_siege_idle", 8, kTallBossFrame, [](cairo_t* cr, int, double t) { drawSiegeBoss(cr, t); });
+  sheet.addAnimation("boss_siege_idle", 8, kTallBossFrame,
+                     [](cairo_t* cr, int, double t) { drawSiegeBoss(cr, t); });
   sheet.addAnimation("boss_siege_presalto", 4, kTallBossFrame, [](cairo_t* cr, int i, double t) {
     BossPose p;
     p.squash = 0.08 + 0.06 * i;

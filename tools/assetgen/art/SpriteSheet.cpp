@@ -45,7 +45,14 @@ SpriteSheet::Frame SpriteSheet::makeFrame(const std::string& name, const FrameSp
   const int w = static_cast<int>(std::ceil(layout.width * scale - 1e-9));
   const int h = static_cast<int>(std::ceil(layout.height * scale - 1e-9));
   if (w <= 0 || h <= 0) throw std::invalid_argument("sprite " + name + " has no size");
-  return {name, w, h, layout.pivot.x * w, (1 - layout.pivot.y) * h, layout.pivot, layout.pixelsPerUnit, scale,
+  return {name,
+          w,
+          h,
+          layout.pivot.x * w,
+          (1 - layout.pivot.y) * h,
+          layout.pivot,
+          layout.pixelsPerUnit,
+          scale,
           std::move(draw)};
 }
 
@@ -58,7 +65,8 @@ void SpriteSheet::addAnimation(const std::string& name, int count, const FrameSp
   Group group{{}, name};
   for (int i = 0; i < count; ++i) {
     const double t = count > 1 ? static_cast<double>(i) / count : 0.0;
-    frames_.push_back(makeFrame(name + "_" + std::to_string(i), layout, [draw, i, t](cairo_t* cr) { draw(cr, i, t); }));
+    frames_.push_back(
+        makeFrame(name + "_" + std::to_string(i), layout, [draw, i, t](cairo_t* cr) { draw(cr, i, t); }));
     group.frames.push_back(frames_.size() - 1);
   }
   groups_.push_back(std::move(group));
@@ -84,7 +92,8 @@ std::vector<SpriteSheet::Placement> SpriteSheet::pack(int& pageCount) const {
     for (std::size_t f : g->frames) h = std::max(h, frames_[f].height);
     return h;
   };
-  std::stable_sort(order.begin(), order.end(), [&](const Group* a, const Group* b) { return tallest(a) > tallest(b); });
+  std::stable_sort(order.begin(), order.end(),
+                   [&](const Group* a, const Group* b) { return tallest(a) > tallest(b); });
   for (const Group* groupPtr : order) {
     const Group& group = *groupPtr;
     // First fit: a group goes on the first page with room for all of it, so a sequence is
@@ -98,7 +107,8 @@ std::vector<SpriteSheet::Placement> SpriteSheet::pack(int& pageCount) const {
     }
     if (placed) continue;
     pages.push_back(Shelf{static_cast<int>(pages.size())});
-    if (!tryPlace(pages.back(), group)) throw std::length_error("sprites of " + name_ + " do not fit one texture page");
+    if (!tryPlace(pages.back(), group))
+      throw std::length_error("sprites of " + name_ + " do not fit one texture page");
   }
   pageCount = static_cast<int>(pages.size());
   return placements;

@@ -33,7 +33,8 @@ void crown(cairo_t* cr, double tilt, double drop) {
 }
 
 void warts(cairo_t* cr) {
-  static constexpr double kSpots[][3] = {{-2.4, 1.2, 0.35}, {2.1, 1.8, 0.28}, {-1.2, 2.5, 0.22}, {2.6, -0.6, 0.2}};
+  static constexpr double kSpots[][3] = {
+      {-2.4, 1.2, 0.35}, {2.1, 1.8, 0.28}, {-1.2, 2.5, 0.22}, {2.6, -0.6, 0.2}};
   for (const auto& s : kSpots) {
     circlePath(cr, s[0], s[1], s[2]);
     setColor(cr, kSkin.darker(0.25));
@@ -119,7 +120,8 @@ FaceStyle smug() {
 }
 
 void addMoods(SpriteSheet& sheet) {
-  sheet.addAnimation("boss_stink_idle", 8, kTallBossFrame, [](cairo_t* cr, int, double t) { drawStinkBoss(cr, t); });
+  sheet.addAnimation("boss_stink_idle", 8, kTallBossFrame,
+                     [](cairo_t* cr, int, double t) { drawStinkBoss(cr, t); });
   sheet.addAnimation("boss_stink_asesino", 6, kTallBossFrame, [](cairo_t* cr, int i, double t) {
     BossPose p;
     p.heat = 0.4;

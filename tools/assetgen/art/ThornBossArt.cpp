@@ -25,8 +25,8 @@ void thorns(cairo_t* cr, double length, double phase) {
     if (std::sin(a) < -0.75) continue;  // the chimney stands where the top thorn would be
     const double len = length * (1 + 0.1 * std::sin(i * 1.7));
     const double c = std::cos(a), s = std::sin(a), w = 0.55;
-    const double pts[] = {c * (kR - 0.2) - s * w,  s * (kR - 0.2) + c * w, c * (kR + len), s * (kR + len),
-                          c * (kR - 0.2) + s * w,  s * (kR - 0.2) - c * w};
+    const double pts[] = {c * (kR - 0.2) - s * w, s * (kR - 0.2) + c * w, c * (kR + len),
+                          s * (kR + len),         c * (kR - 0.2) + s * w, s * (kR - 0.2) - c * w};
     roundedPolygonPath(cr, pts, 3, 0.06);
     shadedRound(cr, steel, c * kR, s * kR, len + 0.5);
   }
@@ -142,7 +142,8 @@ FaceStyle glare() {
 }
 
 void addMoods(SpriteSheet& sheet) {
-  sheet.addAnimation("boss_thorn_idle", 8, kTallBossFrame, [](cairo_t* cr, int, double t) { drawThornBoss(cr, t); });
+  sheet.addAnimation("boss_thorn_idle", 8, kTallBossFrame,
+                     [](cairo_t* cr, int, double t) { drawThornBoss(cr, t); });
   sheet.addAnimation("boss_thorn_asesino", 6, kTallBossFrame, [](cairo_t* cr, int i, double t) {
     BossPose p;
     p.heat = 0.35;

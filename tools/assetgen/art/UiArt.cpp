@@ -114,7 +114,8 @@ void stageIcon(cairo_t* cr, int stage, bool locked) {
   if (locked) drawIcon(cr, Icon::Lock, 0.8, slate.lighter(0.2));
   circlePath(cr, s / 2 - 0.38, -s / 2 + 0.38, 0.34);
   shadedRound(cr, locked ? iron : stageWorld(stage).ball, s / 2 - 0.38, -s / 2 + 0.38, 0.34, 0.05);
-  drawText(cr, std::to_string(stage), s / 2 - 0.38, -s / 2 + 0.53, {0.44, Weight::Bold, Align::Center, white, ink, 0.04});
+  drawText(cr, std::to_string(stage), s / 2 - 0.38, -s / 2 + 0.53,
+           {0.44, Weight::Bold, Align::Center, white, ink, 0.04});
 }
 
 void caption(cairo_t* cr, const std::string& text, Color c) {
@@ -157,14 +158,22 @@ void addButtons(SpriteSheet& sheet) {
     Icon icon;
     Color color;
   };
-  const Round rounds[] = {{"pause", Icon::Pause, blue},          {"play", Icon::Play, green},
-                          {"sound", Icon::Sound, teal},          {"mute", Icon::Mute, slate},
-                          {"button_home", Icon::Home, blue},     {"button_retry", Icon::Retry, orange},
-                          {"button_next", Icon::Next, green},    {"button_settings", Icon::Settings, slate},
-                          {"button_back", Icon::Back, blue},     {"button_share", Icon::Share, teal},
-                          {"button_quit", Icon::Quit, red},      {"button_credits", Icon::Credits, gold},
-                          {"button_tutorial", Icon::Tutorial, violet}, {"button_infinite", Icon::Infinite, plum},
-                          {"button_web", Icon::Web, royal},      {"button_play", Icon::Play, green},
+  const Round rounds[] = {{"pause", Icon::Pause, blue},
+                          {"play", Icon::Play, green},
+                          {"sound", Icon::Sound, teal},
+                          {"mute", Icon::Mute, slate},
+                          {"button_home", Icon::Home, blue},
+                          {"button_retry", Icon::Retry, orange},
+                          {"button_next", Icon::Next, green},
+                          {"button_settings", Icon::Settings, slate},
+                          {"button_back", Icon::Back, blue},
+                          {"button_share", Icon::Share, teal},
+                          {"button_quit", Icon::Quit, red},
+                          {"button_credits", Icon::Credits, gold},
+                          {"button_tutorial", Icon::Tutorial, violet},
+                          {"button_infinite", Icon::Infinite, plum},
+                          {"button_web", Icon::Web, royal},
+                          {"button_play", Icon::Play, green},
                           {"button_social_friends", Icon::Friends, blue},
                           {"button_social_chat", Icon::Chat, sky},
                           {"button_social_photo", Icon::Photo, magenta}};
@@ -178,19 +187,25 @@ void addButtons(SpriteSheet& sheet) {
     drawIcon(cr, Icon::Fire, 0.75, yellow);
   });
   sheet.add("arrow_left", squareFrame(1.4), [](cairo_t* cr) { iconButton(cr, Icon::ArrowLeft, 1.4, gold); });
-  sheet.add("arrow_right", squareFrame(1.4), [](cairo_t* cr) { iconButton(cr, Icon::ArrowRight, 1.4, gold); });
-  const std::pair<const char*, Color> wides[] = {{"button_wide_green", green}, {"button_wide_blue", blue},
-                                                 {"button_wide_red", red},     {"button_wide_gold", gold}};
+  sheet.add("arrow_right", squareFrame(1.4),
+            [](cairo_t* cr) { iconButton(cr, Icon::ArrowRight, 1.4, gold); });
+  const std::pair<const char*, Color> wides[] = {{"button_wide_green", green},
+                                                 {"button_wide_blue", blue},
+                                                 {"button_wide_red", red},
+                                                 {"button_wide_gold", gold}};
   for (const auto& [name, color] : wides) {
     const Color c = color;
-    sheet.add(name, FrameSpec{4.2, 1.3, {0.5, 0.5}, std::nullopt}, [c](cairo_t* cr) { wideButton(cr, 4.1, 1.2, c); });
+    sheet.add(name, FrameSpec{4.2, 1.3, {0.5, 0.5}, std::nullopt},
+              [c](cairo_t* cr) { wideButton(cr, 4.1, 1.2, c); });
   }
 }
 
 void addHud(SpriteSheet& sheet) {
   // The power-up indicator shows the held weapon's icon, its image filled by the shots left.
-  const std::pair<const char*, Icon> weapons[] = {
-      {"rapid", Icon::MachineGun}, {"shotgun", Icon::ShotGun}, {"triple", Icon::TripleGun}, {"helix", Icon::Helix}};
+  const std::pair<const char*, Icon> weapons[] = {{"rapid", Icon::MachineGun},
+                                                  {"shotgun", Icon::ShotGun},
+                                                  {"triple", Icon::TripleGun},
+                                                  {"helix", Icon::Helix}};
   for (const auto& [name, icon] : weapons) {
     const Icon i = icon;
     sheet.add(name, squareFrame(1.28), [i](cairo_t* cr) { iconButton(cr, i, 1.28, iconColor(i)); });
@@ -237,22 +252,30 @@ void addHud(SpriteSheet& sheet) {
     skull(cr, 0.5);
     cairo_restore(cr);
   });
-  sheet.add("lifebar_fill", FrameSpec{6.8, 0.56, {0.0, 0.5}, std::nullopt},
-            [](cairo_t* cr) { cairo_translate(cr, 3.4, 0); bar(cr, 6.8, 0.5, red); });
+  sheet.add("lifebar_fill", FrameSpec{6.8, 0.56, {0.0, 0.5}, std::nullopt}, [](cairo_t* cr) {
+    cairo_translate(cr, 3.4, 0);
+    bar(cr, 6.8, 0.5, red);
+  });
   sheet.add("charge_bar_frame", FrameSpec{6.4, 1.0, {0.5, 0.5}, std::nullopt},
             [](cairo_t* cr) { barFrame(cr, 6.3, 0.95, brown, Icon::Star); });
-  sheet.add("charge_bar_fill", FrameSpec{5.4, 0.5, {0.0, 0.5}, std::nullopt},
-            [](cairo_t* cr) { cairo_translate(cr, 2.7, 0); bar(cr, 5.4, 0.44, gold); });
+  sheet.add("charge_bar_fill", FrameSpec{5.4, 0.5, {0.0, 0.5}, std::nullopt}, [](cairo_t* cr) {
+    cairo_translate(cr, 2.7, 0);
+    bar(cr, 5.4, 0.44, gold);
+  });
 }
 
 void addPanels(SpriteSheet& sheet) {
-  sheet.add("panel", FrameSpec{8.4, 6.4, {0.5, 0.5}, std::nullopt}, [](cairo_t* cr) { panel(cr, 8.4, 6.4, plum); });
+  sheet.add("panel", FrameSpec{8.4, 6.4, {0.5, 0.5}, std::nullopt},
+            [](cairo_t* cr) { panel(cr, 8.4, 6.4, plum); });
   // Plain: the board's captions take its top.
   sheet.add("result_board", FrameSpec{10.4, 8.4, {0.5, 0.5}, std::nullopt},
             [](cairo_t* cr) { panel(cr, 10.4, 8.4, royal); });
-  sheet.add("caption_victory", FrameSpec{9, 2, {0.5, 0.5}, std::nullopt}, [](cairo_t* cr) { caption(cr, "YOU WIN!", gold); });
-  sheet.add("caption_defeat", FrameSpec{9, 2, {0.5, 0.5}, std::nullopt}, [](cairo_t* cr) { caption(cr, "GAME OVER", red); });
-  sheet.add("caption_ready", FrameSpec{9, 2, {0.5, 0.5}, std::nullopt}, [](cairo_t* cr) { caption(cr, "READY?", sky); });
+  sheet.add("caption_victory", FrameSpec{9, 2, {0.5, 0.5}, std::nullopt},
+            [](cairo_t* cr) { caption(cr, "YOU WIN!", gold); });
+  sheet.add("caption_defeat", FrameSpec{9, 2, {0.5, 0.5}, std::nullopt},
+            [](cairo_t* cr) { caption(cr, "GAME OVER", red); });
+  sheet.add("caption_ready", FrameSpec{9, 2, {0.5, 0.5}, std::nullopt},
+            [](cairo_t* cr) { caption(cr, "READY?", sky); });
 }
 
 // The glory behind a won board: soft gold rays that the board's animation turns slowly.
@@ -313,14 +336,16 @@ void boardRain(cairo_t* cr, double t) {
 
 void addBoardEffects(SpriteSheet& sheet) {
   sheet.add("board_rays", squareFrame(9), [](cairo_t* cr) { boardRays(cr, 4.5); });
-  sheet.add("board_gloom", FrameSpec{6.4, 3.6, {0.5, 0.5}, std::nullopt}, [](cairo_t* cr) { boardGloom(cr); });
+  sheet.add("board_gloom", FrameSpec{6.4, 3.6, {0.5, 0.5}, std::nullopt},
+            [](cairo_t* cr) { boardGloom(cr); });
   sheet.addAnimation("board_rain", 4, FrameSpec{5.6, 3.2, {0.5, 0.5}, std::nullopt},
                      [](cairo_t* cr, int i, double) { boardRain(cr, i / 4.0); });
 }
 
 void addStageIcons(SpriteSheet& sheet) {
   for (int stage = 1; stage <= kStageCount; ++stage) {
-    sheet.add("IconLvl" + std::to_string(stage), squareFrame(2.6), [stage](cairo_t* cr) { stageIcon(cr, stage, false); });
+    sheet.add("IconLvl" + std::to_string(stage), squareFrame(2.6),
+              [stage](cairo_t* cr) { stageIcon(cr, stage, false); });
     if (stage > 1) {
       sheet.add("IconLvl" + std::to_string(stage) + "Block", squareFrame(2.6),
                 [stage](cairo_t* cr) { stageIcon(cr, stage, true); });
@@ -413,8 +438,8 @@ void wheel(cairo_t* cr, double x, double y, double r, double turn) {
 }
 
 void rock(cairo_t* cr, double r) {
-  const double pts[] = {-r, -r * 0.2, -r * 0.55, -r * 0.9, r * 0.4, -r * 0.95, r, -r * 0.25,
-                        r * 0.8, r * 0.7,  -r * 0.2, r,       -r * 0.9, r * 0.6};
+  const double pts[] = {-r,        -r * 0.2, -r * 0.55, -r * 0.9, r * 0.4, -r * 0.95, r,
+                        -r * 0.25, r * 0.8,  r * 0.7,   -r * 0.2, r,       -r * 0.9,  r * 0.6};
   roundedPolygonPath(cr, pts, 7, r * 0.3);
   shadedRound(cr, slate.mix(tan, 0.25), 0, 0, r);
   ellipsePath(cr, r * 0.3, r * 0.25, r * 0.2, r * 0.12);
@@ -500,10 +525,10 @@ void addPropSprites(SpriteSheet& sheet) {
     cairo_pattern_destroy(glow);
   });
   const FrameSpec frame{7, 5, {0.5, 0.4}, std::nullopt};
-  sheet.addAnimation("catapult_idle", 2, frame, [](cairo_t* cr, int i, double) { catapult(cr, 1.2 - i * 0.03, false, 0); });
-  sheet.addAnimation("catapult_cargar", 6, frame, [](cairo_t* cr, int, double t) {
-    catapult(cr, 1.2 * (1 - t), t > 0.6, t * 0.8);
-  });
+  sheet.addAnimation("catapult_idle", 2, frame,
+                     [](cairo_t* cr, int i, double) { catapult(cr, 1.2 - i * 0.03, false, 0); });
+  sheet.addAnimation("catapult_cargar", 6, frame,
+                     [](cairo_t* cr, int, double t) { catapult(cr, 1.2 * (1 - t), t > 0.6, t * 0.8); });
   sheet.addAnimation("catapult_cargada", 2, frame, [](cairo_t* cr, int i, double) {
     catapult(cr, 0, true, 0.8);
     if (i == 1) {
@@ -517,22 +542,25 @@ void addPropSprites(SpriteSheet& sheet) {
     catapult(cr, swing, i == 0, 0.8);
   });
   sheet.add("rock", FrameSpec{1.7, 1.7, {0.5, 0.5}, std::nullopt}, [](cairo_t* cr) { rock(cr, 0.75); });
-  sheet.addAnimation("rock_launcher", 2, FrameSpec{2.4, 2.4, {0.5, 0.5}, std::nullopt}, [](cairo_t* cr, int i, double) {
-    softSpot(cr, 0, 0, 1.2, 1.2, (i ? gold : orange).withAlpha(0.6));
-    circlePath(cr, 0, 0, 0.95);
-    shadedRound(cr, i ? gold : orange, 0, 0, 0.95, 0.07);
-    cairo_save(cr);
-    cairo_translate(cr, -0.15, 0.15);
-    rock(cr, 0.45);
-    cairo_restore(cr);
-    const double pts[] = {0.25, -0.35, 0.7, -0.75, 0.55, -0.2};
-    roundedPolygonPath(cr, pts, 3, 0.03);
-    setColor(cr, white);
-    cairo_fill_preserve(cr);
-    outline(cr, 0.04);
-  });
-  sheet.add("block_soft", FrameSpec{2.1, 1.1, {0.5, 0.5}, std::nullopt}, [](cairo_t* cr) { block(cr, false); });
-  sheet.add("block_hard", FrameSpec{2.1, 1.1, {0.5, 0.5}, std::nullopt}, [](cairo_t* cr) { block(cr, true); });
+  sheet.addAnimation("rock_launcher", 2, FrameSpec{2.4, 2.4, {0.5, 0.5}, std::nullopt},
+                     [](cairo_t* cr, int i, double) {
+                       softSpot(cr, 0, 0, 1.2, 1.2, (i ? gold : orange).withAlpha(0.6));
+                       circlePath(cr, 0, 0, 0.95);
+                       shadedRound(cr, i ? gold : orange, 0, 0, 0.95, 0.07);
+                       cairo_save(cr);
+                       cairo_translate(cr, -0.15, 0.15);
+                       rock(cr, 0.45);
+                       cairo_restore(cr);
+                       const double pts[] = {0.25, -0.35, 0.7, -0.75, 0.55, -0.2};
+                       roundedPolygonPath(cr, pts, 3, 0.03);
+                       setColor(cr, white);
+                       cairo_fill_preserve(cr);
+                       outline(cr, 0.04);
+                     });
+  sheet.add("block_soft", FrameSpec{2.1, 1.1, {0.5, 0.5}, std::nullopt},
+            [](cairo_t* cr) { block(cr, false); });
+  sheet.add("block_hard", FrameSpec{2.1, 1.1, {0.5, 0.5}, std::nullopt},
+            [](cairo_t* cr) { block(cr, true); });
 }
 
 }  // namespace assetgen::art

@@ -133,7 +133,8 @@ std::pair<std::string, int> chainLink(const std::string& link, const std::string
   return {link.substr(0, star), times};
 }
 
-SongPattern parseChain(const std::string& where, const json& settings, const json& patterns, const Song& song) {
+SongPattern parseChain(const std::string& where, const json& settings, const json& patterns,
+                       const Song& song) {
   checkKeys(settings, {"channel", "chain"}, where);
   SongPattern p;
   p.channel = settings.at("channel").get<std::string>();

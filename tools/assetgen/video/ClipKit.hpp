@@ -10,10 +10,10 @@ double easeOutBack(double x);  // overshoots a little, then settles: titles land
 double smoothStep(double x);
 // A ball bouncing along the floor: horizontal sweep between walls, `period` seconds per hop.
 struct Bouncer {
-  double x0, speed;      // units, units per second
-  double hop, period;    // hop height, seconds per hop
-  double size;           // ball scale
-  int colour;            // stage whose ball colour it wears
+  double x0, speed;    // units, units per second
+  double hop, period;  // hop height, seconds per hop
+  double size;         // ball scale
+  int colour;          // stage whose ball colour it wears
 };
 void drawBouncer(cairo_t* cr, const Bouncer& b, double t, double floorY, double halfWidth);
 // A fade to a colour over the whole view, 0 .. 1.

@@ -66,11 +66,16 @@ const std::vector<Entry>& rollEntries() {
 
 double entryHeight(Kind kind) {
   switch (kind) {
-    case Kind::Title: return 9;
-    case Kind::Studio: return 4.5;
-    case Kind::Heading: return 2.0;
-    case Kind::Line: return 1.7;
-    case Kind::Gap: return 2.2;
+    case Kind::Title:
+      return 9;
+    case Kind::Studio:
+      return 4.5;
+    case Kind::Heading:
+      return 2.0;
+    case Kind::Line:
+      return 1.7;
+    case Kind::Gap:
+      return 2.2;
   }
   return 0;
 }
@@ -97,7 +102,8 @@ void drawEntry(cairo_t* cr, const Entry& e, double y) {
     case Kind::Line:
       art::drawText(cr, e.text, 0, y + 1.2, {1.1, art::Weight::Regular, art::Align::Center, white, ink, 0.1});
       break;
-    case Kind::Gap: break;
+    case Kind::Gap:
+      break;
   }
 }
 
@@ -106,7 +112,8 @@ void farewell(cairo_t* cr, double t) {
   const double in = easeOutBack(u / 0.8);
   cairo_save(cr);
   cairo_translate(cr, 0, -4 + (1 - in) * -20);
-  art::drawText(cr, "Thanks for playing!", 0, 0, {3.0, art::Weight::Bold, art::Align::Center, gold, ink, 0.25});
+  art::drawText(cr, "Thanks for playing!", 0, 0,
+                {3.0, art::Weight::Bold, art::Align::Center, gold, ink, 0.25});
   cairo_restore(cr);
   cairo_save(cr);
   cairo_translate(cr, 0, kViewHeight / 2 - 4.5 + (1 - smoothStep(u / 0.6)) * 8);
@@ -130,9 +137,11 @@ void farewell(cairo_t* cr, double t) {
   }
 }
 
-cairo_surface_t* paintOnce(double pixelsPerUnit, double w, double h, const std::function<void(cairo_t*)>& draw) {
-  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(std::ceil(w * pixelsPerUnit)),
-                                                      static_cast<int>(std::ceil(h * pixelsPerUnit)));
+cairo_surface_t* paintOnce(double pixelsPerUnit, double w, double h,
+                           const std::function<void(cairo_t*)>& draw) {
+  cairo_surface_t* image =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(std::ceil(w * pixelsPerUnit)),
+                                 static_cast<int>(std::ceil(h * pixelsPerUnit)));
   cairo_t* cr = cairo_create(image);
   cairo_scale(cr, pixelsPerUnit, pixelsPerUnit);
   cairo_translate(cr, w / 2, 0);
@@ -151,7 +160,8 @@ CreditsClip::CreditsClip(double pixelsPerUnit) : pixelsPerUnit_(pixelsPerUnit) {
   });
   for (const Entry& e : rollEntries()) {
     const double h = entryHeight(e.kind);
-    lines_.push_back({paintOnce(pixelsPerUnit, kViewWidth, h, [&e](cairo_t* cr) { drawEntry(cr, e, 0); }), h});
+    lines_.push_back(
+        {paintOnce(pixelsPerUnit, kViewWidth, h, [&e](cairo_t* cr) { drawEntry(cr, e, 0); }), h});
     rollHeight_ += h;
   }
 }
@@ -175,7 +185,8 @@ void CreditsClip::drawRoll(cairo_t* cr, double t) const {
   const double travel = kViewHeight + rollHeight_;
   double y = kViewHeight / 2 - travel * (t / kRollEnd);
   for (const Line& line : lines_) {
-    if (y + line.height > -kViewHeight / 2 && y < kViewHeight / 2) paintImage(cr, line.image, -kViewWidth / 2, y);
+    if (y + line.height > -kViewHeight / 2 && y < kViewHeight / 2)
+      paintImage(cr, line.image, -kViewWidth / 2, y);
     y += line.height;
   }
 }

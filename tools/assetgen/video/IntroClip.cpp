@@ -129,8 +129,11 @@ void actTwo(cairo_t* cr, double t) {
   cairo_scale(cr, kZoomTwo, kZoomTwo);
   cairo_translate(cr, 0, -2);
   art::drawScenery(cr, art::Scenery::Menu, kViewWidth, kViewHeight, u);
-  static const Bouncer kCast[] = {{-16, 5, 7, 1.1, 0.8, 1}, {-6, -4, 5, 0.9, 0.6, 2},  {4, 6, 8, 1.25, 1.0, 3},
-                                  {12, -5, 6, 1.0, 0.7, 4}, {16, 3.5, 9, 1.4, 1.1, 5}};
+  static const Bouncer kCast[] = {{-16, 5, 7, 1.1, 0.8, 1},
+                                  {-6, -4, 5, 0.9, 0.6, 2},
+                                  {4, 6, 8, 1.25, 1.0, 3},
+                                  {12, -5, 6, 1.0, 0.7, 4},
+                                  {16, 3.5, 9, 1.4, 1.1, 5}};
   for (const Bouncer& b : kCast) drawBouncer(cr, b, u, kFloor, kViewWidth / 2 / kZoomTwo);
   cairo_save(cr);
   cairo_translate(cr, -15, kHeroY);
@@ -155,8 +158,9 @@ void actTwo(cairo_t* cr, double t) {
   cairo_restore(cr);
   if (u > 1.6) {
     const double blink = 0.5 + 0.5 * std::sin(u * 5);
-    art::drawText(cr, "Pop every ball!", 0, 1.8,
-                  {1.6, art::Weight::Bold, art::Align::Center, white.withAlpha(0.6 + 0.4 * blink), ink, 0.16});
+    art::drawText(
+        cr, "Pop every ball!", 0, 1.8,
+        {1.6, art::Weight::Bold, art::Align::Center, white.withAlpha(0.6 + 0.4 * blink), ink, 0.16});
   }
   cairo_restore(cr);
 }

@@ -77,8 +77,10 @@ void MenuLoopClip::drawFrame(cairo_t* cr, double t) {
   ground(cr);
   // Hop periods divide six seconds; the two travelling balls make one round trip per loop.
   const auto roundTrip = [](double size) { return 2 * (kViewWidth - 2 * art::kBallRadius * size) / kLoop; };
-  const Bouncer cast[] = {{-18, 0, 6, 1.0, 0.8, 1},           {-8, 0, 4, 0.75, 0.6, 2},
-                          {8, roundTrip(0.9), 7, 1.2, 0.9, 3}, {16, 0, 5, kLoop / 7, 0.7, 4},
+  const Bouncer cast[] = {{-18, 0, 6, 1.0, 0.8, 1},
+                          {-8, 0, 4, 0.75, 0.6, 2},
+                          {8, roundTrip(0.9), 7, 1.2, 0.9, 3},
+                          {16, 0, 5, kLoop / 7, 0.7, 4},
                           {0, -roundTrip(1.0), 8, 1.5, 1.0, 5}};
   for (const Bouncer& b : cast) drawBouncer(cr, b, t, kFloor, kViewWidth / 2);
   cairo_save(cr);
