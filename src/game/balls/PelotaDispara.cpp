@@ -3,18 +3,13 @@
 #include "engine/content/ComponentRegistry.hpp"
 #include "engine/content/ShownField.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/GameTime.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/services/Log.hpp"
 #include "game/balls/DisparoEnemigo.hpp"
 
 using namespace zapt;
-
-namespace {
-// Frame times summed in double stay within this of the whole seconds they add up to, so a gap of
-// exactly two seconds is not yet "more than" two.
-constexpr double kTimeSlack = 1e-6;
-}  // namespace
 
 void PelotaDispara::setTamaño(float nuevo) {
   tamaño = nuevo;
@@ -28,7 +23,7 @@ void PelotaDispara::Start() {
 }
 
 void PelotaDispara::Update() {
-  if (Time::time() - tiempoDisparo > INTERVAL + kTimeSlack) fire();
+  if (GameTime::after(Time::time() - tiempoDisparo, INTERVAL)) fire();
 }
 
 void PelotaDispara::fire() {

@@ -3,6 +3,7 @@
 #include "engine/content/ComponentRegistry.hpp"
 #include "engine/content/Resources.hpp"
 #include "engine/content/ShownField.hpp"
+#include "engine/core/GameTime.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/Sprite.hpp"
@@ -15,8 +16,6 @@ using namespace zapt;
 namespace {
 const char* const SHOOT_PICTURE = "tutoshoot";
 const char* const HUB_PICTURE = "tutoHub";
-// Frame times summed land a hair either side of a whole second; "longer than" means a frame more.
-constexpr double FRAME_ROUNDING = 1e-6;
 
 void show(GameObject* object, bool shown) {
   if (object) object->SetActive(shown);
@@ -57,7 +56,7 @@ void TutorialScript::firstMovement() {
 void TutorialScript::respawnTarget() {
   if (!isShootingTime || GameObject::FindWithTag("Pelota")) return;
   tiempo += Time::deltaTime();
-  if (tiempo > RESPAWN_SECONDS + FRAME_ROUNDING) {
+  if (GameTime::after(tiempo, RESPAWN_SECONDS)) {
     spawnTarget();
     tiempo = 0;
   }
