@@ -42,6 +42,8 @@ class PaintedFrameTest : public OffscreenTest {
   void draw(Json objects, Json cameraFields = Json::object()) {
     Json cameraComponent = {{"type", "Camera"}, {"orthographicSize", 6}};
     cameraComponent.update(cameraFields);
+    // `draw({one})` arrives as that one object under clang and as a list of it under g++.
+    if (!objects.is_array()) objects = Json::array({objects});
     objects.insert(objects.begin(), Json{{"name", "Camera"},
                                          {"tag", "MainCamera"},
                                          {"transform", {{"position", {0, 0, -10}}}},
@@ -63,6 +65,7 @@ class PaintedFrameTest : public OffscreenTest {
 
   // A screen-space canvas at one pixel per unit (or scaled from `reference`) holding `children`.
   static Json canvas(Json children, Json canvasFields = {{"scaleMode", "ConstantPixelSize"}}) {
+    if (!children.is_array()) children = Json::array({children});
     Json component = {{"type", "Canvas"}};
     component.update(canvasFields);
     return {

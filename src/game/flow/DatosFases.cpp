@@ -3,15 +3,15 @@
 #include "engine/content/Scenes.hpp"
 #include "engine/core/ClassWide.hpp"
 
-void DatosFases::goTo(std::string fase, std::string loadScreen) {
-  setFase(std::move(fase));
-  setLoadScreen(std::move(loadScreen));
+void DatosFases::goTo(std::string scene, std::string picture) {
+  setFase(std::move(scene));
+  setLoadScreen(std::move(picture));
   zapt::Scenes::Load(LOADING_SCENE);
 }
 
-void DatosFases::chooseLevel(std::string fase, std::string loadScreen) {
+void DatosFases::chooseLevel(std::string scene, std::string picture) {
   setUseGoButton(true);
-  goTo(std::move(fase), std::move(loadScreen));
+  goTo(std::move(scene), std::move(picture));
 }
 
 ZAPT_CLASS_WIDE(DatosFases::fase, DatosFases::loadScreen, DatosFases::useGoButton);

@@ -23,8 +23,8 @@ class DatosFases {
   static bool UseGoButton() { return useGoButton; }
   static void setUseGoButton(bool value) { useGoButton = value; }
 
-  // Leaves for `fase` through the loading scene, behind the picture `loadScreen`.
-  static void goTo(std::string fase, std::string loadScreen);
+  // Leaves for `scene` through the loading scene, behind the loading picture `picture`.
+  static void goTo(std::string scene, std::string picture);
   // The same for a level the player picked, which also raises useGoButton.
-  static void chooseLevel(std::string fase, std::string loadScreen);
+  static void chooseLevel(std::string scene, std::string picture);
 };
