@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.hpp"
 #include "engine/content/ComponentRegistry.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/GameTime.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
@@ -53,7 +54,6 @@ constexpr float kCornerWeight = 8;
 constexpr float kMiddlePull = 0.02f;
 // The normal shot's box, so a ball grazed by its edge still counts as met.
 constexpr glm::vec2 kShotHalf{0.2f, 0.9f};
-constexpr float kTimeRounding = 1e-4f;
 // A ceiling gives a ball that was rising slowly at least this much speed down.
 constexpr float kCeilingPush = 1;
 // The catapult's throw, as its animation carries the rock.
@@ -450,9 +450,8 @@ float AutoPlayer::lockLeft() const {
 }
 
 bool AutoPlayer::looksNow() {
-  sinceLook += static_cast<float>(Time::deltaTime());
-  // Frame times summed in single precision fall a hair short of a whole number of frames.
-  if (sinceLook + kTimeRounding < reactionTime) return false;
+  sinceLook += Time::deltaTime();
+  if (GameTime::before(sinceLook, reactionTime)) return false;
   sinceLook = 0;
   return true;
 }

@@ -147,7 +147,7 @@ class AutoPlayer : public zapt::Component {
 
   zapt::Ref<Controller> controller;
   zapt::Ref<Player> player;
-  float sinceLook = 0;
+  double sinceLook = 0;
   // What the last look chose: the place to walk to and whether to fire.
   float goal = 0;
   bool firing = false;
