@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
+#include "autoplay/RayWatch.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/content/ComponentRegistry.hpp"
 #include "engine/core/GameObject.hpp"
@@ -104,6 +106,10 @@ AutoPlayer::View AutoPlayer::look() const {
   view.balls = seeBalls(box.floor);
   view.tracks.reserve(view.balls.size());
   for (const Seen& ball : view.balls) view.tracks.push_back(follow(ball, box));
+  if (auto sweep = RayWatch::coming(stepCount(), LOOKAHEAD_STEP)) {
+    view.balls.push_back({sweep->track.front(), glm::vec2(0), sweep->half, glm::vec2(0), false, 0, 0});
+    view.tracks.push_back(std::move(sweep->track));
+  }
   view.places = standingPlaces();
   view.here = nearestPlace(view.places, transform().position().x);
   // The hero steps once a frame, so in a lookahead step he gets that many places on.

@@ -1,0 +1,205 @@
+#include "game/bosses/JefeCentral.hpp"
+
+#include <glm/gtc/quaternion.hpp>
+#include <string>
+
+#include "engine/anim/Animator.hpp"
+#include "engine/content/ComponentRegistry.hpp"
+#include "engine/core/GameTime.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/render/Sprite.hpp"
+#include "engine/services/Log.hpp"
+#include "engine/services/Random.hpp"
+#include "game/bosses/BossRay.hpp"
+#include "game/bosses/EscudoCentral.hpp"
+#include "game/bosses/Glide.hpp"
+#include "game/flow/ProjectNames.hpp"
+
+using namespace zapt;
+
+namespace {
+// The floor bounce reaches 10 units.
+constexpr float kBounceHeight = -10;
+// A bounce off the hero: positive on purpose, for the single frame until the bounce height is
+// written again.
+constexpr float kHeroTouchHeight = 7;
+// Below the first it turns killer, above the second it calms down again.
+constexpr float kKillerBelow = -7;
+constexpr float kCalmAbove = -6;
+// It falls back drifting one way or the other at 3, with no vertical speed.
+constexpr float kFallBackPush[] = {-1.5f, 1.5f};
+// The wreck starts a little above where it died, in front of the stage.
+constexpr float kWreckRise = 2;
+constexpr float kWreckZ = -8;
+const glm::quat kIdentity(1, 0, 0, 0);
+const std::string kNoSprite;
+
+BossRay* rayOf(const Ref<GameObject>& rayo) { return rayo ? rayo->GetComponent<BossRay>() : nullptr; }
+}  // namespace
+
+// Harpoons and the helix pass through the Core harmlessly.
+JefeCentral::JefeCentral()
+    : Boss(BossRules{LIFE, POINTS_PER_HIT, 0.2f, UNLOCKED_LEVEL, {tags::FLECHA, tags::ESCOPETA}}) {}
+
+void JefeCentral::Start() {
+  showLifeBar();
+  takeOwnParts();
+  setBool("idle", true);
+  carga = recarga = boteAgain = addShield = choque = invulnerable = false;
+  derecha = true;
+  centerX = CHARGE_POINT.x;
+  centerY = CHARGE_POINT.y;
+  rayo = GameObject::Find("Skill_Ray_boss");
+  aviso = GameObject::Find("aviso_rayo");
+  skillCollider = GameObject::Find("SkillCollider");
+  sprites = GetComponent<SpriteRenderer>();
+}
+
+const std::string& JefeCentral::shownSprite() const {
+  return sprites && sprites->sprite ? sprites->sprite->name() : kNoSprite;
+}
+
+void JefeCentral::Update() {
+  altura_salto = kBounceHeight;
+  if (shownSprite() == GLIDE_FRAME) carga = recarga = true;
+  if (!carga) followHeight(transform().position().y);
+  throwing();
+  if (shownSprite() == RAY_START_FRAME) rayStarts();
+  if (shownSprite() == RAY_END_FRAME) rayEnds();
+  if (boteAgain) fallBack();
+}
+
+void JefeCentral::followHeight(float y) {
+  if (y < kKillerBelow && choque) {
+    choque = false;
+    setBool("asesino", true);
+    setBool("idle", false);
+  }
+  if (y > kCalmAbove && !choque) {
+    choque = true;
+    setBool("asesino", false);
+    setBool("idle", true);
+  }
+}
+
+// The throw faces left; once it has played to its end the Core falls back into the fight.
+void JefeCentral::throwing() {
+  const AnimatorStateInfo state =
+      movimientoPelota ? movimientoPelota->GetCurrentAnimatorStateInfo(0) : AnimatorStateInfo{};
+  const bool inThrow = state.IsName(THROW_STATE);
+  if (sprites) sprites->flipX = inThrow;
+  if (!inThrow) return;
+  if (recarga) {
+    spawnCharge();
+    place(aviso, WARNING_AT_THROW);
+    recarga = false;
+    addShield = true;
+  }
+  if (GameTime::reached(state.normalizedTime * state.length, state.length)) boteAgain = true;
+}
+
+void JefeCentral::rayStarts() {
+  BossRay* ray = rayOf(rayo);
+  if (derecha) {
+    if (ray) ray->leftAttack = true;
+    derecha = false;
+  }
+  if (ray) {
+    ray->raySkill = true;
+    Log::Write(std::string("skill boss") + (ray->raySkill ? "True" : "False"));
+  }
+  place(aviso, WARNING_AWAY);
+  place(rayo, BEAM_AT);
+}
+
+void JefeCentral::rayEnds() {
+  place(rayo, BEAM_AWAY);
+  if (!derecha && skillCollider) {
+    const glm::vec3 at = skillCollider->transform().position();
+    place(skillCollider, {HIT_AREA_RIGHT, at.y, at.z});
+  }
+  if (BossRay* ray = rayOf(rayo)) ray->leftAttack = ray->raySkill = false;
+}
+
+void JefeCentral::fallBack() {
+  boteAgain = false;
+  const glm::vec3 at = transform().position();
+  if (addShield) {
+    if (escudo) Instantiate(*escudo, {at.x, at.y, EscudoCentral::Z}, kIdentity);
+    addShield = false;
+  }
+  // Back in play once: a throw state that lingers past its end gives it no second body.
+  if (auto* body = GetComponent<Rigidbody2D>(); body && !body->destroying()) return;
+  Rigidbody2D& body = restoreBody(mat, COLLIDER_OFFSET, COLLIDER_RADIUS);
+  body.setVelocity({2 * kFallBackPush[Random::Range(0, 2)], 0});
+}
+
+void JefeCentral::FixedUpdate() {
+  if (carga) {
+    glideToChargePoint();
+    return;
+  }
+  if (auto* body = GetComponent<Rigidbody2D>(); body && !body->destroying()) Vel_in = body->velocity();
+}
+
+void JefeCentral::glideToChargePoint() {
+  const glm::vec3 at = transform().position();
+  oldX = at.x;
+  oldY = at.y;
+  const glm::vec2 to = Glide::towards({at.x, at.y}, {centerX, centerY}, GLIDE_STEP);
+  transform().setPosition({to, at.z});
+  if (Glide::stoodStill({oldX, oldY}, to, GLIDE_STEP)) charge();
+}
+
+void JefeCentral::charge() {
+  if (movimientoPelota) movimientoPelota->SetTrigger("skill");
+  carga = false;
+  spawnCharge();
+  place(aviso, WARNING_AT_RAY);
+}
+
+void JefeCentral::OnTriggerEnter2D(Collider2D& other) {
+  const GameObject& touched = other.gameObject();
+  if (touched.CompareTag(tags::PLAYER)) {
+    altura_salto = kHeroTouchHeight;
+    setBool("asesino", true);
+    setBool("idle", false);
+  }
+  if (!acceptsHit(touched)) return;
+  takeHit();
+  if (life == 0) die();
+}
+
+void JefeCentral::takeHit() {
+  if (audioSource) audioSource->PlayOneShot(sonidoExplosion, 1);
+  derecha = true;
+  if (skillCollider) {
+    const glm::vec3 at = skillCollider->transform().position();
+    place(skillCollider, {HIT_AREA_LEFT, at.y, at.z});
+  }
+  invulnerable = true;
+  countHit();
+  removeBody();
+  if (movimientoPelota) movimientoPelota->SetTrigger("hitted");
+}
+
+void JefeCentral::die() {
+  endFight();
+  const glm::vec3 at = transform().position();
+  if (muerte) Instantiate(*muerte, {at.x, at.y + kWreckRise, kWreckZ}, kIdentity);
+  Destroy(&gameObject());
+}
+
+void JefeCentral::spawnCharge() const {
+  const glm::vec3 at = transform().position();
+  if (CargarEnergia) Instantiate(*CargarEnergia, {at.x, at.y, at.z + 1}, kIdentity);
+}
+
+void JefeCentral::place(const Ref<GameObject>& object, glm::vec3 at) {
+  if (object) object->transform().setPosition(at);
+}
+
+ZAPT_COMPONENT_EXTENDS(JefeCentral, Enemy, FIELD(invulnerable), FIELD(tiempoInvulnerable),
+                       FIELD(CargarEnergia), FIELD(escudo), FIELD(muerte), FIELD(sonidoExplosion),
+                       FIELD(mat));
