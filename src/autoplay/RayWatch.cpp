@@ -16,7 +16,7 @@ using namespace zapt;
 
 namespace {
 // Lookahead steps that fall on a physics step exactly count it, whatever the rounding of the product.
-constexpr double kRounding = 1e-9;
+constexpr double ROUNDING = 1e-9;
 
 bool onScreen(const GameObject& object) {
   const Camera* camera = Camera::main();
@@ -57,7 +57,7 @@ std::optional<RayWatch::Sweep> RayWatch::coming(std::size_t steps, float every) 
   bool over = false;
   for (std::size_t k = 0; k <= steps; ++k) {
     const long due = physicsStep > 0
-                         ? std::lround(std::floor(static_cast<double>(k) * every / physicsStep + kRounding))
+                         ? std::lround(std::floor(static_cast<double>(k) * every / physicsStep + ROUNDING))
                          : 0;
     for (; stepped < due && !over; ++stepped) {
       at = BossRay::sweepStep(at, towardsRight, ray->skillSpeed);

@@ -20,16 +20,16 @@ glm::quat quatFromEuler(glm::vec3 degrees) {
 
 namespace {
 // Directions closer than this to each other, or to opposite, are taken as parallel.
-constexpr float kParallel = 1e-6f;
+constexpr float PARALLEL = 1e-6f;
 
 // The turn that takes the unit vector `from` onto the unit vector `to` about their common normal.
 glm::quat shortestTurn(glm::vec3 from, glm::vec3 to) {
   const float cosine = glm::dot(from, to);
-  if (cosine > 1 - kParallel) return glm::quat(1, 0, 0, 0);
-  if (cosine < -1 + kParallel) {
+  if (cosine > 1 - PARALLEL) return glm::quat(1, 0, 0, 0);
+  if (cosine < -1 + PARALLEL) {
     // Half a turn, about any axis square to `from`.
     glm::vec3 axis = glm::cross(from, glm::vec3(0, 0, 1));
-    if (glm::length(axis) < kParallel) axis = glm::cross(from, glm::vec3(0, 1, 0));
+    if (glm::length(axis) < PARALLEL) axis = glm::cross(from, glm::vec3(0, 1, 0));
     return glm::angleAxis(glm::pi<float>(), glm::normalize(axis));
   }
   const glm::vec3 normal = glm::cross(from, to);
@@ -118,7 +118,7 @@ void Transform::LookAt(glm::vec3 target) {
   if (glm::length(offset) == 0) return;
   const glm::vec3 forward = glm::normalize(offset), worldUp(0, 1, 0);
   // Straight up or down there is no telling where up should go: the shortest turn does.
-  if (glm::length(glm::cross(worldUp, forward)) < kParallel) {
+  if (glm::length(glm::cross(worldUp, forward)) < PARALLEL) {
     setRotation(shortestTurn(glm::vec3(0, 0, 1), forward));
   } else {
     setRotation(glm::quatLookAtLH(forward, worldUp));

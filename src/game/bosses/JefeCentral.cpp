@@ -20,20 +20,20 @@ using namespace zapt;
 
 namespace {
 // The floor bounce reaches 10 units.
-constexpr float kBounceHeight = -10;
+constexpr float BOUNCE_HEIGHT = -10;
 // A bounce off the hero: positive on purpose, for the single frame until the bounce height is
 // written again.
-constexpr float kHeroTouchHeight = 7;
+constexpr float HERO_TOUCH_HEIGHT = 7;
 // Below the first it turns killer, above the second it calms down again.
-constexpr float kKillerBelow = -7;
-constexpr float kCalmAbove = -6;
+constexpr float KILLER_BELOW = -7;
+constexpr float CALM_ABOVE = -6;
 // It falls back drifting one way or the other at 3, with no vertical speed.
-constexpr float kFallBackPush[] = {-1.5f, 1.5f};
+constexpr float FALL_BACK_PUSH[] = {-1.5f, 1.5f};
 // The wreck starts a little above where it died, in front of the stage.
-constexpr float kWreckRise = 2;
-constexpr float kWreckZ = -8;
-const glm::quat kIdentity(1, 0, 0, 0);
-const std::string kNoSprite;
+constexpr float WRECK_RISE = 2;
+constexpr float WRECK_Z = -8;
+const glm::quat IDENTITY(1, 0, 0, 0);
+const std::string NO_SPRITE;
 
 BossRay* rayOf(const Ref<GameObject>& rayo) { return rayo ? rayo->GetComponent<BossRay>() : nullptr; }
 }  // namespace
@@ -57,11 +57,11 @@ void JefeCentral::Start() {
 }
 
 const std::string& JefeCentral::shownSprite() const {
-  return sprites && sprites->sprite ? sprites->sprite->name() : kNoSprite;
+  return sprites && sprites->sprite ? sprites->sprite->name() : NO_SPRITE;
 }
 
 void JefeCentral::Update() {
-  altura_salto = kBounceHeight;
+  altura_salto = BOUNCE_HEIGHT;
   if (shownSprite() == GLIDE_FRAME) carga = recarga = true;
   if (!carga) followHeight(transform().position().y);
   throwing();
@@ -71,12 +71,12 @@ void JefeCentral::Update() {
 }
 
 void JefeCentral::followHeight(float y) {
-  if (y < kKillerBelow && choque) {
+  if (y < KILLER_BELOW && choque) {
     choque = false;
     setBool("asesino", true);
     setBool("idle", false);
   }
-  if (y > kCalmAbove && !choque) {
+  if (y > CALM_ABOVE && !choque) {
     choque = true;
     setBool("asesino", false);
     setBool("idle", true);
@@ -126,13 +126,13 @@ void JefeCentral::fallBack() {
   boteAgain = false;
   const glm::vec3 at = transform().position();
   if (addShield) {
-    if (escudo) Instantiate(*escudo, {at.x, at.y, EscudoCentral::Z}, kIdentity);
+    if (escudo) Instantiate(*escudo, {at.x, at.y, EscudoCentral::Z}, IDENTITY);
     addShield = false;
   }
   // Back in play once: a throw state that lingers past its end gives it no second body.
   if (auto* body = GetComponent<Rigidbody2D>(); body && !body->destroying()) return;
   Rigidbody2D& body = restoreBody(mat, COLLIDER_OFFSET, COLLIDER_RADIUS);
-  body.setVelocity({2 * kFallBackPush[Random::Range(0, 2)], 0});
+  body.setVelocity({2 * FALL_BACK_PUSH[Random::Range(0, 2)], 0});
 }
 
 void JefeCentral::FixedUpdate() {
@@ -162,7 +162,7 @@ void JefeCentral::charge() {
 void JefeCentral::OnTriggerEnter2D(Collider2D& other) {
   const GameObject& touched = other.gameObject();
   if (touched.CompareTag(tags::PLAYER)) {
-    altura_salto = kHeroTouchHeight;
+    altura_salto = HERO_TOUCH_HEIGHT;
     setBool("asesino", true);
     setBool("idle", false);
   }
@@ -187,13 +187,13 @@ void JefeCentral::takeHit() {
 void JefeCentral::die() {
   endFight();
   const glm::vec3 at = transform().position();
-  if (muerte) Instantiate(*muerte, {at.x, at.y + kWreckRise, kWreckZ}, kIdentity);
+  if (muerte) Instantiate(*muerte, {at.x, at.y + WRECK_RISE, WRECK_Z}, IDENTITY);
   Destroy(&gameObject());
 }
 
 void JefeCentral::spawnCharge() const {
   const glm::vec3 at = transform().position();
-  if (CargarEnergia) Instantiate(*CargarEnergia, {at.x, at.y, at.z + 1}, kIdentity);
+  if (CargarEnergia) Instantiate(*CargarEnergia, {at.x, at.y, at.z + 1}, IDENTITY);
 }
 
 void JefeCentral::place(const Ref<GameObject>& object, glm::vec3 at) {

@@ -5,7 +5,7 @@
 using namespace zapt;
 
 namespace {
-const glm::vec3 kQuarterTurn(0, 0, 90);
+const glm::vec3 QUARTER_TURN(0, 0, 90);
 }  // namespace
 
 void rayoBossCentral::Update() {
@@ -14,7 +14,7 @@ void rayoBossCentral::Update() {
   // On the hit area itself there is no way to point.
   if (along == glm::vec3(0)) return;
   transform().setRight(along);
-  transform().Rotate(kQuarterTurn);
+  transform().Rotate(QUARTER_TURN);
 }
 
 ZAPT_COMPONENT(rayoBossCentral, FIELD(looker), FIELD(skillCollider));

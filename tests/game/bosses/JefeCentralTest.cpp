@@ -22,8 +22,6 @@
 namespace zapt::testing {
 namespace {
 
-const glm::vec2 kChargePoint = JefeCentral::CHARGE_POINT;
-
 // Counts the physics steps, so a glide can be read step by step.
 class StepCounter : public Component {
  public:
@@ -124,8 +122,8 @@ TEST_F(JefeCentralTest, ArrivingAtTheMiddleItChargesAndPutsUpTheWarning) {
   framesUntilSprite(JefeCentral::GLIDE_FRAME);
   ASSERT_GT(framesUntil([&] { return !named("CargarEnergia(Clone)").empty(); }), 0);
   const glm::vec3 at = target().transform().position();
-  EXPECT_NEAR(at.x, kChargePoint.x, JefeCentral::GLIDE_STEP);
-  EXPECT_NEAR(at.y, kChargePoint.y, JefeCentral::GLIDE_STEP);
+  EXPECT_NEAR(at.x, JefeCentral::CHARGE_POINT.x, JefeCentral::GLIDE_STEP);
+  EXPECT_NEAR(at.y, JefeCentral::CHARGE_POINT.y, JefeCentral::GLIDE_STEP);
   EXPECT_EQ(named("CargarEnergia(Clone)")[0]->transform().position(), at + glm::vec3(0, 0, 1));
   EXPECT_EQ(warning().transform().position(), JefeCentral::WARNING_AT_RAY);
   tick();
