@@ -71,10 +71,10 @@ glm::vec2 halfOf(const GameObject& area) {
 }  // namespace
 
 std::optional<RayWatch::Sweep> RayWatch::coming(std::size_t steps, float every) {
-  const GameObject* beam = GameObject::Find("Skill_Ray_boss");
+  const GameObject* beam = GameObject::Find(JefeCentral::RAY_OBJECT);
   const auto* ray = beam ? beam->GetComponent<BossRay>() : nullptr;
   const GameObject* area = ray ? ray->skillCollider.get() : nullptr;
-  const GameObject* sign = GameObject::Find("aviso_rayo");
+  const GameObject* sign = GameObject::Find(JefeCentral::WARNING_OBJECT);
   if (!area) return std::nullopt;
   const bool burning = ray->raySkill;
   if (!burning && !(sign && onScreen(*sign) && coreCharges())) return std::nullopt;

@@ -50,9 +50,9 @@ void JefeCentral::Start() {
   derecha = true;
   centerX = CHARGE_POINT.x;
   centerY = CHARGE_POINT.y;
-  rayo = GameObject::Find("Skill_Ray_boss");
-  aviso = GameObject::Find("aviso_rayo");
-  skillCollider = GameObject::Find("SkillCollider");
+  rayo = GameObject::Find(RAY_OBJECT);
+  aviso = GameObject::Find(WARNING_OBJECT);
+  skillCollider = GameObject::Find(HIT_AREA_OBJECT);
   sprites = GetComponent<SpriteRenderer>();
 }
 

@@ -27,6 +27,10 @@ class JefeCentral : public Boss {
   // The collider it falls back with.
   static constexpr glm::vec2 COLLIDER_OFFSET{0.1149092f, -0.95f};
   static constexpr float COLLIDER_RADIUS = 4.153648f;
+  // The stage's objects of its ray: the ray with its beam, the hit area and the warning sign.
+  static constexpr const char* RAY_OBJECT = "Skill_Ray_boss";
+  static constexpr const char* HIT_AREA_OBJECT = "SkillCollider";
+  static constexpr const char* WARNING_OBJECT = "aviso_rayo";
   // The frames and the state of its animations that pace the counter-attack.
   static constexpr const char* GLIDE_FRAME = "Animaciones_Boss_Central0348_5x5_19";
   static constexpr const char* RAY_START_FRAME = "Boss_Central_Skill_animacion_00116_5x61_0";
