@@ -1,6 +1,5 @@
 #include "engine/ui/Graphic.hpp"
 
-#include <algorithm>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
@@ -39,8 +38,7 @@ std::array<glm::vec2, 4> Graphic::screenCorners() const {
 
 Color Graphic::drawnColor() const {
   const Color& t = look_.tint;
-  auto tinted = [](float c, float by) { return std::min(c * by, 1.0f); };
-  return {tinted(color.r, t.r), tinted(color.g, t.g), tinted(color.b, t.b), tinted(color.a, t.a)};
+  return {color.r * t.r, color.g * t.g, color.b * t.b, color.a * t.a};
 }
 
 // Four bands just outside the corners, as two triangles each.

@@ -42,7 +42,7 @@ class Graphic : public Component {
  protected:
   // The rectangle's corners on screen as drawn: bottom-left, top-left, top-right, bottom-right.
   std::array<glm::vec2, 4> screenCorners() const;
-  // `color` under the look's tint.
+  // `color` under the look's tint (a channel may pass 1; the backend clamps what it paints).
   Color drawnColor() const;
   // The look's frame around these corners, when it has one.
   void appendFrame(const std::array<glm::vec2, 4>& corners, std::vector<DrawItem>& out) const;

@@ -78,17 +78,13 @@ void UINavigation::beginFrame() {
   }
 }
 
-// Without a reachable focus, the first key only shows one: the button nearest the top-left.
+// Without a reachable focus, the first key only shows one: the first in the scene's order, which is
+// how a screen lists its main button first.
 void UINavigation::moveFocus(glm::vec2 direction) {
   const std::vector<Spot> spots = reachable(false);
   if (spots.empty()) return;
   const std::optional<glm::vec2> from = focus_ ? reachableAt(*focus_) : std::nullopt;
-  if (!from) {
-    const auto first = std::min_element(spots.begin(), spots.end(), [](const Spot& a, const Spot& b) {
-      return a.at.x - a.at.y < b.at.x - b.at.y;
-    });
-    return focus(first->button);
-  }
+  if (!from) return focus(spots.front().button);
   Button* best = nullptr;
   float bestScore = std::numeric_limits<float>::max();
   for (const Spot& s : spots) {
@@ -113,7 +109,8 @@ void UINavigation::focus(Button* button) {
 
 void UINavigation::pressCancel() {
   const std::vector<Spot> spots = reachable(true);
-  if (!spots.empty()) spots.front().button->PressByKey();
+  // The last listed is drawn over the others, as a message over its screen.
+  if (!spots.empty()) spots.back().button->PressByKey();
 }
 
 }  // namespace zapt

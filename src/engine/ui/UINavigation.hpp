@@ -14,8 +14,8 @@ class Engine;
 // Menus without a mouse. The arrows (and the pad's D-pad) move a focus between the navigable
 // buttons a touch could reach now (on screen, not covered), Return (and the pad's A) presses the
 // focused one; Escape (also Android's back key, the pad's B and start) presses the cancel button on
-// screen. The first key shows the focus on the button nearest the top-left before it moves; a touch
-// puts it away again. Runs after the UI has routed the frame's touches.
+// screen. The first key only shows the focus; a touch puts it away again. Runs after the UI has routed the
+// frame's touches.
 class UINavigation : public EngineModule {
  public:
   explicit UINavigation(Engine&) {}

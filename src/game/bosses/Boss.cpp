@@ -11,6 +11,8 @@
 #include "engine/ui/Image.hpp"
 #include "game/balls/RandomGenerator.hpp"
 #include "game/flow/GameLogic.hpp"
+#include "game/presentation/RisingPoints.hpp"
+#include "game/presentation/ScreenShake.hpp"
 #include "game/score/Puntuacion.hpp"
 
 using namespace zapt;
@@ -53,8 +55,15 @@ void Boss::countHit() {
   if (puntuacion) puntuacion->text = std::to_string(life);
   fillLifeBar -= rules_.fillPerHit;
   Puntuacion::add_puntos(rules_.pointsPerHit);
+  showImpact();
   if (!Puntuacion::lifebar) return;
   if (auto* fill = Puntuacion::lifebar->GetComponentInChildren<Image>()) fill->setFillAmount(fillLifeBar);
+}
+
+// Drawn only: the shake moves the picture, the points label is a picture of the points just added.
+void Boss::showImpact() const {
+  ScreenShake::kick(life > 0 ? ScreenShake::HIT : ScreenShake::DEATH);
+  RisingPoints::show(rules_.pointsPerHit, transform().position() + POINTS_RISE_FROM);
 }
 
 void Boss::countInvulnerability(double& timer) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <string>
 #include <vector>
 
@@ -76,7 +77,8 @@ class Boss : public Enemy {
   bool acceptsHit(const zapt::GameObject& shot) const {
     return life > 0 && !invulnerable && isHarmedBy(shot);
   }
-  // One life off, shown on the label and the bar, and the hit's points.
+  // One life off, shown on the label and the bar, and the hit's points; the picture shakes (harder
+  // on the last hit) and the points rise from the boss.
   void countHit();
   // While invulnerable, `timer` runs; past `tiempoInvulnerable` the boss can be hurt again.
   void countInvulnerability(double& timer);
@@ -97,5 +99,10 @@ class Boss : public Enemy {
   float fillLifeBar = 1;
 
  private:
+  // Where a hit's "+N" starts, from the boss's position: over its head, in front of it.
+  static constexpr glm::vec3 POINTS_RISE_FROM{0, 4, -1};
+
+  void showImpact() const;
+
   BossRules rules_;
 };
