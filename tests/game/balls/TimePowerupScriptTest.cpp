@@ -17,6 +17,7 @@
 #include "game/flow/GameLogic.hpp"
 #include "game/powerups/Powerup.hpp"
 #include "game/score/Puntuacion.hpp"
+
 namespace zapt::testing {
 namespace {
 
