@@ -100,6 +100,7 @@ std::unique_ptr<zapt::SdlRunner> openWindow(const zapt::Options& options) {
   const bool capture = !options.screenshotFile.empty();
   zapt::SdlRunner::Settings settings{.keepLastFrame = capture, .steadyFrames = capture};
   if (options.window) std::tie(settings.width, settings.height) = *options.window;
+  settings.rememberPlacement = !capture && !options.window;
   auto window = zapt::SdlRunner::open(settings, problem);
   if (!window) std::cerr << "quorl: no display (" << problem << "); running headless\n";
   return window;
