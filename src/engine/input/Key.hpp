@@ -17,7 +17,7 @@ enum class Key {
   Joystick1Button0, JoystickB, JoystickStart,
 };
 // clang-format on
-inline constexpr int kKeyCount = static_cast<int>(Key::JoystickStart) + 1;
+inline constexpr int KEY_COUNT = static_cast<int>(Key::JoystickStart) + 1;
 
 // "Space", "X", "Alpha3": the enumeration's own names, as scripted input writes them.
 std::optional<Key> keyNamed(std::string_view name);

@@ -34,7 +34,7 @@ Sequence stoptimeleftscript::timerThread(float duration) {
 }
 
 void stoptimeleftscript::tick(double left, int& shown) {
-  const int seconds = static_cast<int>(std::ceil(left - GameTime::kSameInstant));
+  const int seconds = static_cast<int>(std::ceil(left - GameTime::SAME_INSTANT));
   if (seconds >= shown) return;
   shown = seconds;
   if (seconds <= TICKING_SECONDS) Sfx::play(TICK_SOUND);

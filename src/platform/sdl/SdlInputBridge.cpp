@@ -8,9 +8,9 @@
 namespace zapt {
 
 namespace {
-constexpr float kStickRange = 32767.0f;
+constexpr float STICK_RANGE = 32767.0f;
 // The buttons the game reads (A, B, start, the D-pad), let go when the pad is unplugged.
-constexpr int kReadButtons[] = {SDL_CONTROLLER_BUTTON_A,         SDL_CONTROLLER_BUTTON_B,
+constexpr int READ_BUTTONS[] = {SDL_CONTROLLER_BUTTON_A,         SDL_CONTROLLER_BUTTON_B,
                                 SDL_CONTROLLER_BUTTON_START,     SDL_CONTROLLER_BUTTON_DPAD_UP,
                                 SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT,
                                 SDL_CONTROLLER_BUTTON_DPAD_RIGHT};
@@ -157,7 +157,7 @@ void SdlInputBridge::handleController(const SDL_Event& event) {
   switch (event.type) {
     case SDL_CONTROLLERDEVICEREMOVED:
       closeController();
-      for (int button : kReadButtons) events_.gamepadButton(button, false);
+      for (int button : READ_BUTTONS) events_.gamepadButton(button, false);
       events_.gamepadStick(0);
       openFirstController();
       break;
@@ -167,7 +167,7 @@ void SdlInputBridge::handleController(const SDL_Event& event) {
       break;
     case SDL_CONTROLLERAXISMOTION:
       if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
-        events_.gamepadStick(event.caxis.value / kStickRange);
+        events_.gamepadStick(event.caxis.value / STICK_RANGE);
       break;
     default:
       break;
