@@ -9,16 +9,16 @@
 namespace zapt::testing {
 namespace {
 
-constexpr int kSeed = 2;
+constexpr int SEED = 2;
 // The stage track lasts 128.21 s; the boss comes in its last 0.1 s (frame 7687).
-constexpr int kBeforeTrackEnds = 7680;
-constexpr int kAfterTrackEnds = 7700;
-constexpr int kEnd = 10200;  // 170 s
+constexpr int BEFORE_TRACK_ENDS = 7680;
+constexpr int AFTER_TRACK_ENDS = 7700;
+constexpr int END = 10200;  // 170 s
 
 TEST(StageFourTest, TheSimplePlayerBeatsTheThornBossAndStageFiveIsUnlocked) {
   ScratchFolder scratch;
   const StageRun run =
-      playStage("Pantalla3", kSeed, {kBeforeTrackEnds, kAfterTrackEnds, kEnd}, scratch.path());
+      playStage("Pantalla3", SEED, {BEFORE_TRACK_ENDS, AFTER_TRACK_ENDS, END}, scratch.path());
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("ended on \"Pantalla3\": victory, 400 points"), std::string::npos) << run.output;
   const auto& frames = run.frames;

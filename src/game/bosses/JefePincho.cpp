@@ -15,7 +15,7 @@
 using namespace zapt;
 
 namespace {
-const glm::quat kIdentity(1, 0, 0, 0);
+const glm::quat IDENTITY(1, 0, 0, 0);
 
 // The shortest decimal form, as "5.5".
 std::string decimal(float value) {
@@ -28,7 +28,8 @@ std::string decimal(float value) {
 // The helix passes over this boss harmlessly. It comes in shielded: no shot hurts it even before
 // its start has run.
 JefePincho::JefePincho()
-    : Boss(BossRules{LIFE, POINTS_PER_HIT, 0.2f, UNLOCKED_LEVEL, {tags::FLECHA, tags::GANCHO, tags::ESCOPETA}}) {
+    : Boss(BossRules{
+          LIFE, POINTS_PER_HIT, 0.2f, UNLOCKED_LEVEL, {tags::FLECHA, tags::GANCHO, tags::ESCOPETA}}) {
   invulnerable = true;
 }
 
@@ -76,7 +77,7 @@ void JefePincho::fireVolley() {
   if (audioSource) audioSource->PlayOneShot(sonidoSkill, 1);
   if (!pinchos) return;
   const glm::vec3 at = transform().position();
-  Instantiate(*pinchos, {at.x, at.y, pinchos->transform().position().z}, kIdentity);
+  Instantiate(*pinchos, {at.x, at.y, pinchos->transform().position().z}, IDENTITY);
 }
 
 // A running skill holds the bands where they are.
@@ -93,7 +94,7 @@ void JefePincho::FixedUpdate() {
   if (pre) {
     if (!glideTowards(DEATH_POINT, GLIDE_STEP, oldX, oldY)) return;
     const glm::vec3 at = transform().position();
-    if (Muerte) Instantiate(*Muerte, {at.x, at.y + DEATH_RISE, DEATH_Z}, kIdentity);
+    if (Muerte) Instantiate(*Muerte, {at.x, at.y + DEATH_RISE, DEATH_Z}, IDENTITY);
     Destroy(&gameObject());
     return;
   }
@@ -134,7 +135,7 @@ void JefePincho::die() {
 }
 
 void JefePincho::spawnShield() {
-  if (escudoEnergia) Instantiate(*escudoEnergia, transform().position() + glm::vec3(0, 0, 1), kIdentity);
+  if (escudoEnergia) Instantiate(*escudoEnergia, transform().position() + glm::vec3(0, 0, 1), IDENTITY);
 }
 
 ZAPT_COMPONENT_EXTENDS(JefePincho, Enemy, FIELD(tiempoInvulnerable), FIELD(pinchos), FIELD(Muerte),

@@ -58,7 +58,7 @@ std::uint64_t SdlRunner::run(Engine& engine, std::uint64_t frames,
     const double realTime = pacer_.waitForNextFrame();
     if (!events_->pump()) break;
     if (audio_) audio_->update();
-    engine.tick(settings_.steadyFrames ? 1.0 / FramePacer::kRate : realTime);
+    engine.tick(settings_.steadyFrames ? 1.0 / FramePacer::RATE : realTime);
     ++frame;
     if (afterFrame) afterFrame(frame);
   }

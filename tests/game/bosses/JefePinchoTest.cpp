@@ -18,7 +18,7 @@
 namespace zapt::testing {
 namespace {
 
-constexpr const char* kTemplate = "bosses/Boss pincho";
+constexpr const char* TEMPLATE = "bosses/Boss pincho";
 
 // The thorn boss hanging at (6, 4), its start run. Its invulnerability is cut to a frame unless a
 // test wants the content's own.
@@ -26,7 +26,7 @@ class JefePinchoTest : public BossScene {
  protected:
   JefePinchoTest() {
     engine().module<AudioModule>()->setBackend(&sounds_);
-    target_ = &boss({6, 4}, kTemplate);
+    target_ = &boss({6, 4}, TEMPLATE);
   }
   ~JefePinchoTest() override { engine().module<AudioModule>()->setBackend(nullptr); }
 
@@ -233,7 +233,8 @@ TEST_P(JefePinchoLevel, TheWinUnlocksStageFiveAndNeverLowersTheProgress) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, JefePinchoLevel,
-                         ::testing::Values(LevelCase{0, 5}, LevelCase{4, 5}, LevelCase{5, 5}, LevelCase{6, 6}),
+                         ::testing::Values(LevelCase{0, 5}, LevelCase{4, 5}, LevelCase{5, 5},
+                                           LevelCase{6, 6}),
                          [](const auto& info) { return "From" + std::to_string(info.param.stored); });
 
 }  // namespace

@@ -12,10 +12,10 @@
 namespace zapt::testing {
 namespace {
 
-constexpr const char* kVolley = "bosses/Pinchos";
+constexpr const char* VOLLEY = "bosses/Pinchos";
 
 GameObject& volleyAt(glm::vec2 at) {
-  const GameObject& tmpl = *Resources::Load<GameObject>(kVolley);
+  const GameObject& tmpl = *Resources::Load<GameObject>(VOLLEY);
   return *Instantiate(tmpl, {at, tmpl.transform().position().z}, glm::quat(1, 0, 0, 0));
 }
 
