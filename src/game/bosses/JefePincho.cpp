@@ -141,4 +141,4 @@ void JefePincho::spawnShield() {
 ZAPT_COMPONENT_EXTENDS(JefePincho, Enemy, FIELD(tiempoInvulnerable), FIELD(pinchos), FIELD(Muerte),
                        FIELD(escudoEnergia), FIELD(sonidoSkill), FIELD(invulnerable),
                        SHOWN(time_skill, timeSkill), SHOWN(time_skill_start, timeSkillStart),
-                       SHOWN(skill, skillRunning), SHOWN(pre, dying));
+                       SHOWN(skill, skillRunning), SHOWN(pre, dying), SHOWN(choque, highBand));

@@ -53,6 +53,7 @@ class JefePincho : public Boss {
   double timeSkillStart() const { return time_skill_start; }
   bool skillRunning() const { return skill; }
   bool dying() const { return pre; }
+  bool highBand() const { return choque; }
 
  private:
   void startSkill();

@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(Tags, JefePinchoShots,
                          ::testing::Values(HitCase{"Flecha", true}, HitCase{"Gancho", true},
                                            HitCase{"Escopeta", true}, HitCase{"Helix", false},
                                            HitCase{"Pelota", false}),
-                         [](const auto& info) { return std::string(info.param.tag); });
+                         [](const auto& p) { return std::string(p.param.tag); });
 
 TEST_F(JefePinchoTest, ASkillFiresItsVolleyEightTenthsOfASecondInAndLastsASecond) {
   LogCapture log;
@@ -144,6 +144,19 @@ TEST_F(JefePinchoTest, ASkillFiresItsVolleyEightTenthsOfASecondInAndLastsASecond
   EXPECT_EQ(sounds_.played, std::vector<std::string>{"sfx/boss/thornSkill at 1.000000"});
   EXPECT_EQ(framesToSkillEnd(), 61 - 49);
   EXPECT_EQ(named("Pinchos(Clone)").size(), 1u) << "one volley a skill";
+}
+
+TEST_F(JefePinchoTest, ASkillHoldsTheHeightBandsUntilItEnds) {
+  ASSERT_GT(framesToSkill(), 0);
+  const glm::vec3 at = target().transform().position();
+  target().transform().setPosition({at.x, JefePincho::KILLER_BELOW - 1, at.z});
+  tick();
+  EXPECT_TRUE(pincho().highBand()) << "held while the skill runs";
+  framesToSkillEnd();
+  EXPECT_FALSE(pincho().highBand()) << "low once it has ended";
+  target().transform().setPosition({at.x, JefePincho::CALM_ABOVE + 1, at.z});
+  tick();
+  EXPECT_TRUE(pincho().highBand());
 }
 
 struct TimerCase {
@@ -172,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Hits, JefePinchoTimer,
                          ::testing::Values(TimerCase{0, 5.5f, 331}, TimerCase{1, 4.5f, 271},
                                            TimerCase{2, 3.5f, 211}, TimerCase{3, 2.5f, 151},
                                            TimerCase{4, 1.5f, 91}),
-                         [](const auto& info) { return std::to_string(info.param.hits) + "Hits"; });
+                         [](const auto& p) { return std::to_string(p.param.hits) + "Hits"; });
 
 TEST_F(JefePinchoTest, FiveHitsOfEightyPointsEndTheFightAndItGlidesToItsDeathPoint) {
   startQuick();
@@ -235,7 +248,7 @@ TEST_P(JefePinchoLevel, TheWinUnlocksStageFiveAndNeverLowersTheProgress) {
 INSTANTIATE_TEST_SUITE_P(Stored, JefePinchoLevel,
                          ::testing::Values(LevelCase{0, 5}, LevelCase{4, 5}, LevelCase{5, 5},
                                            LevelCase{6, 6}),
-                         [](const auto& info) { return "From" + std::to_string(info.param.stored); });
+                         [](const auto& p) { return "From" + std::to_string(p.param.stored); });
 
 }  // namespace
 }  // namespace zapt::testing
