@@ -1,6 +1,7 @@
 #include "game/bosses/Boss.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/ClassWide.hpp"
 #include "engine/core/GameTime.hpp"
@@ -102,6 +103,21 @@ void Boss::removeBody() {
   // Removing what is already gone does nothing.
   if (auto* circle = GetComponent<CircleCollider2D>(); circle && !circle->destroying()) Destroy(circle);
   if (auto* body = GetComponent<Rigidbody2D>(); body && !body->destroying()) Destroy(body);
+}
+
+bool Boss::glideTowards(glm::vec2 point, float step, float& oldX, float& oldY) {
+  glm::vec3 at = transform().position();
+  oldX = at.x;
+  oldY = at.y;
+  if (at.x < point.x) at.x += step;
+  if (at.y < point.y) at.y += step;
+  if (at.x > point.x) at.x -= step;
+  if (at.y > point.y) at.y -= step;
+  transform().setPosition(at);
+  // Read with a margin far below a step: a step up and a step down in single precision need not
+  // land on the very same number.
+  const float still = step / 4;
+  return std::abs(at.x - oldX) <= still && std::abs(at.y - oldY) <= still;
 }
 
 Rigidbody2D& Boss::restoreBody(PhysicsMaterial2D material, glm::vec2 offset, float radius) {

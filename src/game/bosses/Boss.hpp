@@ -30,6 +30,7 @@ class Rigidbody2D;
 //   the death    endFight() (balls frozen, drops stopped, life bar gone, "Level" raised), or the
 //                steps on their own: freezeBalls, stopSpawner, removeLifeBar, unlockLevel
 //   stunned      removeBody() / restoreBody(material, offset, radius)
+//   gliding      glideTowards(point, step, oldX, oldY) each physics step, true on arrival
 //
 // `invulnerable` and `tiempoInvulnerable` live here so the energy shield (EscudoCentral) reads every
 // boss alike; each boss lists them in its own registration with its other scene-editor fields.
@@ -90,6 +91,10 @@ class Boss : public Enemy {
   void unlockLevel() const;
 
   void removeBody();
+  // One physics step of a glide to `point`: each axis moves `step` towards it, each test reading
+  // where the moves before it left the boss, so within a step of the point the two moves of an axis
+  // cancel. `oldX`, `oldY` take where the step found him. True once the boss stands still there.
+  bool glideTowards(glm::vec2 point, float step, float& oldX, float& oldY);
   // A new default body and a circle collider of the boss's own measures; the body, to push it.
   zapt::Rigidbody2D& restoreBody(zapt::PhysicsMaterial2D material, glm::vec2 offset, float radius);
 
