@@ -1,8 +1,9 @@
 #pragma once
 #include "engine/core/Component.hpp"
 
-// The clock inside the time stop's countdown ring: shown whole while the ring above it has any fill
-// left, so the ring reads as the time running out and the icon stays whole.
+// A part of the time stop's countdown that does not empty (the clock in the middle, the dim track
+// under the ring): shown whole while the ring above it has any fill left, hidden otherwise, so the
+// ring alone reads as the time running out.
 class CountdownIcon : public zapt::Component {
  public:
   void Update() override;

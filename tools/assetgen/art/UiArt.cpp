@@ -240,10 +240,10 @@ void addHud(SpriteSheet& sheet) {
   });
   // The time stop's countdown: a sky-blue band the HUD empties round its clock, over a dim track.
   sheet.add("stoptime_track", squareFrame(1.6), [](cairo_t* cr) {
-    circlePath(cr, 0, 0, 0.74);
-    setColor(cr, ink.withAlpha(0.5));
+    circlePath(cr, 0, 0, 0.5);
+    setColor(cr, ink.withAlpha(0.45));
     cairo_fill(cr);
-    ring(cr, 0.62, 0.16, sky.withAlpha(0.25));
+    ring(cr, 0.62, 0.2, sky.withAlpha(0.3));
   });
   sheet.add("stoptime_ring", squareFrame(1.6), [](cairo_t* cr) {
     ring(cr, 0.62, 0.2, ink);
