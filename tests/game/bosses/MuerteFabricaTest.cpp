@@ -17,14 +17,16 @@ class MuerteFabricaTest : public BossScene {
   }
 };
 
-TEST_F(MuerteFabricaTest, ItsComingClearsTheBallsMinionsAndThorns) {
+TEST_F(MuerteFabricaTest, ItsComingClearsTheBallsAndMinionsButNotAVolleyInFlight) {
   hangingBall({5, 2});
   minionAt({-8, 0});
   Instantiate(*Resources::Load<GameObject>("bosses/Pinchos"), {0, 4, -11.5f}, glm::quat(1, 0, 0, 0));
-  ASSERT_GE(GameObject::FindGameObjectsWithTag("Pelota").size(), 7u);
+  ASSERT_GE(GameObject::FindGameObjectsWithTag("Pelota").size(), 2u);
+  ASSERT_EQ(GameObject::FindGameObjectsWithTag("rayo").size(), 5u);
   spawnDeath();
   tick();
   EXPECT_TRUE(GameObject::FindGameObjectsWithTag("Pelota").empty());
+  EXPECT_EQ(GameObject::FindGameObjectsWithTag("rayo").size(), 5u) << "thorns fly on to their walls";
 }
 
 TEST_F(MuerteFabricaTest, RaisesTheVictoryOnceAFifthOfASecondBeforeItsAnimationEndsAndStays) {
