@@ -10,7 +10,10 @@
 #include "engine/services/Prefs.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/balls/RandomGenerator.hpp"
+#include "game/bosses/Glide.hpp"
 #include "game/flow/GameLogic.hpp"
+#include "game/presentation/RisingPoints.hpp"
+#include "game/presentation/ScreenShake.hpp"
 #include "game/score/Puntuacion.hpp"
 
 using namespace zapt;
@@ -53,8 +56,15 @@ void Boss::countHit() {
   if (puntuacion) puntuacion->text = std::to_string(life);
   fillLifeBar -= rules_.fillPerHit;
   Puntuacion::add_puntos(rules_.pointsPerHit);
+  showImpact();
   if (!Puntuacion::lifebar) return;
   if (auto* fill = Puntuacion::lifebar->GetComponentInChildren<Image>()) fill->setFillAmount(fillLifeBar);
+}
+
+// Drawn only: the shake moves the picture, the points label is a picture of the points just added.
+void Boss::showImpact() const {
+  ScreenShake::kick(life > 0 ? ScreenShake::HIT : ScreenShake::DEATH);
+  RisingPoints::show(rules_.pointsPerHit, transform().position() + POINTS_RISE_FROM);
 }
 
 void Boss::countInvulnerability(double& timer) {
@@ -93,6 +103,15 @@ void Boss::removeBody() {
   // Removing what is already gone does nothing.
   if (auto* circle = GetComponent<CircleCollider2D>(); circle && !circle->destroying()) Destroy(circle);
   if (auto* body = GetComponent<Rigidbody2D>(); body && !body->destroying()) Destroy(body);
+}
+
+bool Boss::glideTowards(glm::vec2 point, float step, float& oldX, float& oldY) {
+  const glm::vec3 at = transform().position();
+  oldX = at.x;
+  oldY = at.y;
+  const glm::vec2 to = Glide::towards({at.x, at.y}, point, step);
+  transform().setPosition({to, at.z});
+  return Glide::stoodStill({oldX, oldY}, to, step);
 }
 
 Rigidbody2D& Boss::restoreBody(PhysicsMaterial2D material, glm::vec2 offset, float radius) {

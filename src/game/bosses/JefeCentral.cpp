@@ -13,7 +13,6 @@
 #include "engine/services/Random.hpp"
 #include "game/bosses/BossRay.hpp"
 #include "game/bosses/EscudoCentral.hpp"
-#include "game/bosses/Glide.hpp"
 #include "game/flow/ProjectNames.hpp"
 
 using namespace zapt;
@@ -144,12 +143,7 @@ void JefeCentral::FixedUpdate() {
 }
 
 void JefeCentral::glideToChargePoint() {
-  const glm::vec3 at = transform().position();
-  oldX = at.x;
-  oldY = at.y;
-  const glm::vec2 to = Glide::towards({at.x, at.y}, {centerX, centerY}, GLIDE_STEP);
-  transform().setPosition({to, at.z});
-  if (Glide::stoodStill({oldX, oldY}, to, GLIDE_STEP)) charge();
+  if (glideTowards({centerX, centerY}, GLIDE_STEP, oldX, oldY)) charge();
 }
 
 void JefeCentral::charge() {

@@ -8,7 +8,6 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/services/Log.hpp"
 #include "engine/services/Random.hpp"
-#include "game/bosses/Glide.hpp"
 
 using namespace zapt;
 
@@ -108,12 +107,7 @@ void JefeFetido::FixedUpdate() {
 }
 
 void JefeFetido::floatToBurpPoint() {
-  const glm::vec3 at = transform().position();
-  oldX = at.x;
-  oldY = at.y;
-  const glm::vec2 to = Glide::towards({at.x, at.y}, {BURP_X, BURP_Y}, FLOAT_STEP);
-  transform().setPosition({to, at.z});
-  if (!Glide::stoodStill({oldX, oldY}, to, FLOAT_STEP)) return;
+  if (!glideTowards({BURP_X, BURP_Y}, FLOAT_STEP, oldX, oldY)) return;
   Log::Write("ERUPTA");
   setBool("stun", false);
   setBool("muerte", true);
