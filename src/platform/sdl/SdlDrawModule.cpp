@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/core/Engine.hpp"
 #include "engine/core/Screen.hpp"
 #include "engine/render/DrawList.hpp"
 #include "platform/sdl/DrawListPainter.hpp"
@@ -13,7 +14,8 @@ namespace zapt {
 void SdlDrawModule::render() {
   painter_.paint(DrawList::Collect());
   if (share_) painter_.paintOver(share_->notice(Screen::width(), Screen::height()));
-  if (capture_) capture_->grab(renderer_);
+  // A game that quits ends its run on this frame.
+  if (capture_ && (capture_->wanted() || Engine::current().quitRequested())) capture_->grab(renderer_);
   SDL_RenderPresent(renderer_);
 }
 
