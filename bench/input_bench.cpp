@@ -13,7 +13,7 @@ namespace {
 
 using namespace zapt;
 
-constexpr int kFrames = 3000;
+constexpr int FRAMES = 3000;
 
 EngineConfig benchConfig() {
   EngineConfig config;
@@ -26,7 +26,7 @@ EngineConfig benchConfig() {
 Json script(std::int64_t events) {
   Json list = Json::array();
   for (std::int64_t i = 0; i < events; ++i) {
-    list.push_back({{"frame", 1 + i * kFrames / events}, {"key", "Space"}, {"down", i % 2 == 0}});
+    list.push_back({{"frame", 1 + i * FRAMES / events}, {"key", "Space"}, {"down", i % 2 == 0}});
   }
   return list;
 }
@@ -36,7 +36,7 @@ void BM_ThreeThousandFramesOfNScriptedEvents(benchmark::State& state) {
   for (auto _ : state) {
     Engine engine(benchConfig());
     engine.module<InputModule>()->setScript(ScriptedInput::parse(events, "bench"));
-    for (int frame = 0; frame < kFrames; ++frame) engine.tick(1.0 / 60);
+    for (int frame = 0; frame < FRAMES; ++frame) engine.tick(1.0 / 60);
   }
   state.SetComplexityN(state.range(0));
 }

@@ -20,17 +20,17 @@ namespace {
 
 using namespace zapt;
 
-constexpr int kColumns = 20;
-constexpr int kRows = 15;
-constexpr float kRadius = 0.3f;
-constexpr float kSpacing = 1.0f;
-constexpr float kHalfWidth = 12;
-constexpr float kHalfHeight = 10;
-constexpr float kWallThickness = 1;
-constexpr float kStep = 0.02f;
-constexpr int kSteps = 3000;  // 60 s
-constexpr float kFriction = 0.1f;
-constexpr float kBounciness = 1.0f;
+constexpr int COLUMNS = 20;
+constexpr int ROWS = 15;
+constexpr float RADIUS = 0.3f;
+constexpr float SPACING = 1.0f;
+constexpr float HALF_WIDTH = 12;
+constexpr float HALF_HEIGHT = 10;
+constexpr float WALL_THICKNESS = 1;
+constexpr float STEP = 0.02f;
+constexpr int STEPS = 3000;  // 60 s
+constexpr float FRICTION = 0.1f;
+constexpr float BOUNCINESS = 1.0f;
 
 struct Ball {
   b2Vec2 position;
@@ -50,9 +50,9 @@ std::vector<Ball> startingBalls() {
     seed = seed * 1664525u + 1013904223u;
     return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24) * 10.0f - 5.0f;
   };
-  for (int row = 0; row < kRows; ++row) {
-    for (int column = 0; column < kColumns; ++column) {
-      const b2Vec2 at(-kHalfWidth + 2 + column * kSpacing, -kHalfHeight + 2 + row * kSpacing);
+  for (int row = 0; row < ROWS; ++row) {
+    for (int column = 0; column < COLUMNS; ++column) {
+      const b2Vec2 at(-HALF_WIDTH + 2 + column * SPACING, -HALF_HEIGHT + 2 + row * SPACING);
       const float vx = next();
       balls.push_back({at, b2Vec2(vx, next())});
     }
@@ -61,11 +61,11 @@ std::vector<Ball> startingBalls() {
 }
 
 std::vector<Wall> walls() {
-  const float t = kWallThickness / 2;
-  return {{{0, -kHalfHeight - t}, {kHalfWidth + kWallThickness, t}},
-          {{0, kHalfHeight + t}, {kHalfWidth + kWallThickness, t}},
-          {{-kHalfWidth - t, 0}, {t, kHalfHeight}},
-          {{kHalfWidth + t, 0}, {t, kHalfHeight}}};
+  const float t = WALL_THICKNESS / 2;
+  return {{{0, -HALF_HEIGHT - t}, {HALF_WIDTH + WALL_THICKNESS, t}},
+          {{0, HALF_HEIGHT + t}, {HALF_WIDTH + WALL_THICKNESS, t}},
+          {{-HALF_WIDTH - t, 0}, {t, HALF_HEIGHT}},
+          {{HALF_WIDTH + t, 0}, {t, HALF_HEIGHT}}};
 }
 
 // Bare Box2D, set up as our world is: no sleeping, the same iterations, materials and drag.
@@ -86,23 +86,23 @@ class BareWorld {
       def.type = b2_dynamicBody;
       def.position = b.position;
       def.linearVelocity = b.velocity;
-      def.angularDamping = Physics2D::kAngularDamping;
+      def.angularDamping = Physics2D::ANGULAR_DAMPING;
       b2CircleShape circle;
-      circle.m_radius = kRadius;
+      circle.m_radius = RADIUS;
       b2FixtureDef fixture = material(circle);
       world_.CreateBody(&def)->CreateFixture(&fixture);
     }
   }
-  void step() { world_.Step(kStep, Physics2D::kVelocityIterations, Physics2D::kPositionIterations); }
+  void step() { world_.Step(STEP, Physics2D::VELOCITY_ITERATIONS, Physics2D::POSITION_ITERATIONS); }
 
  private:
   static b2FixtureDef material(const b2Shape& shape) {
     b2FixtureDef def;
     def.shape = &shape;
     def.density = 1;
-    def.friction = kFriction;
-    def.restitution = kBounciness;
-    def.restitutionThreshold = Physics2D::kRestitutionThreshold;
+    def.friction = FRICTION;
+    def.restitution = BOUNCINESS;
+    def.restitutionThreshold = Physics2D::RESTITUTION_THRESHOLD;
     return def;
   }
   b2World world_;
@@ -122,15 +122,15 @@ void buildScene() {
     wall.transform().setPosition({w.center.x, w.center.y, 0});
     BoxCollider2D& box = wall.AddComponent<BoxCollider2D>();
     box.setSize({2 * w.half.x, 2 * w.half.y});
-    box.setSharedMaterial({kFriction, kBounciness});
+    box.setSharedMaterial({FRICTION, BOUNCINESS});
   }
   for (const Ball& b : startingBalls()) {
     GameObject& ball = GameObject::Create("Pelota");
     ball.transform().setPosition({b.position.x, b.position.y, 0});
     ball.AddComponent<Rigidbody2D>().setVelocity({b.velocity.x, b.velocity.y});
     CircleCollider2D& circle = ball.AddComponent<CircleCollider2D>();
-    circle.setRadius(kRadius);
-    circle.setSharedMaterial({kFriction, kBounciness});
+    circle.setRadius(RADIUS);
+    circle.setSharedMaterial({FRICTION, BOUNCINESS});
   }
 }
 
@@ -141,10 +141,10 @@ double platformSecondsPerStep = 0;
 template <class Step>
 double timeSteps(benchmark::State& state, Step&& step) {
   const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < kSteps; ++i) step();
+  for (int i = 0; i < STEPS; ++i) step();
   const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
   state.SetIterationTime(spent.count());
-  return spent.count() / kSteps;
+  return spent.count() / STEPS;
 }
 
 void report(benchmark::State& state, double secondsPerStep) {
@@ -168,7 +168,7 @@ void BM_Platform300BouncingCircles60s(benchmark::State& state) {
     Engine engine(benchConfig());
     buildScene();
     Physics2D& physics = Physics2D::current();
-    perStep = timeSteps(state, [&] { physics.fixedStep(kStep); });
+    perStep = timeSteps(state, [&] { physics.fixedStep(STEP); });
   }
   platformSecondsPerStep = perStep;
   report(state, perStep);
@@ -181,7 +181,7 @@ void BM_EngineFrames300BouncingCircles60s(benchmark::State& state) {
   for (auto _ : state) {
     Engine engine(benchConfig());
     buildScene();
-    perStep = timeSteps(state, [&] { engine.tick(kStep); });
+    perStep = timeSteps(state, [&] { engine.tick(STEP); });
   }
   report(state, perStep);
 }

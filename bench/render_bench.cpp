@@ -31,11 +31,11 @@ namespace {
 using namespace zapt;
 namespace fs = std::filesystem;
 
-constexpr int kSprites = 300;
-constexpr int kLabels = 20;
-constexpr int kChangingLabels = 2;
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
+constexpr int SPRITES = 300;
+constexpr int LABELS = 20;
+constexpr int CHANGING_LABELS = 2;
+constexpr int WIDTH = 1280;
+constexpr int HEIGHT = 720;
 
 // Up to `count` sprite names of the content's sheets, of the size of balls, shots and pick-ups (at most
 // 128 pixels a side): the software renderer's cost grows with the pixels covered.
@@ -63,13 +63,13 @@ class RenderScene {
   RenderScene() {
     std::string problem;
     system_ = SdlSystem::start(SdlSystem::Video::None, problem);
-    target_ = OffscreenTarget::open(kWidth, kHeight);
+    target_ = OffscreenTarget::open(WIDTH, HEIGHT);
     if (!system_ || !target_) return;
     EngineConfig config;
     config.contentDir = ZAPT_BUILD_CONTENT;
     config.dataDir = fs::temp_directory_path() / "zapt-render-bench-data";
     engine_ = std::make_unique<Engine>(config);
-    Screen::setSize(kWidth, kHeight);
+    Screen::setSize(WIDTH, HEIGHT);
     drawing_ = std::make_unique<SdlDrawing>(target_->renderer(), config.contentDir);
     drawing_->attach(*engine_, nullptr, nullptr);
     build(spriteNames(config.contentDir / "resources" / "sprites", 24));
@@ -77,7 +77,7 @@ class RenderScene {
     for (int i = 0; i < 10; ++i) frame();  // textures loaded, fonts opened
   }
 
-  bool ready() const { return engine_ && sprites_.size() == kSprites; }
+  bool ready() const { return engine_ && sprites_.size() == SPRITES; }
 
   void frame() {
     ++frame_;
@@ -87,7 +87,7 @@ class RenderScene {
       // As in the game, most sprites only move; one in ten turns as well.
       if (i % 10 == 0) sprites_[i]->setLocalEulerAngles({0, 0, static_cast<float>((frame_ + i) % 360)});
     }
-    for (int i = 0; i < kChangingLabels; ++i) labels_[i]->text = "Score " + std::to_string(frame_ * 10 + i);
+    for (int i = 0; i < CHANGING_LABELS; ++i) labels_[i]->text = "Score " + std::to_string(frame_ * 10 + i);
     engine_->tick(1.0 / 60.0);
   }
 
@@ -98,7 +98,7 @@ class RenderScene {
     camera.setTag("MainCamera");
     camera.transform().setPosition({0, 0, -10});
     camera.AddComponent<Camera>();
-    for (int i = 0; i < kSprites; ++i) {
+    for (int i = 0; i < SPRITES; ++i) {
       GameObject& object = GameObject::Create("Sprite");
       object.transform().setPosition(
           {(i % 20) * 0.9f - 8.5f, (i / 20) * 0.65f - 4.5f, static_cast<float>(i % 7)});
@@ -112,7 +112,7 @@ class RenderScene {
     GameObject& canvasObject = GameObject::Create("Canvas");
     canvasObject.AddComponent<Canvas>().referenceResolution = {1280, 720};
     canvasObject.AddComponent<RectTransform>();
-    for (int i = 0; i < kLabels; ++i) {
+    for (int i = 0; i < LABELS; ++i) {
       GameObject& label = GameObject::Create("Label");
       label.transform().SetParent(&canvasObject.transform(), false);
       auto& rect = label.AddComponent<RectTransform>();

@@ -14,10 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       std::filesystem::temp_directory_path() / ("quorl-fuzz-lives-" + std::to_string(::getpid()));
   static const zapt::DataFolder folder(root);
   std::filesystem::create_directories(root);
-  std::ofstream(root / Vida::kLivesFile, std::ios::binary)
+  std::ofstream(root / Vida::LIVES_FILE, std::ios::binary)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   zapt::TextFile::bind(&folder);
-  if (const auto line = zapt::TextFile::ReadFirstLine(Vida::kLivesFile)) Vida::parseLives(*line);
+  if (const auto line = zapt::TextFile::ReadFirstLine(Vida::LIVES_FILE)) Vida::parseLives(*line);
   zapt::TextFile::Reset();
   return 0;
 }

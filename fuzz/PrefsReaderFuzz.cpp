@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       std::filesystem::temp_directory_path() / ("quorl-fuzz-prefs-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
-  std::ofstream(folder / zapt::PrefsStore::kFileName, std::ios::binary)
+  std::ofstream(folder / zapt::PrefsStore::FILE_NAME, std::ios::binary)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   zapt::PrefsStore store{zapt::DataFolder(folder)};
   store.getInt("Level", 0);

@@ -77,12 +77,12 @@ void checkReplay(const Options& o) {
 
 // "1280x720": both sides between 64 and 8192 pixels.
 std::pair<int, int> parseWindowSize(const std::string& text) {
-  constexpr std::uint64_t kSmallest = 64, kLargest = 8192;
+  constexpr std::uint64_t SMALLEST = 64, LARGEST = 8192;
   const size_t x = text.find('x');
   if (x == std::string::npos) throw std::invalid_argument("--window expects WIDTHxHEIGHT, such as 1280x720");
   const std::uint64_t width = parseCount("--window", text.substr(0, x));
   const std::uint64_t height = parseCount("--window", text.substr(x + 1));
-  if (width < kSmallest || height < kSmallest || width > kLargest || height > kLargest)
+  if (width < SMALLEST || height < SMALLEST || width > LARGEST || height > LARGEST)
     throw std::invalid_argument("--window sides are between 64 and 8192 pixels");
   return {static_cast<int>(width), static_cast<int>(height)};
 }

@@ -20,17 +20,17 @@
 
 namespace {
 
-constexpr const char* kFirstScene = "LoadingScreen";
+constexpr const char* FIRST_SCENE = "LoadingScreen";
 #ifdef NDEBUG
-constexpr bool kDebugBuild = false;
+constexpr bool DEBUG_BUILD = false;
 #else
-constexpr bool kDebugBuild = true;
+constexpr bool DEBUG_BUILD = true;
 #endif
 
 // A build starts on the first scene of its list (the classic build on its title).
 std::string firstScene(const zapt::Engine& engine) {
   const auto& scenes = engine.project().scenes();
-  return scenes.empty() ? kFirstScene : scenes.front();
+  return scenes.empty() ? FIRST_SCENE : scenes.front();
 }
 
 // Dumps are gathered as the frames pass and written once at the end.
@@ -75,7 +75,7 @@ std::filesystem::path contentFolder(const zapt::Options& options, const char* ar
 // A debug build run with --log makes sure project.json has every tag and layer the code names, so
 // a misspelt or renamed one is caught at start, not when the code first looks for it.
 void checkProjectNames(const zapt::Options& options, const zapt::Engine& engine) {
-  if (!kDebugBuild || !options.log) return;
+  if (!DEBUG_BUILD || !options.log) return;
   const std::vector<std::string> missing = missingProjectNames(engine.project());
   if (missing.empty()) return;
   std::string list;

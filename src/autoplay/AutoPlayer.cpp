@@ -33,37 +33,37 @@ using namespace zapt;
 
 namespace {
 // Everything that costs the hero a life on touch.
-constexpr std::array<const char*, 3> kHarmfulTags{tags::PELOTA, tags::JEFE, tags::RAYO};
-constexpr float kFar = 1000;
+constexpr std::array<const char*, 3> HARMFUL_TAGS{tags::PELOTA, tags::JEFE, tags::RAYO};
+constexpr float FAR = 1000;
 // A place no ball touches at a lookahead step; a touched one holds the step, so a step of the look
 // must fit below it.
-constexpr std::uint8_t kUntouched = UINT8_MAX;
-static_assert(AutoPlayer::LOOKAHEAD / AutoPlayer::LOOKAHEAD_STEP < kUntouched);
+constexpr std::uint8_t UNTOUCHED = UINT8_MAX;
+static_assert(AutoPlayer::LOOKAHEAD / AutoPlayer::LOOKAHEAD_STEP < UNTOUCHED);
 // Places closer than this are one: the bounds cut the hero's last step short.
-constexpr float kSamePlace = 1e-3f;
+constexpr float SAME_PLACE = 1e-3f;
 // Each lookahead step is followed in two halves, near enough to the physics' own step to catch
 // a bounce before the ball sinks through the floor.
-constexpr int kSubsteps = 2;
+constexpr int SUBSTEPS = 2;
 // Staying clear outweighs everything else: a tenth of a second more room is worth the boss shot.
-constexpr float kClearWeight = 80;
-constexpr float kTravelWeight = 3;
-constexpr float kShotWeight = 3;
-constexpr float kBurstShotValue = 6;
-constexpr float kBossShotValue = 8;
-constexpr float kAimWeight = 0.5f;
-constexpr float kPickUpValue = 5;
-constexpr float kPickUpReach = 1.5f;
-constexpr float kCornerWeight = 8;
+constexpr float CLEAR_WEIGHT = 80;
+constexpr float TRAVEL_WEIGHT = 3;
+constexpr float SHOT_WEIGHT = 3;
+constexpr float BURST_SHOT_VALUE = 6;
+constexpr float BOSS_SHOT_VALUE = 8;
+constexpr float AIM_WEIGHT = 0.5f;
+constexpr float PICK_UP_VALUE = 5;
+constexpr float PICK_UP_REACH = 1.5f;
+constexpr float CORNER_WEIGHT = 8;
 // A faint pull to the middle, where he has room both ways, settles ties.
-constexpr float kMiddlePull = 0.02f;
+constexpr float MIDDLE_PULL = 0.02f;
 // The normal shot's box, so a ball grazed by its edge still counts as met.
-constexpr glm::vec2 kShotHalf{0.2f, 0.9f};
+constexpr glm::vec2 SHOT_HALF{0.2f, 0.9f};
 // A ceiling gives a ball that was rising slowly at least this much speed down.
-constexpr float kCeilingPush = 1;
+constexpr float CEILING_PUSH = 1;
 // The catapult's throw, as its animation carries the rock.
-constexpr const char* kThrowState = "lanza";
-constexpr const char* kRockPath = "Roca";
-constexpr float kRockRadius = 0.7f;
+constexpr const char* THROW_STATE = "lanza";
+constexpr const char* ROCK_PATH = "Roca";
+constexpr float ROCK_RADIUS = 0.7f;
 }  // namespace
 
 void AutoPlayer::attachToHero() {
@@ -133,7 +133,7 @@ size_t AutoPlayer::stepCount() { return static_cast<size_t>(std::lround(LOOKAHEA
 // that have fallen past the floor are gone too (nothing stops them, so they fall on for good).
 std::vector<AutoPlayer::Seen> AutoPlayer::seeBalls(float floor) {
   std::vector<Seen> balls;
-  for (const char* tag : kHarmfulTags) {
+  for (const char* tag : HARMFUL_TAGS) {
     for (const GameObject* ball : GameObject::FindGameObjectsWithTag(tag)) {
       if (ball->destroying() || !(touchable(*ball) || comesDown(*ball))) continue;
       const Seen seen = see(*ball);
@@ -193,7 +193,7 @@ void AutoPlayer::seeDrop(const JefeAsedio& boss, Seen& seen) {
   // He comes down on his shadow, from the fourth second of his fall, a fixed step a frame: he is
   // seen as that far above where he is for every second still to wait.
   const double frame = Time::deltaTime();
-  const float speed = frame > 0 ? JefeAsedio::DROP_STEP / static_cast<float>(frame) : kFar;
+  const float speed = frame > 0 ? JefeAsedio::DROP_STEP / static_cast<float>(frame) : FAR;
   const float wait = std::max(0.0f, JefeAsedio::DROP_FROM - static_cast<float>(boss.getTiempo()));
   seen.half = glm::vec2(JefeAsedio::COLLIDER_RADIUS);
   seen.position = {shadow->transform().position().x,
@@ -211,13 +211,13 @@ float AutoPlayer::shotValue(const GameObject& ball, glm::vec2 half) {
   // A shielded boss is worth no more than any ball: the shot only sparks off him.
   if (ball.CompareTag(tags::JEFE)) {
     const auto* boss = ball.GetComponent<Boss>();
-    return boss && boss->invulnerable ? 1.0f : kBossShotValue;
+    return boss && boss->invulnerable ? 1.0f : BOSS_SHOT_VALUE;
   }
   if (ball.GetComponent<PelotaDispara>() || ball.GetComponent<DisparoEnemigo>()) return 0;
   const auto* pelota = ball.GetComponent<Pelota>();
   if ((pelota && pelota->Tamaño() <= Pelota::TAMAÑO_MINIMO) || ball.GetComponent<PelotaBombilla>())
-    return kBurstShotValue;
-  return std::max(1.0f, kShotWeight - half.x);
+    return BURST_SHOT_VALUE;
+  return std::max(1.0f, SHOT_WEIGHT - half.x);
 }
 
 // A collider may sit off its object's centre, as the stink boss's does: it is the collider that
@@ -253,7 +253,7 @@ float AutoPlayer::floorLaunch(const GameObject& ball, glm::vec2 velocity, float 
 AutoPlayer::Arena AutoPlayer::arena() const {
   const glm::vec2 hero(transform().position());
   const glm::vec2 heroHalf = halfSize(gameObject());
-  Arena box{hero.y - heroHalf.y, kFar, -kFar, kFar};
+  Arena box{hero.y - heroHalf.y, FAR, -FAR, FAR};
   for (const GameObject* wall : GameObject::FindGameObjectsWithTag(tags::PARED)) {
     const auto* collider = wall->GetComponent<BoxCollider2D>();
     if (!collider) continue;
@@ -276,15 +276,15 @@ AutoPlayer::Arena AutoPlayer::arena() const {
 void AutoPlayer::follow(const Seen& ball, const Arena& box, Track& track) {
   track.clear();
   glm::vec2 at = ball.position, v = ball.velocity;
-  const float dt = LOOKAHEAD_STEP / kSubsteps;
+  const float dt = LOOKAHEAD_STEP / SUBSTEPS;
   for (size_t step = 0; step <= stepCount(); ++step) {
     track.push_back(at);
-    for (int i = 0; i < kSubsteps; ++i) {
+    for (int i = 0; i < SUBSTEPS; ++i) {
       v += ball.gravity * dt;
       at += v * dt;
       if (!ball.bounces) continue;
       if (at.y - ball.half.y < box.floor && v.y < 0) v.y = ball.floorLaunch;
-      if (at.y + ball.half.y > box.ceiling && v.y > 0) v.y = -std::max(v.y, kCeilingPush);
+      if (at.y + ball.half.y > box.ceiling && v.y > 0) v.y = -std::max(v.y, CEILING_PUSH);
       if ((at.x - ball.half.x < box.left && v.x < 0) || (at.x + ball.half.x > box.right && v.x > 0))
         v.x = -v.x;
     }
@@ -303,8 +303,8 @@ void AutoPlayer::findStandingPlaces(std::vector<float>& places) const {
   places.push_back(left);
   for (int k = 0;; ++k) {
     const float place = first + static_cast<float>(k) * stepLength;
-    if (place >= right - kSamePlace) break;
-    if (place > left + kSamePlace) places.push_back(place);
+    if (place >= right - SAME_PLACE) break;
+    if (place > left + SAME_PLACE) places.push_back(place);
   }
   places.push_back(right);
 }
@@ -319,7 +319,7 @@ void AutoPlayer::findTouches(float margin, Danger& danger) const {
   const View& view = lastLook;
   const glm::vec2 heroHalf = halfSize(gameObject());
   const float heroY = transform().position().y;
-  danger.touches.reset(stepCount() + 1, view.places.size(), kUntouched);
+  danger.touches.reset(stepCount() + 1, view.places.size(), UNTOUCHED);
   danger.touchedStep.assign(stepCount() + 1, 0);
   for (size_t step = 1; step <= stepCount(); ++step) {
     std::uint8_t* row = danger.touches.row(step);
@@ -394,13 +394,13 @@ size_t AutoPlayer::bestPlace(const View& view) const {
 // contact still tells the ways out apart.
 float AutoPlayer::worth(const View& view, size_t place) const {
   const size_t arrival = arrivalStep(view, place);
-  if (arrival > stepCount()) return -kFar;
+  if (arrival > stepCount()) return -FAR;
   const float x = view.places[place];
   const float middle = player ? (player->clampedIzquierda + player->clampedDerecha) / 2 : 0;
   const float clear = clearVia(view, view.close, place) + clearVia(view, view.bare, place);
-  return kClearWeight * clear + shotFrom(view, place, arrival) + pickUpValue(view, x) -
-         kTravelWeight * static_cast<float>(arrival) * LOOKAHEAD_STEP - cornerPenalty(x) -
-         kMiddlePull * std::fabs(x - middle);
+  return CLEAR_WEIGHT * clear + shotFrom(view, place, arrival) + pickUpValue(view, x) -
+         TRAVEL_WEIGHT * static_cast<float>(arrival) * LOOKAHEAD_STEP - cornerPenalty(x) -
+         MIDDLE_PULL * std::fabs(x - middle);
 }
 
 float AutoPlayer::clearVia(const View& view, const Danger& danger, size_t place) {
@@ -410,7 +410,7 @@ float AutoPlayer::clearVia(const View& view, const Danger& danger, size_t place)
   for (size_t step = 1; step <= std::min(stop, stepCount()); ++step) {
     const size_t walked = step > view.locked ? std::min(distance, (step - view.locked) * view.stride) : 0;
     const size_t at = place > view.here ? view.here + walked : view.here - walked;
-    if (danger.touches.row(step)[at] != kUntouched) return static_cast<float>(step) * LOOKAHEAD_STEP;
+    if (danger.touches.row(step)[at] != UNTOUCHED) return static_cast<float>(step) * LOOKAHEAD_STEP;
   }
   return stop >= stepCount() ? LOOKAHEAD : secondsClear(danger.clearance.row(stop)[place]);
 }
@@ -434,7 +434,7 @@ float AutoPlayer::shotFrom(const View& view, size_t place, size_t fromStep) cons
     if (met == 0 || view.balls[i].shotValue <= 0) continue;
     // A shot at a ball's edge is lost to the least error in its flight, so it counts for less.
     const float miss = std::fabs(view.tracks[i][met].x - (x + AIM_OFFSET));
-    best = std::max(best, view.balls[i].shotValue - kAimWeight * miss);
+    best = std::max(best, view.balls[i].shotValue - AIM_WEIGHT * miss);
   }
   return best;
 }
@@ -443,9 +443,9 @@ float AutoPlayer::shotFrom(const View& view, size_t place, size_t fromStep) cons
 size_t AutoPlayer::shotMeets(float heroX, size_t fromStep, const Seen& ball, const Track& track) const {
   const double frame = Time::deltaTime();
   if (frame <= 0) return 0;
-  const float shotSpeed = static_cast<float>(bala::kFlightSpeed / frame);
+  const float shotSpeed = static_cast<float>(bala::FLIGHT_SPEED / frame);
   const glm::vec2 from(heroX + AIM_OFFSET, transform().position().y + MUZZLE_HEIGHT);
-  const glm::vec2 reach = ball.half + kShotHalf;
+  const glm::vec2 reach = ball.half + SHOT_HALF;
   for (size_t step = fromStep; step < track.size(); ++step) {
     const float flown = shotSpeed * static_cast<float>(step - fromStep) * LOOKAHEAD_STEP;
     const glm::vec2 at = track[step];
@@ -467,14 +467,14 @@ void AutoPlayer::findPickUps(std::vector<float>& found) const {
 }
 
 float AutoPlayer::pickUpValue(const View& view, float place) {
-  const bool near = std::ranges::any_of(view.pickUps, [place](float x) { return std::fabs(x - place) < kPickUpReach; });
-  return near ? kPickUpValue : 0;
+  const bool near = std::ranges::any_of(view.pickUps, [place](float x) { return std::fabs(x - place) < PICK_UP_REACH; });
+  return near ? PICK_UP_VALUE : 0;
 }
 
 float AutoPlayer::cornerPenalty(float place) const {
   if (!player) return 0;
   const float room = std::min(place - player->clampedIzquierda, player->clampedDerecha - place);
-  return room < CORNER_ROOM ? kCornerWeight * (CORNER_ROOM - room) / CORNER_ROOM : 0;
+  return room < CORNER_ROOM ? CORNER_WEIGHT * (CORNER_ROOM - room) / CORNER_ROOM : 0;
 }
 
 float AutoPlayer::lockLeft() const {
@@ -498,12 +498,12 @@ bool AutoPlayer::rockMeetsBoss() const {
   if (catapults.empty() || !catapults[0]->isLoaded() || !siege || siege->isAirborne()) return false;
   const auto* animator = catapults[0]->GetComponent<Animator>();
   const AnimatorController* moves = animator ? animator->controller() : nullptr;
-  const int state = moves ? moves->stateIndex(kThrowState) : -1;
+  const int state = moves ? moves->stateIndex(THROW_STATE) : -1;
   if (state < 0) return false;
   const AnimatorController::State& thrown = moves->states[static_cast<size_t>(state)];
   const AnimationTrack *alongX = nullptr, *alongY = nullptr;
   for (const AnimationTrack& track : thrown.tracks) {
-    if (track.path != kRockPath) continue;
+    if (track.path != ROCK_PATH) continue;
     if (track.property == AnimationTrack::Property::PositionX) alongX = &track;
     if (track.property == AnimationTrack::Property::PositionY) alongY = &track;
   }
@@ -516,7 +516,7 @@ bool AutoPlayer::rockMeetsBoss() const {
     const double t = static_cast<double>(step) * LOOKAHEAD_STEP;
     if (t > thrown.length()) break;
     const glm::vec2 rock = from + glm::vec2(alongX->valueAt(t), alongY->valueAt(t));
-    if (glm::length(rock - track[step]) < seen.half.x + kRockRadius) return true;
+    if (glm::length(rock - track[step]) < seen.half.x + ROCK_RADIUS) return true;
   }
   return false;
 }

@@ -11,24 +11,24 @@ namespace assetgen::video {
 namespace {
 
 std::vector<unsigned char> pixelsAt(double t) {
-  constexpr int kW = 240, kH = 135;
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kW, kH);
+  constexpr int WIDTH = 240, HEIGHT = 135;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, WIDTH, HEIGHT);
   cairo_t* cr = cairo_create(surface);
-  cairo_translate(cr, kW / 2.0, kH / 2.0);
-  cairo_scale(cr, kW / kViewWidth, kW / kViewWidth);
+  cairo_translate(cr, WIDTH / 2.0, HEIGHT / 2.0);
+  cairo_scale(cr, WIDTH / VIEW_WIDTH, WIDTH / VIEW_WIDTH);
   MenuLoopClip().drawFrame(cr, t);
   cairo_destroy(cr);
   cairo_surface_flush(surface);
   const unsigned char* data = cairo_image_surface_get_data(surface);
-  std::vector<unsigned char> pixels(data, data + cairo_image_surface_get_stride(surface) * kH);
+  std::vector<unsigned char> pixels(data, data + cairo_image_surface_get_stride(surface) * HEIGHT);
   cairo_surface_destroy(surface);
   return pixels;
 }
 
 TEST(MenuLoopClip, LastInstantMatchesTheFirstAndTheMiddleDiffers) {
   const auto first = pixelsAt(0);
-  EXPECT_EQ(first, pixelsAt(MenuLoopClip::kSeconds));
-  EXPECT_NE(first, pixelsAt(MenuLoopClip::kSeconds / 2));
+  EXPECT_EQ(first, pixelsAt(MenuLoopClip::SECONDS));
+  EXPECT_NE(first, pixelsAt(MenuLoopClip::SECONDS / 2));
 }
 
 }  // namespace

@@ -33,11 +33,11 @@ std::vector<float> gainOf(const StereoAudio& before, const StereoAudio& after) {
   return gain;
 }
 
-const PeakLimiter kLimiter(0.9f, 0.002, 0.05);  // about 88 frames down, 2205 back up
+const PeakLimiter LIMITER(0.9f, 0.002, 0.05);  // about 88 frames down, 2205 back up
 
 TEST(PeakLimiter, HoldsEveryFrameUnderTheCeiling) {
   StereoAudio audio = humWithSpike(20000, 10000);
-  kLimiter.apply(audio, false);
+  LIMITER.apply(audio, false);
   EXPECT_LE(audio.peak(), 0.9 + 1e-6);
   EXPECT_NEAR(audio.left[10000], 0.9f, 1e-6);
 }
@@ -45,7 +45,7 @@ TEST(PeakLimiter, HoldsEveryFrameUnderTheCeiling) {
 TEST(PeakLimiter, LeavesAudioUnderTheCeilingAlone) {
   const StereoAudio quiet = hum(5000);
   StereoAudio limited = quiet;
-  kLimiter.apply(limited, true);
+  LIMITER.apply(limited, true);
   EXPECT_EQ(limited.left, quiet.left);
   EXPECT_EQ(limited.right, quiet.right);
 }
@@ -53,7 +53,7 @@ TEST(PeakLimiter, LeavesAudioUnderTheCeilingAlone) {
 TEST(PeakLimiter, RampsTheGainDownBeforeAPeakAndSlowlyBackAfter) {
   const StereoAudio before = humWithSpike(20000, 10000);
   StereoAudio after = before;
-  kLimiter.apply(after, false);
+  LIMITER.apply(after, false);
   const std::vector<float> gain = gainOf(before, after);
   EXPECT_NEAR(gain[9990], 0.9f / 1.6f + 10.0f / 88.2f, 0.02f);      // already on its way down
   EXPECT_NEAR(gain[9800], 1.0f, 1e-6f);                             // untouched well before
@@ -64,7 +64,7 @@ TEST(PeakLimiter, RampsTheGainDownBeforeAPeakAndSlowlyBackAfter) {
 TEST(PeakLimiter, OnALoopTheGainMeetsItselfAtTheSeam) {
   const StereoAudio before = humWithSpike(20000, 0);
   StereoAudio after = before;
-  kLimiter.apply(after, true);
+  LIMITER.apply(after, true);
   const std::vector<float> gain = gainOf(before, after);
   // The dip before the spike at the start is already under way at the end of the loop.
   EXPECT_LT(gain[19980], 0.9f);

@@ -34,21 +34,21 @@ double rms(const std::vector<float>& samples, std::size_t from, std::size_t coun
   return std::sqrt(sum / static_cast<double>(count));
 }
 
-const SongRenderer kRenderer{ASSETGEN_SOUNDFONT};
+const SongRenderer RENDERER{ASSETGEN_SOUNDFONT};
 
 TEST(SongRenderer, PlaysTheBarsThenTheTail) {
-  const StereoAudio audio = kRenderer.render(lateChord(false));
-  EXPECT_EQ(audio.frames(), static_cast<std::size_t>(2.5 * SampleBuffer::kSampleRate));
+  const StereoAudio audio = RENDERER.render(lateChord(false));
+  EXPECT_EQ(audio.frames(), static_cast<std::size_t>(2.5 * SampleBuffer::SAMPLE_RATE));
   EXPECT_EQ(audio.right.size(), audio.frames());
   EXPECT_LT(rms(audio.left, 0, 4410), 1e-6) << "nothing plays before the chord";
   EXPECT_GT(rms(audio.left, 66150, 4410), 0.01) << "the chord on the last beat";
 }
 
 TEST(SongRenderer, LoopIsWholeBlocksLongAndStartsWithTheRingOfItsEnd) {
-  const StereoAudio audio = kRenderer.render(lateChord(true));
-  EXPECT_EQ(audio.frames() % SongRenderer::kBlock, 0u);
-  EXPECT_NEAR(static_cast<double>(audio.frames()), 2.0 * SampleBuffer::kSampleRate,
-              SongRenderer::kBlock / 2.0);
+  const StereoAudio audio = RENDERER.render(lateChord(true));
+  EXPECT_EQ(audio.frames() % SongRenderer::BLOCK, 0u);
+  EXPECT_NEAR(static_cast<double>(audio.frames()), 2.0 * SampleBuffer::SAMPLE_RATE,
+              SongRenderer::BLOCK / 2.0);
   // The chord struck at the end is still sounding when the loop comes round again.
   EXPECT_GT(rms(audio.left, 0, 2205), 0.01);
   // Across the seam the wave moves no more than it does from frame to frame on either side of it.
@@ -62,8 +62,8 @@ TEST(SongRenderer, LoopIsWholeBlocksLongAndStartsWithTheRingOfItsEnd) {
 }
 
 TEST(SongRenderer, RendersTheSameSamplesEveryTime) {
-  const StereoAudio first = kRenderer.render(lateChord(true));
-  const StereoAudio second = kRenderer.render(lateChord(true));
+  const StereoAudio first = RENDERER.render(lateChord(true));
+  const StereoAudio second = RENDERER.render(lateChord(true));
   EXPECT_EQ(first.left, second.left);
   EXPECT_EQ(first.right, second.right);
 }
@@ -77,9 +77,9 @@ class OggVorbis : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = scratch_.path();
-    const std::size_t frames = SampleBuffer::kSampleRate;  // a second of A440 left, E660 right
+    const std::size_t frames = SampleBuffer::SAMPLE_RATE;  // a second of A440 left, E660 right
     for (std::size_t i = 0; i < frames; ++i) {
-      const double t = static_cast<double>(i) / SampleBuffer::kSampleRate;
+      const double t = static_cast<double>(i) / SampleBuffer::SAMPLE_RATE;
       tone_.left.push_back(static_cast<float>(0.5 * std::sin(2.0 * std::numbers::pi * 440.0 * t)));
       tone_.right.push_back(static_cast<float>(0.5 * std::sin(2.0 * std::numbers::pi * 660.0 * t)));
     }

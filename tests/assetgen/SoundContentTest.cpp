@@ -18,11 +18,11 @@
 namespace assetgen {
 namespace {
 
-const std::filesystem::path kContent = ZAPT_BUILD_CONTENT;
-const std::filesystem::path kResources = kContent / "resources";
+const std::filesystem::path CONTENT = ZAPT_BUILD_CONTENT;
+const std::filesystem::path RESOURCES = CONTENT / "resources";
 
 // The clips the game's code loads by path (the hero, the weapon and the time stop).
-const char* const kLoadedByCode[] = {
+const char* const LOADED_BY_CODE[] = {
     "sfx/shoot/shootBasic",      "sfx/shoot/shootBasic2",   "sfx/shoot/shootShotgun",
     "sfx/shoot/shootHelix",      "sfx/powerup/findShotgun", "sfx/powerup/findMachinegun",
     "sfx/powerup/findTriplegun", "sfx/powerup/findHelix",   "sfx/powerup/findTime",
@@ -44,7 +44,7 @@ ClipOnDisk readClip(const std::filesystem::path& resources, const std::string& p
 }
 
 void expectAudioClip(const std::string& path) {
-  const ClipOnDisk clip = readClip(kResources, path);
+  const ClipOnDisk clip = readClip(RESOURCES, path);
   ASSERT_TRUE(clip.descriptor.is_object()) << path << ": no descriptor";
   ASSERT_GT(clip.audio.channels, 0) << path << ": the sound file is missing or unreadable";
   EXPECT_EQ(clip.audio.sampleRate, 44100) << path;
@@ -53,7 +53,7 @@ void expectAudioClip(const std::string& path) {
 }
 
 TEST(GeneratedSound, EveryClipTheCodeLoadsIsThere) {
-  for (const char* path : kLoadedByCode) expectAudioClip(path);
+  for (const char* path : LOADED_BY_CODE) expectAudioClip(path);
 }
 
 TEST(GeneratedSound, EveryEffectForTheScenesIsThere) {
@@ -72,7 +72,7 @@ class GeneratedTrack : public ::testing::TestWithParam<TrackLength> {};
 TEST_P(GeneratedTrack, IsAStereoClipOfItsLength) {
   const TrackLength& track = GetParam();
   expectAudioClip(track.path);
-  const ClipOnDisk clip = readClip(kResources, track.path);
+  const ClipOnDisk clip = readClip(RESOURCES, track.path);
   EXPECT_EQ(clip.audio.channels, 2);
   EXPECT_GE(clip.audio.seconds(), track.shortest);
   EXPECT_LE(clip.audio.seconds(), track.longest);
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
 class LoopingTrack : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(LoopingTrack, RunsOnFromItsEndIntoItsStart) {
-  const ClipOnDisk clip = readClip(kResources, GetParam());
+  const ClipOnDisk clip = readClip(RESOURCES, GetParam());
   const testing::DecodedAudio& a = clip.audio;
   ASSERT_GT(a.frames(), 1000u);
   const auto c = static_cast<std::size_t>(a.channels);
@@ -135,10 +135,10 @@ TEST_F(FreshRender, SoundEffectsComeOutByteForByteTheSameTwice) {
 
 // The boss loop is the shortest track; rendering it again must give the build's own bytes.
 TEST_F(FreshRender, MusicComesOutByteForByteAsTheBuildMadeIt) {
-  renderTrack(kContent / "music" / "boss.json", root_, ASSETGEN_SOUNDFONT);
+  renderTrack(CONTENT / "music" / "boss.json", root_, ASSETGEN_SOUNDFONT);
   for (const char* file : {"music/boss.ogg", "music/boss.audio.json"}) {
-    ASSERT_TRUE(std::filesystem::is_regular_file(kResources / file)) << file;
-    EXPECT_EQ(testing::bytesOf(root_ / file), testing::bytesOf(kResources / file)) << file;
+    ASSERT_TRUE(std::filesystem::is_regular_file(RESOURCES / file)) << file;
+    EXPECT_EQ(testing::bytesOf(root_ / file), testing::bytesOf(RESOURCES / file)) << file;
   }
 }
 

@@ -72,7 +72,7 @@ TEST_F(AudioFilesTest, WavKeepsTheSamplesAndClipsBeyondFullScale) {
   writeWav(file, clip);
   const testing::DecodedAudio back = testing::decode(file);
   ASSERT_EQ(back.channels, 1);
-  EXPECT_EQ(back.sampleRate, SampleBuffer::kSampleRate);
+  EXPECT_EQ(back.sampleRate, SampleBuffer::SAMPLE_RATE);
   ASSERT_EQ(back.frames(), clip.size());
   EXPECT_NEAR(back.samples[0], 0.5f, 1e-4);
   EXPECT_NEAR(back.samples[1], -0.25f, 1e-4);

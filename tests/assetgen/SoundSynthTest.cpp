@@ -13,7 +13,7 @@
 namespace assetgen {
 namespace {
 
-constexpr double kStep = 1.0 / SampleBuffer::kSampleRate;
+constexpr double STEP = 1.0 / SampleBuffer::SAMPLE_RATE;
 
 struct EnvelopeCase {
   const char* name;
@@ -29,14 +29,14 @@ TEST_P(EnvelopeShapes, RisesToFullLevelStaysInRangeAndEndsOnZero) {
   EXPECT_EQ(e.level(e.length()), 0.0);
   EXPECT_EQ(e.level(-0.001), 0.0);
   double previous = 1.0;
-  for (double t = e.attack + e.hold; t < e.length(); t += kStep) {
+  for (double t = e.attack + e.hold; t < e.length(); t += STEP) {
     const double level = e.level(t);
     ASSERT_GE(level, 0.0) << "at " << t;
     ASSERT_LE(level, previous + 1e-12) << "rises again at " << t;
     previous = level;
   }
   // The last sample before the end is already near silence, so a clip cut there does not click.
-  EXPECT_LT(e.level(e.length() - kStep), 0.01);
+  EXPECT_LT(e.level(e.length() - STEP), 0.01);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,7 +73,7 @@ double zeroCrossingsPerSecond(Waveform wave, double hz) {
   Oscillator osc(wave, 0.5, 7);
   int crossings = 0;
   double previous = osc.next(hz);
-  for (int i = 1; i < SampleBuffer::kSampleRate; ++i) {
+  for (int i = 1; i < SampleBuffer::SAMPLE_RATE; ++i) {
     const double x = osc.next(hz);
     if ((previous < 0.0) != (x < 0.0)) ++crossings;
     previous = x;
@@ -92,14 +92,14 @@ TEST_P(Waveforms, StaysNearFullScaleAndCentredThroughASweep) {
   const Ramp sweep{.from = 50.0, .to = 12000.0, .time = 1.0};
   double sum = 0.0;
   double peak = 0.0;
-  for (int i = 0; i < SampleBuffer::kSampleRate; ++i) {
-    const double x = osc.next(sweep.at(i * kStep));
+  for (int i = 0; i < SampleBuffer::SAMPLE_RATE; ++i) {
+    const double x = osc.next(sweep.at(i * STEP));
     sum += x;
     peak = std::max(peak, std::fabs(x));
   }
   EXPECT_LE(peak, 1.3);  // PolyBLEP's ripple only
   EXPECT_GT(peak, 0.9);
-  EXPECT_NEAR(sum / SampleBuffer::kSampleRate, 0.0, 0.05);
+  EXPECT_NEAR(sum / SampleBuffer::SAMPLE_RATE, 0.0, 0.05);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Waveforms,
@@ -110,8 +110,8 @@ TEST(Oscillator, NarrowPulsesStayCentred) {
   for (double width : {0.125, 0.25, 0.75}) {
     Oscillator pulse(Waveform::Square, width, 1);
     double sum = 0.0;
-    for (int i = 0; i < SampleBuffer::kSampleRate; ++i) sum += pulse.next(441.0);
-    EXPECT_NEAR(sum / SampleBuffer::kSampleRate, 0.0, 0.01) << width;
+    for (int i = 0; i < SampleBuffer::SAMPLE_RATE; ++i) sum += pulse.next(441.0);
+    EXPECT_NEAR(sum / SampleBuffer::SAMPLE_RATE, 0.0, 0.01) << width;
   }
 }
 
@@ -119,7 +119,7 @@ TEST(Oscillator, NoiseRepeatsForItsSeedOnly) {
   auto firstSamples = [](std::uint32_t seed) {
     Oscillator noise(Waveform::Noise, 0.5, seed);
     std::vector<double> out;
-    for (int i = 0; i < 64; ++i) out.push_back(noise.next(SampleBuffer::kSampleRate));
+    for (int i = 0; i < 64; ++i) out.push_back(noise.next(SampleBuffer::SAMPLE_RATE));
     return out;
   };
   EXPECT_EQ(firstSamples(5), firstSamples(5));
@@ -128,7 +128,7 @@ TEST(Oscillator, NoiseRepeatsForItsSeedOnly) {
 
 TEST(Oscillator, SlowNoiseHoldsEachValueForAPeriod) {
   Oscillator noise(Waveform::Noise, 0.5, 3);
-  const double rate = SampleBuffer::kSampleRate / 10.0;
+  const double rate = SampleBuffer::SAMPLE_RATE / 10.0;
   int changes = 0;
   double previous = noise.next(rate);
   for (int i = 1; i < 1000; ++i) {
@@ -142,9 +142,9 @@ TEST(Oscillator, SlowNoiseHoldsEachValueForAPeriod) {
 double rmsThrough(FilterMode mode, double cutoff, double hz) {
   Filter filter(mode, 0.707);
   double sum = 0.0;
-  const int n = SampleBuffer::kSampleRate / 2;
+  const int n = SampleBuffer::SAMPLE_RATE / 2;
   for (int i = 0; i < 2 * n; ++i) {
-    const double y = filter.process(std::sin(2.0 * std::numbers::pi * hz * i * kStep), cutoff);
+    const double y = filter.process(std::sin(2.0 * std::numbers::pi * hz * i * STEP), cutoff);
     if (i >= n) sum += y * y;  // past the settling
   }
   return std::sqrt(sum / n);
@@ -182,7 +182,7 @@ TEST(SampleBuffer, MixGrowsToHoldALateLayer) {
   SampleBuffer b(0.01);
   for (std::size_t i = 0; i < b.size(); ++i) b[i] = 0.5f;
   a.mix(b, 0.005, 2.0);
-  ASSERT_EQ(a.size(), static_cast<std::size_t>(std::lround(0.015 * SampleBuffer::kSampleRate)));
+  ASSERT_EQ(a.size(), static_cast<std::size_t>(std::lround(0.015 * SampleBuffer::SAMPLE_RATE)));
   EXPECT_EQ(a[0], 0.0f);
   EXPECT_FLOAT_EQ(a[a.size() - 1], 1.0f);
 }
@@ -203,7 +203,7 @@ TEST(SampleBuffer, EchoAddsFadingRepeats) {
   click[0] = 1.0f;
   click.echo(0.01, 0.5, 2);
   const auto at = [&](double s) {
-    return click[static_cast<std::size_t>(std::lround(s * SampleBuffer::kSampleRate))];
+    return click[static_cast<std::size_t>(std::lround(s * SampleBuffer::SAMPLE_RATE))];
   };
   EXPECT_FLOAT_EQ(at(0.01), 0.5f);
   EXPECT_FLOAT_EQ(at(0.02), 0.25f);
@@ -214,7 +214,7 @@ TEST(Tone, LastsAsLongAsItsEnvelopeAndFollowsItsSweep) {
                    .pitch = {1000.0, 250.0, 0.2},
                    .envelope = {.attack = 0.0, .hold = 0.2, .decay = 0.0}};
   const SampleBuffer out = chirp.render();
-  EXPECT_EQ(out.size(), static_cast<std::size_t>(std::lround(0.2 * SampleBuffer::kSampleRate)));
+  EXPECT_EQ(out.size(), static_cast<std::size_t>(std::lround(0.2 * SampleBuffer::SAMPLE_RATE)));
   // Over the first and last hundredth of a second the pitch is near 1000 and 250 Hz.
   auto crossings = [&](std::size_t from) {
     int n = 0;

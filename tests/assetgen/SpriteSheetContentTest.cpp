@@ -14,7 +14,7 @@
 namespace assetgen {
 namespace {
 
-const std::filesystem::path kSprites = std::filesystem::path(ZAPT_BUILD_CONTENT) / "resources" / "sprites";
+const std::filesystem::path SPRITES = std::filesystem::path(ZAPT_BUILD_CONTENT) / "resources" / "sprites";
 
 struct Sheet {
   std::filesystem::path file;
@@ -30,8 +30,8 @@ PngSize readPngSize(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   unsigned char header[24] = {};
   in.read(reinterpret_cast<char*>(header), sizeof header);
-  static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (!in || !std::equal(kSignature, kSignature + 8, header) ||
+  static const unsigned char SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (!in || !std::equal(SIGNATURE, SIGNATURE + 8, header) ||
       std::string(header + 12, header + 16) != "IHDR") {
     return {};
   }
@@ -45,7 +45,7 @@ PngSize readPngSize(const std::filesystem::path& path) {
 const std::vector<Sheet>& sheets() {
   static const std::vector<Sheet> all = [] {
     std::vector<Sheet> found;
-    for (const auto& entry : std::filesystem::directory_iterator(kSprites)) {
+    for (const auto& entry : std::filesystem::directory_iterator(SPRITES)) {
       if (!entry.path().string().ends_with(".sheet.json")) continue;
       std::ifstream in(entry.path());
       found.push_back({entry.path(), nlohmann::json::parse(in)});
@@ -74,9 +74,9 @@ std::vector<std::string> sequence(const std::string& name) {
 }
 
 TEST(SpriteSheets, EveryRectLiesInsideItsImageAndEveryPivotInsideItsRect) {
-  ASSERT_FALSE(sheets().empty()) << "no sheets in " << kSprites;
+  ASSERT_FALSE(sheets().empty()) << "no sheets in " << SPRITES;
   for (const Sheet& sheet : sheets()) {
-    const auto image = kSprites / sheet.json.at("image").get<std::string>();
+    const auto image = SPRITES / sheet.json.at("image").get<std::string>();
     const PngSize size = readPngSize(image);
     ASSERT_GT(size.width, 0u) << image << " is missing or not a PNG";
     EXPECT_GT(sheet.json.at("pixelsPerUnit").get<double>(), 0) << sheet.file;

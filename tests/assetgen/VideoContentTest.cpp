@@ -16,7 +16,7 @@
 namespace assetgen {
 namespace {
 
-const std::filesystem::path kResources = std::filesystem::path(ZAPT_BUILD_CONTENT) / "resources";
+const std::filesystem::path RESOURCES = std::filesystem::path(ZAPT_BUILD_CONTENT) / "resources";
 
 std::vector<unsigned char> readBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -26,8 +26,8 @@ std::vector<unsigned char> readBytes(const std::filesystem::path& path) {
 // The segment's Duration element (ID 0x4489, a float in units of the TimecodeScale, 1 ms unless
 // the file says otherwise), found in the header the muxer writes ahead of the clusters.
 std::optional<double> webmSeconds(const std::vector<unsigned char>& bytes) {
-  static const unsigned char kEbml[4] = {0x1a, 0x45, 0xdf, 0xa3};
-  if (bytes.size() < 64 || !std::equal(kEbml, kEbml + 4, bytes.begin())) return std::nullopt;
+  static const unsigned char EBML[4] = {0x1a, 0x45, 0xdf, 0xa3};
+  if (bytes.size() < 64 || !std::equal(EBML, EBML + 4, bytes.begin())) return std::nullopt;
   double scale = 1e-3;
   const std::size_t header = std::min<std::size_t>(bytes.size() - 12, 4096);
   for (std::size_t i = 0; i < header; ++i) {
@@ -64,7 +64,7 @@ class VideoClips : public ::testing::TestWithParam<ClipCase> {};
 
 TEST_P(VideoClips, DescriptorNamesAWebmOfTheLengthItPromises) {
   const ClipCase c = GetParam();
-  const auto descriptorPath = kResources / (std::string(c.path) + ".video.json");
+  const auto descriptorPath = RESOURCES / (std::string(c.path) + ".video.json");
   ASSERT_TRUE(std::filesystem::is_regular_file(descriptorPath)) << descriptorPath;
   std::ifstream in(descriptorPath);
   const nlohmann::json d = nlohmann::json::parse(in);

@@ -16,7 +16,7 @@ class AutoPlayerTest : public PlayerScene {
  protected:
   AutoPlayerTest() { AutoPlayer::attachToHero(); }
 
-  static constexpr float kHeroHeight = 5;
+  static constexpr float HERO_HEIGHT = 5;
 
   // A ball that stays where it is put, or moves only as its velocity says.
   GameObject& ball(glm::vec2 at, glm::vec2 velocity = glm::vec2(0), float radius = 1.2f) {
@@ -34,13 +34,13 @@ class AutoPlayerTest : public PlayerScene {
   GameObject& lastOfALine(glm::vec2 at, glm::vec2 velocity) {
     GameObject* b = Instantiate(*Resources::Load<GameObject>("Pelota1"), {at, -11}, glm::quat(1, 0, 0, 0));
     auto* pelota = b->GetComponent<Pelota>();
-    pelota->setTamaño(kLastSize);
-    pelota->setAltura(kLastHop);
+    pelota->setTamaño(LAST_SIZE);
+    pelota->setAltura(LAST_HOP);
     b->GetComponent<Rigidbody2D>()->setVelocity(velocity);
     return *b;
   }
-  static constexpr float kLastSize = 0.343f;
-  static constexpr float kLastHop = -6;
+  static constexpr float LAST_SIZE = 0.343f;
+  static constexpr float LAST_HOP = -6;
 };
 
 TEST_F(AutoPlayerTest, ItJoinsTheHeroOnce) {
@@ -63,7 +63,7 @@ TEST_F(AutoPlayerTest, ItDoesNotWalkThroughABallOnTheFloor) {
   pastStartLock();
   const float x0 = heroX();
   ball({x0 + 10, 6});
-  GameObject& low = ball({x0 + 4, kFloorTop + 1.3f});
+  GameObject& low = ball({x0 + 4, FLOOR_TOP + 1.3f});
   tickFor(1);
   EXPECT_LT(heroX(), low.transform().position().x - (1 + 1.2f));
   EXPECT_EQ(player().lifes, 3);
@@ -96,7 +96,7 @@ TEST_F(AutoPlayerTest, ItStepsAwayFromABallAboutToLandOnIt) {
 // reach, so he keeps the gun for something he can hit.
 TEST_F(AutoPlayerTest, ItHoldsFireAtABallBelowWhereShotsAppear) {
   pastStartLock();
-  ball({heroX() + AutoPlayer::AIM_OFFSET, kFloorTop + kHeroHeight + 0.6f}, glm::vec2(0), 0.3f);
+  ball({heroX() + AutoPlayer::AIM_OFFSET, FLOOR_TOP + HERO_HEIGHT + 0.6f}, glm::vec2(0), 0.3f);
   tickFor(1);
   EXPECT_FALSE(Controller::firtsTouch);
   EXPECT_EQ(player().lifes, 3);
@@ -109,7 +109,7 @@ TEST_F(AutoPlayerTest, ItGetsOutFromBetweenALowHopperAndTheBound) {
   const float bound = player().clampedDerecha;
   const glm::vec3 at = hero->transform().position();
   hero->transform().setPosition({bound, at.y, at.z});
-  Ref<GameObject> hopper = &lastOfALine({bound - 4, kFloorTop + 1}, {2, 0});
+  Ref<GameObject> hopper = &lastOfALine({bound - 4, FLOOR_TOP + 1}, {2, 0});
   tickFor(4);
   EXPECT_EQ(player().lifes, 3);
   EXPECT_TRUE(!hopper || heroX() < hopper->transform().position().x) << "still cornered";

@@ -24,7 +24,7 @@ std::string nested(int depth) {
   return object;
 }
 
-const std::string kLongName(300, 'n');
+const std::string LONG_NAME(300, 'n');
 
 // Each bad file stops the game before its first frame with exit code 2 and one short line naming
 // the file, the object and the field: never an abort, never megabytes of quoted content.
@@ -42,13 +42,13 @@ TEST(BadContentTest, EachBadFileExitsWithTwoAndOneShortLine) {
       {"integer beyond its field",
        scene(R"({"name": "A", "components": [{"type": "SpriteRenderer", "sortingOrder": 4294967297}]})"),
        ": A: SpriteRenderer.sortingOrder: out of range for this field"},
-      {"long template name", scene(R"({"template": ")" + kLongName + R"("})"), ": template: no template"},
+      {"long template name", scene(R"({"template": ")" + LONG_NAME + R"("})"), ": template: no template"},
       {"long sprite name",
-       scene(R"({"name": "A", "components": [{"type": "SpriteRenderer", "sprite": {"sprite": ")" + kLongName +
+       scene(R"({"name": "A", "components": [{"type": "SpriteRenderer", "sprite": {"sprite": ")" + LONG_NAME +
              R"("}}]})"),
        ": A: SpriteRenderer.sprite: no sprite"},
       {"long clip name",
-       scene(R"({"name": "A", "components": [{"type": "AudioSource", "clip": {"clip": ")" + kLongName +
+       scene(R"({"name": "A", "components": [{"type": "AudioSource", "clip": {"clip": ")" + LONG_NAME +
              R"("}}]})"),
        ": A: AudioSource.clip: no clip"},
       {"children too deep", scene(nested(40)), "N/N/N: objects nest deeper than 32 levels"},
@@ -87,7 +87,7 @@ TEST(BadContentTest, BadFilesAndOutputsGivenOnTheCommandLineAreRefusedBeforeTheR
       {"--headless --frames 1 --scene-file " + inFolder,
        (folder / "folder").string() + ": not a regular file"},
       {"--headless --frames 1 --input " + inFolder, (folder / "folder").string() + ": not a regular file"},
-      {"--headless --frames 1 --scene " + kLongName, "is longer than the file system allows"},
+      {"--headless --frames 1 --scene " + LONG_NAME, "is longer than the file system allows"},
       {"--headless --frames 1 --scene ''", "--scene needs a scene name"},
       {"--headless --frames 1 --dump " + inFolder, "is a folder"},
       {"--headless --frames 1 --dump '" + (folder / "absent" / "dump.json").string() + "'",

@@ -13,7 +13,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-const std::string kFixtures = ZAPT_TEST_FIXTURES;
+const std::string FIXTURES = ZAPT_TEST_FIXTURES;
 
 class BinaryFlagsTest : public ::testing::Test {
  protected:
@@ -46,7 +46,7 @@ void expectPosition(const Json& object, float x, float y, float z) {
 
 TEST_F(BinaryFlagsTest, DumpsWorldPlacesOfChildrenUnderRotatedParents) {
   const RunResult run =
-      runQuorl("--headless --scene-file " + kFixtures + "/e2e/rotated.json --frames 120 --dump " +
+      runQuorl("--headless --scene-file " + FIXTURES + "/e2e/rotated.json --frames 120 --dump " +
                path("out.json") + " --data-dir " + path("data"));
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const Json dump = readDump("out.json");
@@ -63,7 +63,7 @@ TEST_F(BinaryFlagsTest, DumpsWorldPlacesOfChildrenUnderRotatedParents) {
 
 TEST_F(BinaryFlagsTest, DumpAtWritesTheChosenFrames) {
   const RunResult run =
-      runQuorl("--headless --scene-file " + kFixtures + "/e2e/rotated.json --frames 30 --dump " +
+      runQuorl("--headless --scene-file " + FIXTURES + "/e2e/rotated.json --frames 30 --dump " +
                path("at.json") + " --dump-at 1,10,30 --data-dir " + path("data"));
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const Json dump = readDump("at.json");
@@ -72,7 +72,7 @@ TEST_F(BinaryFlagsTest, DumpAtWritesTheChosenFrames) {
 }
 
 // A hero, its referee and pause button, and a ball hanging to its right.
-const char* kAutoplayScene = R"({"name": "Autoplay", "objects": [
+const char* AUTOPLAY_SCENE = R"({"name": "Autoplay", "objects": [
   {"name": "Suelo", "tag": "Pared", "transform": {"position": [0, -12.5, -10]},
    "components": [{"type": "BoxCollider2D", "size": [60, 2]}]},
   {"name": "StartEnd", "components": [{"type": "GameLogic"}]},
@@ -83,7 +83,7 @@ const char* kAutoplayScene = R"({"name": "Autoplay", "objects": [
 ]})";
 
 TEST_F(BinaryFlagsTest, AutoplayWalksTheHeroUnderABallThroughItsControls) {
-  std::ofstream(path("autoplay.json")) << kAutoplayScene;
+  std::ofstream(path("autoplay.json")) << AUTOPLAY_SCENE;
   for (const char* flag : {"", " --autoplay", " --autoplay-reaction 0.25"}) {
     const bool autoplay = *flag != 0;
     const RunResult run =
@@ -160,15 +160,15 @@ TEST_F(BinaryFlagsTest, ProjectNamesTheCodeUsesAreCheckedAtStartInDebugBuildsWit
   std::filesystem::create_directories(path("content"));
   std::ofstream(path("content/project.json")) << project.dump();
   const std::string run = "--headless --frames 1 --content-dir " + path("content") + " --data-dir " +
-                          path("data") + " --scene-file " + kFixtures + "/e2e/rotated.json";
+                          path("data") + " --scene-file " + FIXTURES + "/e2e/rotated.json";
 #ifdef NDEBUG
-  constexpr bool kChecked = false;
+  constexpr bool CHECKED = false;
 #else
-  constexpr bool kChecked = true;
+  constexpr bool CHECKED = true;
 #endif
   const RunResult logged = runQuorl(run + " --log");
-  EXPECT_EQ(logged.exitCode, kChecked ? 2 : 0) << logged.output;
-  EXPECT_EQ(logged.output.find("lacks what the code uses: tag \"Jefe\"") != std::string::npos, kChecked)
+  EXPECT_EQ(logged.exitCode, CHECKED ? 2 : 0) << logged.output;
+  EXPECT_EQ(logged.output.find("lacks what the code uses: tag \"Jefe\"") != std::string::npos, CHECKED)
       << logged.output;
   const RunResult quiet = runQuorl(run);
   EXPECT_EQ(quiet.exitCode, 0) << quiet.output;
@@ -196,7 +196,7 @@ TEST_F(BinaryFlagsTest, BadFlagsAndBadContentExitWithTwoAndOneClearMessage) {
   };
   for (const FailingRun& r : runs) {
     std::string arguments = r.arguments;
-    if (auto at = arguments.find("FIXTURES"); at != std::string::npos) arguments.replace(at, 8, kFixtures);
+    if (auto at = arguments.find("FIXTURES"); at != std::string::npos) arguments.replace(at, 8, FIXTURES);
     const RunResult run = runQuorl("--data-dir " + path("data") + " " + arguments);
     EXPECT_EQ(run.exitCode, 2) << r.arguments << "\n" << run.output;
     EXPECT_NE(run.output.find(r.message), std::string::npos) << r.arguments << "\n" << run.output;

@@ -103,11 +103,11 @@ TEST(ClassicTest, AHitCostsALifeInTheFileAndReplaysTheLevelFourSecondsLater) {
   // Walk right under the ball at x 9 and wait for it; it lands on the hero on frame 92.
   script.push_back(key(5, "Right", true));
   script.push_back(key(58, "Right", false));
-  constexpr int kHit = 92;
+  constexpr int HIT = 92;
   const Played played =
       play(scratch, script,
-           "--scene Pantalla1 --frames 400 --dump-at " + std::to_string(kHit - 1) + "," +
-               std::to_string(kHit) + "," + std::to_string(kHit + 238) + "," + std::to_string(kHit + 242));
+           "--scene Pantalla1 --frames 400 --dump-at " + std::to_string(HIT - 1) + "," + std::to_string(HIT) +
+               "," + std::to_string(HIT + 238) + "," + std::to_string(HIT + 242));
   ASSERT_EQ(played.run.exitCode, 0) << played.run.output;
   ASSERT_EQ(played.frames.size(), 4u);
 

@@ -21,13 +21,13 @@ using Json = nlohmann::json;
 struct Spot {
   int x, y;
 };
-constexpr Spot kArcadeButton{640, 450};
-constexpr Spot kPlayStage{640, 498};
-constexpr Spot kCreditsButton{102, 578};
-constexpr Spot kEraseButton{512, 662};
-constexpr Spot kRightArrow{290, 620};
-constexpr Spot kNextButton{640, 390};
-constexpr Spot kPlayStageOne{640, 500};
+constexpr Spot ARCADE_BUTTON{640, 450};
+constexpr Spot PLAY_STAGE{640, 498};
+constexpr Spot CREDITS_BUTTON{102, 578};
+constexpr Spot ERASE_BUTTON{512, 662};
+constexpr Spot RIGHT_ARROW{290, 620};
+constexpr Spot NEXT_BUTTON{640, 390};
+constexpr Spot PLAY_STAGE_ONE{640, 500};
 
 class FrontEndTest : public ::testing::Test {
  protected:
@@ -89,13 +89,13 @@ class FrontEndTest : public ::testing::Test {
 };
 
 TEST_F(FrontEndTest, AFreshInstallGoesFromTheLogoThroughTheTutorialToStageOne) {
-  tap(700, kArcadeButton);
-  tap(760, kPlayStage);
-  tap(880, kRightArrow, 20);
-  tap(910, kNextButton);
+  tap(700, ARCADE_BUTTON);
+  tap(760, PLAY_STAGE);
+  tap(880, RIGHT_ARROW, 20);
+  tap(910, NEXT_BUTTON);
   key(930, "Space");
-  tap(950, kNextButton);
-  tap(970, kPlayStageOne);
+  tap(950, NEXT_BUTTON);
+  tap(970, PLAY_STAGE_ONE);
   const RunResult result = run("--frames 1120", {60, 300, 740, 890, 1010, 1120});
   ASSERT_EQ(result.exitCode, 0) << result.output;
   ASSERT_EQ(frames_.size(), 6u);
@@ -124,8 +124,8 @@ TEST_F(FrontEndTest, AFreshInstallGoesFromTheLogoThroughTheTutorialToStageOne) {
 }
 
 TEST_F(FrontEndTest, TheCreditsPlayToTheirEndAndGoBackToTheMenu) {
-  tap(700, kArcadeButton);
-  tap(760, kCreditsButton);
+  tap(700, ARCADE_BUTTON);
+  tap(760, CREDITS_BUTTON);
   // The credits run 28 s behind a 1.5 s loading screen; then the loading screen again.
   const RunResult result = run("--frames 2700", {900, 2700});
   ASSERT_EQ(result.exitCode, 0) << result.output;
@@ -137,14 +137,14 @@ TEST_F(FrontEndTest, TheCreditsPlayToTheirEndAndGoBackToTheMenu) {
 }
 
 TEST_F(FrontEndTest, ErasingTheProgressQuitsAndTheNextStartIsAFirstLaunchAgain) {
-  tap(700, kArcadeButton);
-  tap(760, kPlayStage);
+  tap(700, ARCADE_BUTTON);
+  tap(760, PLAY_STAGE);
   const RunResult first = run("--frames 800", {});
   ASSERT_EQ(first.exitCode, 0) << first.output;
   ASSERT_EQ(prefs().value("MenuSkip", ""), "true");
 
-  tap(700, kArcadeButton);
-  tap(760, kEraseButton);
+  tap(700, ARCADE_BUTTON);
+  tap(760, ERASE_BUTTON);
   const RunResult erase = run("--frames 3000", {});  // dumped where it ends
   ASSERT_EQ(erase.exitCode, 0) << erase.output;
   ASSERT_EQ(frames_.size(), 1u);

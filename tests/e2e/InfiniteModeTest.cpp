@@ -14,9 +14,9 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr int kSeed = 7;
+constexpr int SEED = 7;
 // Long enough for this seed's run to end and its board to show.
-constexpr int kFrames = 60 * 185;
+constexpr int FRAMES = 60 * 185;
 
 const Json& at(const Json& frame, const std::string& path) {
   for (const Json& o : frame["objects"]) {
@@ -38,8 +38,8 @@ std::string textOf(const Json& frame, const std::string& path) {
 
 TEST(InfiniteModeTest, TheSimplePlayerHoldsOutUntilTheBallsWinAndTheBoardKeepsTheRecord) {
   ScratchFolder scratch;
-  const RunResult run = runQuorl("--headless --autoplay --scene infinita --seed " + std::to_string(kSeed) +
-                                 " --frames " + std::to_string(kFrames) + " --data-dir " +
+  const RunResult run = runQuorl("--headless --autoplay --scene infinita --seed " + std::to_string(SEED) +
+                                 " --frames " + std::to_string(FRAMES) + " --data-dir " +
                                  (scratch / "data").string() + " --dump " + (scratch / "dump.json").string());
   ASSERT_EQ(run.exitCode, 0) << run.output;
   std::ifstream in(scratch / "dump.json");
@@ -54,7 +54,7 @@ TEST(InfiniteModeTest, TheSimplePlayerHoldsOutUntilTheBallsWinAndTheBoardKeepsTh
   EXPECT_GT(points, 0) << "the minions' hits scored";
   const double survived = fieldsOf(at(end, "Record"), "RecordInfinito")["tiempo"].get<double>();
   EXPECT_GT(survived, 20) << "the player held out a while";
-  EXPECT_LT(survived, kFrames / 60.0 - 4) << "and lost in time for the board to show";
+  EXPECT_LT(survived, FRAMES / 60.0 - 4) << "and lost in time for the board to show";
   const int seconds = static_cast<int>(survived);
   char clock[16];
   std::snprintf(clock, sizeof clock, "%d:%02d", seconds / 60, seconds % 60);

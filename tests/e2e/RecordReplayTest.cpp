@@ -11,10 +11,10 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr int kFrames = 600;
+constexpr int FRAMES = 600;
 
 // Walks, fires, and taps the pause button twice, on stage 1.
-const char* kScript = R"([
+const char* SCRIPT = R"([
   {"frame": 10, "key": "Right", "down": true}, {"frame": 70, "key": "Right", "down": false},
   {"frame": 80, "key": "Space", "down": true}, {"frame": 240, "key": "Space", "down": false},
   {"frame": 250, "key": "Left", "down": true}, {"frame": 400, "key": "Left", "down": false},
@@ -31,16 +31,16 @@ Json read(const std::filesystem::path& file) {
 
 TEST(RecordReplayTest, AReplayOfARecordedRunEndsInTheSameDump) {
   ScratchFolder scratch;
-  scratch.put("script.json", kScript);
+  scratch.put("script.json", SCRIPT);
   const RunResult recorded = runQuorl(
-      "--headless --scene Pantalla0 --seed 7 --frames " + std::to_string(kFrames) + " --input " +
+      "--headless --scene Pantalla0 --seed 7 --frames " + std::to_string(FRAMES) + " --input " +
       (scratch / "script.json").string() + " --record " + (scratch / "run.json").string() + " --data-dir " +
       (scratch / "data1").string() + " --dump " + (scratch / "recorded.json").string());
   ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
   const Json run = read(scratch / "run.json");
   EXPECT_EQ(run["seed"], 7);
   EXPECT_EQ(run["start"]["scene"], "Pantalla0");
-  ASSERT_EQ(run["frames"].size(), static_cast<size_t>(kFrames));
+  ASSERT_EQ(run["frames"].size(), static_cast<size_t>(FRAMES));
   EXPECT_EQ(run["frames"][9][1], Json::parse(R"([{"kind": "KeyDown", "key": "Right"}])"));
 
   const RunResult replayed =
@@ -48,7 +48,7 @@ TEST(RecordReplayTest, AReplayOfARecordedRunEndsInTheSameDump) {
                (scratch / "data2").string() + " --dump " + (scratch / "replayed.json").string());
   ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
   const Json original = read(scratch / "recorded.json");
-  EXPECT_EQ(original["frames"][0]["frame"], kFrames);
+  EXPECT_EQ(original["frames"][0]["frame"], FRAMES);
   EXPECT_TRUE(original == read(scratch / "replayed.json")) << "the replay ended somewhere else";
 }
 

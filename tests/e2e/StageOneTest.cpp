@@ -9,16 +9,16 @@
 namespace zapt::testing {
 namespace {
 
-constexpr int kSeed = 19;
+constexpr int SEED = 19;
 // The stage track lasts 106.14 s; the boss comes in its last 0.1 s (frame 6363).
-constexpr int kBeforeTrackEnds = 6360;
-constexpr int kAfterTrackEnds = 6400;
-constexpr int kEnd = 7800;  // 130 s
+constexpr int BEFORE_TRACK_ENDS = 6360;
+constexpr int AFTER_TRACK_ENDS = 6400;
+constexpr int END = 7800;  // 130 s
 
 TEST(StageOneTest, TheSimplePlayerBeatsTheBombBossAndTheProgressIsStored) {
   ScratchFolder scratch;
   const StageRun run =
-      playStage("Pantalla0", kSeed, {kBeforeTrackEnds, kAfterTrackEnds, kEnd}, scratch.path());
+      playStage("Pantalla0", SEED, {BEFORE_TRACK_ENDS, AFTER_TRACK_ENDS, END}, scratch.path());
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("ended on \"Pantalla0\": victory, "), std::string::npos) << run.output;
   const auto& frames = run.frames;

@@ -14,10 +14,10 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr int kSeed = 1;
+constexpr int SEED = 1;
 // The stage track lasts 119.17 s; the boss comes in its last 0.1 s (frame 7145).
-constexpr int kAfterTrackEnds = 7200;
-constexpr int kEnd = 14000;
+constexpr int AFTER_TRACK_ENDS = 7200;
+constexpr int END = 14000;
 
 const Json* find(const Json& frame, const std::string& path) {
   for (const Json& o : frame["objects"]) {
@@ -29,10 +29,10 @@ const Json* find(const Json& frame, const std::string& path) {
 TEST(StageThreeTest, TheSimplePlayerBeatsTheSiegeBossWithRocksAndTheProgressIsStored) {
   ScratchFolder scratch;
   const RunResult run =
-      runQuorl("--headless --autoplay --scene Pantalla2 --seed " + std::to_string(kSeed) + " --frames " +
-               std::to_string(kEnd) + " --data-dir " + (scratch / "data").string() + " --dump " +
-               (scratch / "dump.json").string() + " --dump-at " + std::to_string(kAfterTrackEnds) + "," +
-               std::to_string(kEnd));
+      runQuorl("--headless --autoplay --scene Pantalla2 --seed " + std::to_string(SEED) + " --frames " +
+               std::to_string(END) + " --data-dir " + (scratch / "data").string() + " --dump " +
+               (scratch / "dump.json").string() + " --dump-at " + std::to_string(AFTER_TRACK_ENDS) + "," +
+               std::to_string(END));
   ASSERT_EQ(run.exitCode, 0) << run.output;
   std::ifstream in(scratch / "dump.json");
   const Json frames = Json::parse(in)["frames"];

@@ -9,16 +9,16 @@
 namespace zapt::testing {
 namespace {
 
-constexpr int kSeed = 1;
+constexpr int SEED = 1;
 // The stage track lasts 114.67 s; the boss comes in its last 0.1 s (frame 6875).
-constexpr int kBeforeTrackEnds = 6870;
-constexpr int kAfterTrackEnds = 6880;
-constexpr int kEnd = 9300;  // 155 s
+constexpr int BEFORE_TRACK_ENDS = 6870;
+constexpr int AFTER_TRACK_ENDS = 6880;
+constexpr int END = 9300;  // 155 s
 
 TEST(StageTwoTest, TheSimplePlayerBeatsTheStinkBossAndStageThreeIsUnlocked) {
   ScratchFolder scratch;
   const StageRun run =
-      playStage("Pantalla1", kSeed, {kBeforeTrackEnds, kAfterTrackEnds, kEnd}, scratch.path());
+      playStage("Pantalla1", SEED, {BEFORE_TRACK_ENDS, AFTER_TRACK_ENDS, END}, scratch.path());
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const auto& frames = run.frames;
   ASSERT_EQ(frames.size(), 3u);

@@ -9,14 +9,14 @@
 namespace zapt::testing {
 
 namespace {
-constexpr int kStartTimeoutMs = 10000;
+constexpr int START_TIMEOUT_MS = 10000;
 
 // Xvfb writes its display number and a newline to the descriptor once it takes connections.
 std::string readDisplayNumber(int fd) {
   std::string number;
   pollfd wait{fd, POLLIN, 0};
   char c = 0;
-  while (::poll(&wait, 1, kStartTimeoutMs) > 0 && ::read(fd, &c, 1) == 1 && c != '\n') number += c;
+  while (::poll(&wait, 1, START_TIMEOUT_MS) > 0 && ::read(fd, &c, 1) == 1 && c != '\n') number += c;
   return c == '\n' ? number : std::string();
 }
 }  // namespace

@@ -21,7 +21,7 @@ namespace {
 using Json = nlohmann::json;
 namespace fs = std::filesystem;
 
-const fs::path kContent = ZAPT_BUILD_CONTENT;
+const fs::path CONTENT = ZAPT_BUILD_CONTENT;
 
 // A sprite of the game's content whose picture is opaque and even around its pivot, with every
 // channel bright enough that a tint in one primary colour shows which sprite is in front.
@@ -36,12 +36,12 @@ SDL_Color texelAt(SDL_Surface* rgba, int x, int y) {
 }
 
 bool evenAround(SDL_Surface* rgba, int x, int y, SDL_Color centre) {
-  constexpr int kReach = 3, kSpread = 12;
-  for (int dy = -kReach; dy <= kReach; ++dy) {
-    for (int dx = -kReach; dx <= kReach; ++dx) {
+  constexpr int REACH = 3, SPREAD = 12;
+  for (int dy = -REACH; dy <= REACH; ++dy) {
+    for (int dx = -REACH; dx <= REACH; ++dx) {
       const SDL_Color c = texelAt(rgba, x + dx, y + dy);
-      if (c.a != 255 || std::abs(c.r - centre.r) > kSpread || std::abs(c.g - centre.g) > kSpread ||
-          std::abs(c.b - centre.b) > kSpread) {
+      if (c.a != 255 || std::abs(c.r - centre.r) > SPREAD || std::abs(c.g - centre.g) > SPREAD ||
+          std::abs(c.b - centre.b) > SPREAD) {
         return false;
       }
     }
@@ -77,7 +77,7 @@ std::optional<EvenSprite> findEvenSprite(const fs::path& sheet) {
 
 std::optional<EvenSprite> findEvenSprite() {
   std::vector<fs::path> sheets;
-  for (const auto& entry : fs::directory_iterator(kContent / "resources" / "sprites")) {
+  for (const auto& entry : fs::directory_iterator(CONTENT / "resources" / "sprites")) {
     if (entry.path().string().ends_with(".sheet.json")) sheets.push_back(entry.path());
   }
   std::sort(sheets.begin(), sheets.end());
@@ -249,7 +249,7 @@ TEST_F(WindowTest, TheBombBossStandingOverAHeartLeavesItInView) {
 
 TEST_F(WindowTest, AVideoPlaysInTheWindowToItsEndAndReportsIt) {
   // The clip lives in the build's content for the length of the test, where the game finds clips.
-  const fs::path clips = kContent / "resources" / ("e2e-window-" + std::to_string(::getpid()));
+  const fs::path clips = CONTENT / "resources" / ("e2e-window-" + std::to_string(::getpid()));
   fs::create_directories(clips);
   const auto removeClips = std::unique_ptr<const fs::path, void (*)(const fs::path*)>(
       &clips, [](const fs::path* p) { fs::remove_all(*p); });

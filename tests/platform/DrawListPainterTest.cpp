@@ -19,14 +19,11 @@ TEST_F(DrawListPainterTest, SpritesArePlacedFlippedTurnedAndScaledAsTheirTransfo
     Quarters seen;
   };
   const Case cases[] = {
-      {"as drawn", Json::object(), Json::object(), {kRed, kGreen, kBlue, kWhite}},
-      {"flipX", Json::object(), {{"flipX", true}}, {kGreen, kRed, kWhite, kBlue}},
-      {"flipY", Json::object(), {{"flipY", true}}, {kBlue, kWhite, kRed, kGreen}},
-      {"a quarter turn anticlockwise",
-       {{"rotation", {0, 0, 90}}},
-       Json::object(),
-       {kGreen, kWhite, kRed, kBlue}},
-      {"a mirroring scale", {{"scale", {-1, 1, 1}}}, Json::object(), {kGreen, kRed, kWhite, kBlue}},
+      {"as drawn", Json::object(), Json::object(), {RED, GREEN, BLUE, WHITE}},
+      {"flipX", Json::object(), {{"flipX", true}}, {GREEN, RED, WHITE, BLUE}},
+      {"flipY", Json::object(), {{"flipY", true}}, {BLUE, WHITE, RED, GREEN}},
+      {"a quarter turn anticlockwise", {{"rotation", {0, 0, 90}}}, Json::object(), {GREEN, WHITE, RED, BLUE}},
+      {"a mirroring scale", {{"scale", {-1, 1, 1}}}, Json::object(), {GREEN, RED, WHITE, BLUE}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -35,25 +32,25 @@ TEST_F(DrawListPainterTest, SpritesArePlacedFlippedTurnedAndScaledAsTheirTransfo
     EXPECT_TRUE(near(at(85, 55), c.seen.topRight));
     EXPECT_TRUE(near(at(75, 65), c.seen.bottomLeft));
     EXPECT_TRUE(near(at(85, 65), c.seen.bottomRight));
-    EXPECT_TRUE(near(at(65, 60), kBlack)) << "nothing beyond the sprite";
+    EXPECT_TRUE(near(at(65, 60), BLACK)) << "nothing beyond the sprite";
   }
 }
 
 TEST_F(DrawListPainterTest, PositionScaleAndPivotMoveTheSpriteOnScreen) {
   draw({sprite("Moved", "quad", {{"position", {4, 3, 0}}})});
-  EXPECT_TRUE(near(at(115, 25), kRed));
-  EXPECT_TRUE(near(at(125, 35), kWhite));
-  EXPECT_TRUE(near(at(85, 65), kBlack));
+  EXPECT_TRUE(near(at(115, 25), RED));
+  EXPECT_TRUE(near(at(125, 35), WHITE));
+  EXPECT_TRUE(near(at(85, 65), BLACK));
 
   draw({sprite("Big", "quad", {{"scale", {2, 2, 1}}})});
-  EXPECT_TRUE(near(at(62, 42), kRed));
-  EXPECT_TRUE(near(at(98, 78), kWhite));
+  EXPECT_TRUE(near(at(62, 42), RED));
+  EXPECT_TRUE(near(at(98, 78), WHITE));
 
   // The pivot at the bottom centre stands the sprite on its position.
   draw({sprite("Standing", "quadBase")});
-  EXPECT_TRUE(near(at(75, 45), kRed));
-  EXPECT_TRUE(near(at(85, 55), kWhite));
-  EXPECT_TRUE(near(at(75, 65), kBlack));
+  EXPECT_TRUE(near(at(75, 45), RED));
+  EXPECT_TRUE(near(at(85, 55), WHITE));
+  EXPECT_TRUE(near(at(75, 65), BLACK));
 }
 
 TEST_F(DrawListPainterTest, NearerSpritesCoverFartherOnesThenHigherSortingOrdersThenLaterObjects) {
@@ -72,22 +69,22 @@ TEST_F(DrawListPainterTest, NearerSpritesCoverFartherOnesThenHigherSortingOrders
       {"near listed first",
        {sprite("Near", "white", {{"position", {0, 0, 0}}}, blue),
         sprite("Far", "white", {{"position", {0, 0, 5}}}, red)},
-       kBlue},
+       BLUE},
       {"near listed last",
        {sprite("Far", "white", {{"position", {0, 0, 5}}}, red),
         sprite("Near", "white", {{"position", {0, 0, 0}}}, blue)},
-       kBlue},
+       BLUE},
       {"depth wins over sorting order",
        {sprite("Near", "white", {{"position", {0, 0, 0}}}, tinted(blue, 0)),
         sprite("Far", "white", {{"position", {0, 0, 5}}}, tinted(red, 9))},
-       kBlue},
+       BLUE},
       {"same depth, higher order on top",
        {sprite("High", "white", Json::object(), tinted(red, 1)),
         sprite("Low", "white", Json::object(), tinted(blue, 0))},
-       kRed},
+       RED},
       {"same depth and order, later on top",
        {sprite("First", "white", Json::object(), red), sprite("Second", "white", Json::object(), blue)},
-       kBlue},
+       BLUE},
   };
   for (const Case& c : cases) {
     draw(c.objects);
@@ -108,12 +105,12 @@ TEST_F(DrawListPainterTest, ACameraDrawsOnlyInsideItsViewportAndLeavesBlackBarsA
   // A wide white band through the middle, seen by a camera that covers the middle half.
   draw({sprite("Band", "white", {{"scale", {20, 1, 1}}})},
        {{"viewport", {0.25, 0, 0.5, 1}}, {"backgroundColor", {0, 0.5, 0, 1}}});
-  EXPECT_TRUE(near(at(80, 60), kWhite));
+  EXPECT_TRUE(near(at(80, 60), WHITE));
   EXPECT_TRUE(near(at(80, 20), {0, 128, 0, 255})) << "the camera's background";
-  EXPECT_TRUE(near(at(42, 60), kWhite));
-  EXPECT_TRUE(near(at(38, 60), kBlack)) << "left bar";
-  EXPECT_TRUE(near(at(122, 60), kBlack)) << "right bar";
-  EXPECT_TRUE(near(at(10, 10), kBlack));
+  EXPECT_TRUE(near(at(42, 60), WHITE));
+  EXPECT_TRUE(near(at(38, 60), BLACK)) << "left bar";
+  EXPECT_TRUE(near(at(122, 60), BLACK)) << "right bar";
+  EXPECT_TRUE(near(at(10, 10), BLACK));
 }
 
 TEST_F(DrawListPainterTest, ScreenSpaceCanvasesCoverTheWorldScaledFromTheirReferenceResolution) {
@@ -121,12 +118,12 @@ TEST_F(DrawListPainterTest, ScreenSpaceCanvasesCoverTheWorldScaledFromTheirRefer
   draw({sprite("Near", "white", {{"position", {0, 0, -5}}}), canvas({centred("Box", {10, 10}, yellow)})});
   EXPECT_TRUE(near(at(80, 60), {255, 255, 0, 255})) << "over the nearest sprite";
   EXPECT_TRUE(near(at(77, 60), {255, 255, 0, 255}));
-  EXPECT_TRUE(near(at(73, 60), kWhite)) << "one pixel per unit: the box is 10 pixels wide";
+  EXPECT_TRUE(near(at(73, 60), WHITE)) << "one pixel per unit: the box is 10 pixels wide";
 
   draw({canvas({centred("Box", {10, 10}, yellow)},
                {{"scaleMode", "ScaleWithScreenSize"}, {"referenceResolution", {80, 60}}})});
   EXPECT_TRUE(near(at(71, 60), {255, 255, 0, 255})) << "twice the reference resolution: 20 pixels wide";
-  EXPECT_TRUE(near(at(68, 60), kBlack));
+  EXPECT_TRUE(near(at(68, 60), BLACK));
 }
 
 TEST_F(DrawListPainterTest, AWorldSpaceCanvasIsDrawnAmongTheSpritesByItsDepth) {
@@ -138,9 +135,9 @@ TEST_F(DrawListPainterTest, AWorldSpaceCanvasIsDrawnAmongTheSpritesByItsDepth) {
                         {{"type", "Image"}, {"color", {0, 1, 0, 1}}}}}};
   draw({sprite("Near", "white", {{"position", {0, 0, 0}}}, {{"color", {0, 0, 1, 1}}}), world,
         sprite("Far", "white", {{"position", {2, 0, 6}}}, {{"color", {1, 0, 0, 1}}})});
-  EXPECT_TRUE(near(at(85, 60), kBlue)) << "the nearer sprite covers the board";
-  EXPECT_TRUE(near(at(95, 60), kGreen)) << "the board covers the farther sprite";
-  EXPECT_TRUE(near(at(105, 60), kRed));
+  EXPECT_TRUE(near(at(85, 60), BLUE)) << "the nearer sprite covers the board";
+  EXPECT_TRUE(near(at(95, 60), GREEN)) << "the board covers the farther sprite";
+  EXPECT_TRUE(near(at(105, 60), RED));
 }
 
 TEST_F(DrawListPainterTest, FilledImagesShowTheirShareCutTheirWay) {
@@ -177,8 +174,8 @@ TEST_F(DrawListPainterTest, FilledImagesShowTheirShareCutTheirWay) {
     Json image = {{"type", "Image"}, {"color", {0, 1, 0, 1}}, {"imageType", "Filled"}};
     image.update(c.fill);
     draw({canvas({centred("Bar", {40, 40}, image)})});
-    for (auto [x, y] : c.shown) EXPECT_TRUE(near(at(x, y), kGreen)) << x << ", " << y;
-    for (auto [x, y] : c.hidden) EXPECT_TRUE(near(at(x, y), kBlack)) << x << ", " << y;
+    for (auto [x, y] : c.shown) EXPECT_TRUE(near(at(x, y), GREEN)) << x << ", " << y;
+    for (auto [x, y] : c.hidden) EXPECT_TRUE(near(at(x, y), BLACK)) << x << ", " << y;
   }
 }
 

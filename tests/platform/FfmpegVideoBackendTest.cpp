@@ -43,26 +43,26 @@ TEST_F(FfmpegVideoBackendTest, AFarPlaneVideoFillsTheCameraBehindItsSprites) {
   draw({player("CameraFarPlane"), blueSprite()});
   frames(3);
   ASSERT_TRUE(prepared());
-  EXPECT_TRUE(near(at(80, 60), kBlue));
-  EXPECT_TRUE(near(at(3, 3), kRed));
-  EXPECT_TRUE(near(at(156, 116), kRed));
+  EXPECT_TRUE(near(at(80, 60), BLUE));
+  EXPECT_TRUE(near(at(3, 3), RED));
+  EXPECT_TRUE(near(at(156, 116), RED));
 }
 
 TEST_F(FfmpegVideoBackendTest, ANearPlaneVideoCoversTheCamerasSprites) {
   makeClip(64, 48);
   draw({player("CameraNearPlane"), blueSprite()});
   frames(3);
-  EXPECT_TRUE(near(at(80, 60), kRed));
+  EXPECT_TRUE(near(at(80, 60), RED));
 }
 
 TEST_F(FfmpegVideoBackendTest, APictureOfOtherProportionsIsFittedWithBars) {
   makeClip(64, 32);  // 2:1 in a 4:3 view: 160 x 80 pixels, centred
   draw({player("CameraFarPlane")});
   frames(3);
-  EXPECT_TRUE(near(at(80, 60), kRed));
-  EXPECT_TRUE(near(at(80, 22), kRed));
-  EXPECT_TRUE(near(at(80, 17), kBlack));
-  EXPECT_TRUE(near(at(80, 103), kBlack));
+  EXPECT_TRUE(near(at(80, 60), RED));
+  EXPECT_TRUE(near(at(80, 22), RED));
+  EXPECT_TRUE(near(at(80, 17), BLACK));
+  EXPECT_TRUE(near(at(80, 103), BLACK));
 }
 
 TEST_F(FfmpegVideoBackendTest, AClipThatFailsToOpenIsLoggedOnceAndNeverPrepared) {
@@ -74,8 +74,8 @@ TEST_F(FfmpegVideoBackendTest, AClipThatFailsToOpenIsLoggedOnceAndNeverPrepared)
   EXPECT_FALSE(prepared());
   EXPECT_EQ(log.lines().size(), 1u);
   EXPECT_TRUE(log.contains("clip.webm"));
-  EXPECT_TRUE(near(at(3, 3), kBlack));
-  EXPECT_TRUE(near(at(80, 60), kBlue));
+  EXPECT_TRUE(near(at(3, 3), BLACK));
+  EXPECT_TRUE(near(at(80, 60), BLUE));
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ TEST_F(MixerAudioBackendTest, SourcesSharingAClipOrAChannelLeaveEachOtherAlone) 
 TEST_F(MixerAudioBackendTest, VolumeAndMuteApplyToWhatPlaysAndWhatComesLater) {
   const auto volumes = [] {
     std::vector<int> found;
-    for (int channel = 0; channel < MixerDevice::kChannels; ++channel) {
+    for (int channel = 0; channel < MixerDevice::CHANNELS; ++channel) {
       if (Mix_Playing(channel)) found.push_back(Mix_Volume(channel, -1));
     }
     return found;
@@ -138,7 +138,7 @@ class MixerAudioBackendMusicTest : public MixerAudioBackendTest {
     MixerAudioBackendTest::SetUp();
     if (HasFatalFailure()) return;
     long_ = std::make_unique<AudioClip>(writeWav("long.wav", 4), 4.0f);
-    ASSERT_GT(std::filesystem::file_size(long_->file()), ChunkLibrary::kBackgroundBytes);
+    ASSERT_GT(std::filesystem::file_size(long_->file()), ChunkLibrary::BACKGROUND_BYTES);
   }
   // Frames pass until the source sounds; false if it never does.
   bool soundsSoon(AudioBackend::SourceId source) {

@@ -13,14 +13,14 @@ namespace zapt::testing {
 // SDL with no video, and a small software renderer drawing into memory.
 class OffscreenTest : public ::testing::Test {
  protected:
-  static constexpr int kWidth = 160;
-  static constexpr int kHeight = 120;
+  static constexpr int WIDTH = 160;
+  static constexpr int HEIGHT = 120;
 
   void SetUp() override {
     std::string problem;
     system_ = SdlSystem::start(SdlSystem::Video::None, problem);
     ASSERT_TRUE(system_) << problem;
-    target_ = OffscreenTarget::open(kWidth, kHeight);
+    target_ = OffscreenTarget::open(WIDTH, HEIGHT);
     ASSERT_TRUE(target_) << SDL_GetError();
   }
   void TearDown() override {

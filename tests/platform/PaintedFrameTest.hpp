@@ -20,15 +20,15 @@ namespace zapt::testing {
 // at the centre; "quadBase" is the same picture with its pivot at the bottom centre) and "white".
 class PaintedFrameTest : public OffscreenTest {
  protected:
-  static constexpr SDL_Color kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
-      kWhite{255, 255, 255, 255}, kBlack{0, 0, 0, 255};
+  static constexpr SDL_Color RED{255, 0, 0, 255}, GREEN{0, 255, 0, 255}, BLUE{0, 0, 255, 255},
+      WHITE{255, 255, 255, 255}, BLACK{0, 0, 0, 255};
 
   void SetUp() override {
     OffscreenTest::SetUp();
     if (HasFatalFailure()) return;
     writeSheet();
     engine_ = std::make_unique<Engine>(EngineConfig{content_.path(), content_ / "data", 1u, "main"});
-    Screen::setSize(kWidth, kHeight);
+    Screen::setSize(WIDTH, HEIGHT);
     drawing_ = std::make_unique<SdlDrawing>(renderer(), ZAPT_BUILD_CONTENT);
     drawing_->attach(*engine_, &frame_, nullptr);
   }
@@ -104,11 +104,11 @@ class PaintedFrameTest : public OffscreenTest {
     const auto fill = [&](SDL_Rect r, SDL_Color c) {
       SDL_FillRect(sheet, &r, SDL_MapRGBA(sheet->format, c.r, c.g, c.b, c.a));
     };
-    fill({0, 0, 10, 10}, kRed);
-    fill({10, 0, 10, 10}, kGreen);
-    fill({0, 10, 10, 10}, kBlue);
-    fill({10, 10, 10, 10}, kWhite);
-    fill({20, 0, 20, 20}, kWhite);
+    fill({0, 0, 10, 10}, RED);
+    fill({10, 0, 10, 10}, GREEN);
+    fill({0, 10, 10, 10}, BLUE);
+    fill({10, 10, 10, 10}, WHITE);
+    fill({20, 0, 20, 20}, WHITE);
     IMG_SavePNG(sheet, (content_ / "resources" / "sprites" / "quad.png").c_str());
     SDL_FreeSurface(sheet);
     std::ofstream(content_ / "resources" / "sprites" / "quad.sheet.json") << R"({

@@ -34,16 +34,16 @@ class ShareSheetTest : public OffscreenTest {
 };
 
 TEST_F(ShareSheetTest, TheTextGoesToTheClipboardAndANoticeShowsForAWhile) {
-  EXPECT_TRUE(sheet_.notice(kWidth, kHeight).empty());
+  EXPECT_TRUE(sheet_.notice(WIDTH, HEIGHT).empty());
   const std::string text =
       "Te reto a superar mi puntuacion de 0 puntos en Quorl Zapt. https://example.org/quorl";
   ASSERT_TRUE(sheet_.share(text, "Share your high score"));
   EXPECT_EQ(clipboard(), text);
-  EXPECT_EQ(sheet_.notice(kWidth, kHeight).size(), 2u);
-  now_ += ShareSheet::kNoticeMilliseconds - 1;
-  EXPECT_EQ(sheet_.notice(kWidth, kHeight).size(), 2u);
+  EXPECT_EQ(sheet_.notice(WIDTH, HEIGHT).size(), 2u);
+  now_ += ShareSheet::NOTICE_MILLISECONDS - 1;
+  EXPECT_EQ(sheet_.notice(WIDTH, HEIGHT).size(), 2u);
   now_ += 1;
-  EXPECT_TRUE(sheet_.notice(kWidth, kHeight).empty());
+  EXPECT_TRUE(sheet_.notice(WIDTH, HEIGHT).empty());
 }
 
 TEST_F(ShareSheetTest, TheNoticeIsADarkBandWithLettersNearTheBottom) {
@@ -51,14 +51,14 @@ TEST_F(ShareSheetTest, TheNoticeIsADarkBandWithLettersNearTheBottom) {
   TextureCache textures(renderer());
   TextRenderer text(renderer(), std::filesystem::path(ZAPT_BUILD_CONTENT) / "fonts");
   DrawListPainter painter(renderer(), textures, text);
-  fill({0, 0, kWidth, kHeight}, {255, 255, 255, 255});
-  painter.paintOver(sheet_.notice(kWidth, kHeight));
+  fill({0, 0, WIDTH, HEIGHT}, {255, 255, 255, 255});
+  painter.paintOver(sheet_.notice(WIDTH, HEIGHT));
   FrameCapture frame;
   ASSERT_TRUE(frame.grab(renderer()));
-  EXPECT_EQ(frame.pixel(kWidth / 2, 20), 0xffffffffu) << "the top stays as it was";
+  EXPECT_EQ(frame.pixel(WIDTH / 2, 20), 0xffffffffu) << "the top stays as it was";
   int dark = 0, light = 0;
-  for (int x = 20; x < kWidth - 20; ++x) {
-    for (int y = kHeight - 28; y < kHeight - 8; ++y) {
+  for (int x = 20; x < WIDTH - 20; ++x) {
+    for (int y = HEIGHT - 28; y < HEIGHT - 8; ++y) {
       const unsigned red = frame.pixel(x, y) >> 24;
       dark += red < 80;
       light += red > 200;

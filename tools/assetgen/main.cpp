@@ -22,7 +22,7 @@ struct Options {
   std::optional<std::filesystem::path> contactSheet;
 };
 
-constexpr const char* kUsage =
+constexpr const char* USAGE =
     "usage: quorl-assetgen --out DIR --source DIR\n"
     "       quorl-assetgen --contact-sheet FILE.png --out DIR\n";
 
@@ -61,7 +61,7 @@ void generateAll(const assetgen::Paths& paths) {
 int main(int argc, char** argv) {
   const std::optional<Options> options = parse(argc, argv);
   if (!options) {
-    std::fputs(kUsage, stderr);
+    std::fputs(USAGE, stderr);
     return 2;
   }
   const auto start = std::chrono::steady_clock::now();

@@ -12,7 +12,7 @@
 namespace zapt {
 
 namespace {
-constexpr std::array<std::pair<const char*, AnimationTrack::Property>, 5> kPropertyNames{{
+constexpr std::array<std::pair<const char*, AnimationTrack::Property>, 5> PROPERTY_NAMES{{
     {"position.x", AnimationTrack::Property::PositionX},
     {"position.y", AnimationTrack::Property::PositionY},
     {"scale", AnimationTrack::Property::Scale},
@@ -30,7 +30,7 @@ void setAlpha(GameObject& object, float alpha) {
 }  // namespace
 
 bool AnimationTrack::propertyNamed(const std::string& name, Property& out) {
-  for (const auto& [known, property] : kPropertyNames) {
+  for (const auto& [known, property] : PROPERTY_NAMES) {
     if (name == known) {
       out = property;
       return true;

@@ -17,7 +17,7 @@ namespace zapt {
 
 namespace {
 // Normalized time summed frame by frame lands a hair short of an exit time it has reached.
-constexpr double kExitSlack = 1e-9;
+constexpr double EXIT_SLACK = 1e-9;
 const char* parameterTypeName(AnimatorController::ParameterType type) {
   return type == AnimatorController::ParameterType::Bool ? "bool" : "trigger";
 }
@@ -118,7 +118,7 @@ void Animator::step(double dt) {
 
 const AnimatorController::Transition* Animator::readyTransition(double previousTime) const {
   for (const auto& t : controller_->transitions) {
-    if (t.from == AnimatorController::kAnyState && (t.to != state_ || t.canTransitionToSelf) &&
+    if (t.from == AnimatorController::ANY_STATE && (t.to != state_ || t.canTransitionToSelf) &&
         holds(t, previousTime)) {
       return &t;
     }
@@ -138,10 +138,10 @@ bool Animator::holds(const AnimatorController::Transition& transition, double pr
 bool Animator::exitTimeReached(double exitTime, double previousTime) const {
   // Below 1 in a looping state the exit comes round once per loop, as the time crosses it.
   if (state().loop && exitTime < 1) {
-    return std::floor(normalizedTime_ - exitTime + kExitSlack) >
-           std::floor(previousTime - exitTime + kExitSlack);
+    return std::floor(normalizedTime_ - exitTime + EXIT_SLACK) >
+           std::floor(previousTime - exitTime + EXIT_SLACK);
   }
-  return normalizedTime_ + kExitSlack >= exitTime;
+  return normalizedTime_ + EXIT_SLACK >= exitTime;
 }
 
 void Animator::take(const AnimatorController::Transition& transition) {

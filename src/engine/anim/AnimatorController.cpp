@@ -13,15 +13,15 @@ namespace zapt {
 namespace {
 // Time accumulated frame by frame lands a hair short of a frame boundary; this keeps it on the frame
 // it has reached.
-constexpr double kFrameSlack = 1e-9;
-constexpr double kEmptyStateLength = 1.0;
+constexpr double FRAME_SLACK = 1e-9;
+constexpr double EMPTY_STATE_LENGTH = 1.0;
 }  // namespace
 
 double AnimatorController::State::length() const {
   if (!frames.empty()) return static_cast<double>(frames.size()) / frameRate / speed;
   double longest = 0;
   for (const AnimationTrack& track : tracks) longest = std::max(longest, track.endTime());
-  return (longest > 0 ? longest : kEmptyStateLength) / speed;
+  return (longest > 0 ? longest : EMPTY_STATE_LENGTH) / speed;
 }
 
 double AnimatorController::State::secondsAt(double normalizedTime) const {
@@ -33,7 +33,7 @@ const std::string& AnimatorController::State::frameAt(double normalizedTime) con
   static const std::string none;
   if (frames.empty()) return none;
   const auto shown =
-      static_cast<size_t>(std::floor(std::max(0.0, normalizedTime) * frames.size() + kFrameSlack));
+      static_cast<size_t>(std::floor(std::max(0.0, normalizedTime) * frames.size() + FRAME_SLACK));
   return frames[loop ? shown % frames.size() : std::min(shown, frames.size() - 1)];
 }
 

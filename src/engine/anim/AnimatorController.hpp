@@ -18,7 +18,7 @@ struct StateHookType;
 // Shared by every animator that plays it; the running state lives in each Animator.
 class AnimatorController : public Resource {
  public:
-  static constexpr int kAnyState = -1;
+  static constexpr int ANY_STATE = -1;
 
   enum class ParameterType { Bool, Trigger };
   struct Parameter {
@@ -53,7 +53,7 @@ class AnimatorController : public Resource {
     bool value = true;  // a bool's wanted value; a trigger wants to be set
   };
   struct Transition {
-    int from = kAnyState;
+    int from = ANY_STATE;
     int to = 0;
     std::vector<Condition> conditions;
     std::optional<double> exitTime;

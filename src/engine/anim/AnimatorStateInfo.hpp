@@ -16,8 +16,8 @@ struct AnimatorStateInfo {
 
   // "idle" and "Base Layer.idle" both name the state "idle".
   bool IsName(std::string_view stateName) const {
-    constexpr std::string_view kLayerPrefix = "Base Layer.";
-    if (stateName.starts_with(kLayerPrefix)) stateName.remove_prefix(kLayerPrefix.size());
+    constexpr std::string_view LAYER_PREFIX = "Base Layer.";
+    if (stateName.starts_with(LAYER_PREFIX)) stateName.remove_prefix(LAYER_PREFIX.size());
     return !name.empty() && stateName == name;
   }
 };

@@ -7,7 +7,7 @@
 namespace zapt {
 
 namespace {
-constexpr const char* kAnyStateName = "Any State";
+constexpr const char* ANY_STATE_NAME = "Any State";
 }  // namespace
 
 ControllerReader::ControllerReader(Resources& resources, std::string fileName) : resources_(resources) {
@@ -200,7 +200,7 @@ std::unique_ptr<StateHook> ControllerReader::instantiate(const AnimatorControlle
 int ControllerReader::stateNamed(const AnimatorController& controller, const Json& entry, const char* key,
                                  bool anyAllowed) {
   const std::string stateName = name(entry, key);
-  if (anyAllowed && stateName == kAnyStateName) return AnimatorController::kAnyState;
+  if (anyAllowed && stateName == ANY_STATE_NAME) return AnimatorController::ANY_STATE;
   const int index = controller.stateIndex(stateName);
   if (index < 0) fail("no state " + stateName);
   return index;
@@ -217,7 +217,7 @@ AnimatorController::Transition ControllerReader::readTransition(const Json& entr
     field = "exitTime";
     if (!entry["exitTime"].is_number() || entry["exitTime"].get<double>() < 0)
       fail("expected a number of 0 or more");
-    if (transition.from == AnimatorController::kAnyState)
+    if (transition.from == AnimatorController::ANY_STATE)
       fail("a transition from any state has no exit time");
     transition.exitTime = entry["exitTime"].get<double>();
   }

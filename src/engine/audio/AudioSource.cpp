@@ -15,7 +15,7 @@ namespace zapt {
 namespace {
 AudioBackend::SourceId nextSourceId = 1;
 // Frame times summed up land a hair short of the clip's end when they have reached it.
-constexpr double kEndSlack = 1e-9;
+constexpr double END_SLACK = 1e-9;
 }  // namespace
 
 AudioSource::AudioSource() : id_(nextSourceId++) {}
@@ -105,7 +105,7 @@ void AudioSource::advance(double dt) {
   if (state_ != State::Playing) return;
   position_ += dt;
   const double length = clip_->length();
-  if (position_ + kEndSlack < length) return;
+  if (position_ + END_SLACK < length) return;
   if (loop_) {
     position_ = std::fmod(std::max(0.0, position_ - length), length);
   } else {

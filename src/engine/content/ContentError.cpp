@@ -5,22 +5,22 @@
 namespace zapt {
 
 namespace {
-constexpr size_t kLongestExcerpt = 80;
-constexpr std::string_view kCut = "...";
+constexpr size_t LONGEST_EXCERPT = 80;
+constexpr std::string_view CUT = "...";
 }  // namespace
 
 std::string ContentError::excerpt(const nlohmann::json& value) {
   // A huge value is cut before it is written out in full.
-  if ((value.is_array() || value.is_object()) && value.size() > kLongestExcerpt) {
-    return (value.is_array() ? "[" : "{") + std::string(kCut) + " " + std::to_string(value.size()) +
+  if ((value.is_array() || value.is_object()) && value.size() > LONGEST_EXCERPT) {
+    return (value.is_array() ? "[" : "{") + std::string(CUT) + " " + std::to_string(value.size()) +
            " entries" + (value.is_array() ? "]" : "}");
   }
-  if (value.is_string() && value.get_ref<const std::string&>().size() > kLongestExcerpt) {
-    return nlohmann::json(value.get_ref<const std::string&>().substr(0, kLongestExcerpt))
+  if (value.is_string() && value.get_ref<const std::string&>().size() > LONGEST_EXCERPT) {
+    return nlohmann::json(value.get_ref<const std::string&>().substr(0, LONGEST_EXCERPT))
                .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
-           std::string(kCut);
+           std::string(CUT);
   }
-  return oneLine(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), kLongestExcerpt);
+  return oneLine(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), LONGEST_EXCERPT);
 }
 
 std::string ContentError::oneLine(std::string_view text, size_t longest) {
@@ -28,16 +28,16 @@ std::string ContentError::oneLine(std::string_view text, size_t longest) {
   for (const char c : text.substr(0, longest)) {
     line += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
   }
-  if (text.size() > longest) line += kCut;
+  if (text.size() > longest) line += CUT;
   return line;
 }
 
 std::string ContentError::format(const std::string& file, const std::string& objectPath,
                                  const std::string& field, const std::string& problem) {
-  std::string text = oneLine(file, kLongestPart);
-  if (!objectPath.empty()) text += ": " + oneLine(objectPath, kLongestPart);
-  if (!field.empty()) text += ": " + oneLine(field, kLongestPart);
-  return text + ": " + oneLine(problem, kLongestMessage);
+  std::string text = oneLine(file, LONGEST_PART);
+  if (!objectPath.empty()) text += ": " + oneLine(objectPath, LONGEST_PART);
+  if (!field.empty()) text += ": " + oneLine(field, LONGEST_PART);
+  return text + ": " + oneLine(problem, LONGEST_MESSAGE);
 }
 
 }  // namespace zapt

@@ -14,14 +14,14 @@ class ContentError : public std::runtime_error {
   ContentError(const std::string& file, const std::string& objectPath, const std::string& field,
                const std::string& problem)
       : std::runtime_error(format(file, objectPath, field, problem)) {}
-  explicit ContentError(const std::string& message) : std::runtime_error(oneLine(message, kLongestMessage)) {}
+  explicit ContentError(const std::string& message) : std::runtime_error(oneLine(message, LONGEST_MESSAGE)) {}
 
   // A bad value as the message quotes it: its JSON, cut to a short excerpt.
   static std::string excerpt(const nlohmann::json& value);
 
  private:
-  static constexpr size_t kLongestPart = 160;
-  static constexpr size_t kLongestMessage = 600;
+  static constexpr size_t LONGEST_PART = 160;
+  static constexpr size_t LONGEST_MESSAGE = 600;
   static std::string oneLine(std::string_view text, size_t longest);
   static std::string format(const std::string& file, const std::string& objectPath, const std::string& field,
                             const std::string& problem);

@@ -9,15 +9,15 @@
 namespace zapt {
 
 namespace {
-constexpr std::uintmax_t kLargestContentFile = 128u << 20;
-constexpr size_t kLongestName = NAME_MAX;
-constexpr size_t kLongestPath = PATH_MAX - 1;
+constexpr std::uintmax_t LARGEST_CONTENT_FILE = 128u << 20;
+constexpr size_t LONGEST_NAME = NAME_MAX;
+constexpr size_t LONGEST_PATH = PATH_MAX - 1;
 
 // Refuses a file nested too deeply before the reader (or anything after it) recurses through it.
 bool limitNesting(int depth, Json::parse_event_t event, Json&) {
-  if (depth >= kMaxContentNesting &&
+  if (depth >= MAX_CONTENT_NESTING &&
       (event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start)) {
-    throw ContentError("lists and objects nest deeper than " + std::to_string(kMaxContentNesting) +
+    throw ContentError("lists and objects nest deeper than " + std::to_string(MAX_CONTENT_NESTING) +
                        " levels");
   }
   return true;
@@ -30,9 +30,9 @@ bool isContentFile(const std::filesystem::path& file) {
 }
 
 bool fitsFileSystem(const std::filesystem::path& file) {
-  if (file.native().size() > kLongestPath) return false;
+  if (file.native().size() > LONGEST_PATH) return false;
   for (const std::filesystem::path& part : file) {
-    if (part.native().size() > kLongestName) return false;
+    if (part.native().size() > LONGEST_NAME) return false;
   }
   return true;
 }
@@ -44,8 +44,8 @@ Json readContentFile(const std::filesystem::path& file) {
   if (!std::filesystem::exists(status)) throw ContentError(name, "", "", "cannot open the file");
   if (!std::filesystem::is_regular_file(status)) throw ContentError(name, "", "", "not a regular file");
   const std::uintmax_t size = std::filesystem::file_size(file, error);
-  if (error || size > kLargestContentFile) {
-    throw ContentError(name, "", "", "larger than " + std::to_string(kLargestContentFile >> 20) + " MiB");
+  if (error || size > LARGEST_CONTENT_FILE) {
+    throw ContentError(name, "", "", "larger than " + std::to_string(LARGEST_CONTENT_FILE >> 20) + " MiB");
   }
   std::ifstream in(file, std::ios::binary);
   if (!in) throw ContentError(name, "", "", "cannot open the file");

@@ -7,7 +7,7 @@
 namespace zapt {
 
 // A content file nests lists and objects at most this deep.
-constexpr int kMaxContentNesting = 100;
+constexpr int MAX_CONTENT_NESTING = 100;
 
 // Parses a JSON content file; a missing, unreadable, oversized, too deeply nested or malformed file
 // is a ContentError naming it. Only a regular file is read (never a folder, a pipe or a device).

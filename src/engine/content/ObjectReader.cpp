@@ -13,13 +13,13 @@
 namespace zapt {
 
 namespace {
-const std::set<std::string> kObjectKeys = {"name",      "tag",        "layer",   "active",
+const std::set<std::string> OBJECT_KEYS = {"name",      "tag",        "layer",   "active",
                                            "transform", "components", "children"};
-const std::set<std::string> kPlacementKeys = {"template", "name", "active", "transform", "components"};
-const std::set<std::string> kTransformKeys = {"position", "rotation", "scale"};
+const std::set<std::string> PLACEMENT_KEYS = {"template", "name", "active", "transform", "components"};
+const std::set<std::string> TRANSFORM_KEYS = {"position", "rotation", "scale"};
 
 // How deep objects nest below a root, counting the children of placed templates.
-constexpr int kMaxObjectDepth = 32;
+constexpr int MAX_OBJECT_DEPTH = 32;
 
 int depthOf(const Transform* parent) {
   int depth = 0;
@@ -78,14 +78,14 @@ GameObject& ObjectReader::build(const Json& description, Transform* parent) {
     return placed;
   }
   objectPath = parent ? parent->gameObject().path() : "";
-  if (depthOf(parent) >= kMaxObjectDepth)
-    fail("objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+  if (depthOf(parent) >= MAX_OBJECT_DEPTH)
+    fail("objects nest deeper than " + std::to_string(MAX_OBJECT_DEPTH) + " levels");
   const std::string name = nameIn(description, "GameObject");
   GameObject& object = into_.create(name, parent);
   if (!parent) roots_.push_back(&object);
   objectPath = object.path();
   for (const auto& [key, value] : description.items()) {
-    if (!kObjectKeys.count(key)) fail("unknown key \"" + key + "\"");
+    if (!OBJECT_KEYS.count(key)) fail("unknown key \"" + key + "\"");
   }
   readHeader(description, object);
   readTransform(description, object.transform());
@@ -106,7 +106,7 @@ GameObject& ObjectReader::place(const Json& description, Transform* parent) {
   const std::string name = nameIn(description, "");
   if (!name.empty()) objectPath = parent ? parent->gameObject().path() + "/" + name : name;
   for (const auto& [key, value] : description.items()) {
-    if (!kPlacementKeys.count(key)) fail("unknown key \"" + key + "\" in a template placement");
+    if (!PLACEMENT_KEYS.count(key)) fail("unknown key \"" + key + "\" in a template placement");
   }
   field = "template";
   if (!description["template"].is_string()) fail("\"template\" must be a resource path");
@@ -114,8 +114,8 @@ GameObject& ObjectReader::place(const Json& description, Transform* parent) {
   if (Resources::current().isLoading(path)) fail("the template \"" + path + "\" places itself");
   GameObject* original = templateObject(path);
   if (!original) fail("no template \"" + path + "\" in the resources");
-  if (depthOf(parent) + heightOf(*original) > kMaxObjectDepth) {
-    fail("objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+  if (depthOf(parent) + heightOf(*original) > MAX_OBJECT_DEPTH) {
+    fail("objects nest deeper than " + std::to_string(MAX_OBJECT_DEPTH) + " levels");
   }
   field.clear();
   GameObject& copy = cloneTree(*original, into_, parent);
@@ -171,7 +171,7 @@ void ObjectReader::readTransform(const Json& description, Transform& transform) 
   field = "transform";
   if (!t.is_object()) fail("expected {\"position\": ..., \"rotation\": ..., \"scale\": ...}");
   for (const auto& [key, value] : t.items()) {
-    if (!kTransformKeys.count(key)) fail("unknown key \"" + key + "\"");
+    if (!TRANSFORM_KEYS.count(key)) fail("unknown key \"" + key + "\"");
   }
   glm::vec3 v(0.0f);
   if (t.contains("position")) {

@@ -10,8 +10,8 @@ namespace zapt {
 
 namespace {
 const Project* bound = nullptr;
-const char* const kBuiltInTags[] = {"Untagged", "MainCamera", "Respawn",
-                                    "Finish",   "EditorOnly", "GameController"};
+const char* const BUILT_IN_TAGS[] = {"Untagged", "MainCamera", "Respawn",
+                                     "Finish",   "EditorOnly", "GameController"};
 
 class ProjectContext : public ReadContext {
  public:
@@ -30,7 +30,7 @@ std::vector<std::string> readNames(const Json& doc, const char* key, ProjectCont
 }
 }  // namespace
 
-Project::Project() : tags_(std::begin(kBuiltInTags), std::end(kBuiltInTags)), layers_{"Default"} {}
+Project::Project() : tags_(std::begin(BUILT_IN_TAGS), std::end(BUILT_IN_TAGS)), layers_{"Default"} {}
 
 const Project& Project::current() {
   static const Project defaults;
@@ -83,7 +83,7 @@ Project Project::load(const std::filesystem::path& file) {
   // Layer numbers are positions in the list; "" leaves a number unused.
   if (doc.contains("layers")) {
     p.layers_ = readNames(doc, "layers", ctx);
-    if (p.layers_.empty() || p.layers_.size() > kMaxLayers) ctx.fail("between 1 and 32 layers");
+    if (p.layers_.empty() || p.layers_.size() > MAX_LAYERS) ctx.fail("between 1 and 32 layers");
   }
   if (doc.contains("ignoreLayerCollisions")) {
     ctx.field = "ignoreLayerCollisions";
@@ -144,7 +144,7 @@ const std::string& Project::layerName(int index) const {
 }
 
 bool Project::layersCollide(int a, int b) const {
-  if (a < 0 || b < 0 || a >= kMaxLayers || b >= kMaxLayers) return true;
+  if (a < 0 || b < 0 || a >= MAX_LAYERS || b >= MAX_LAYERS) return true;
   return !ignore_[a][b];
 }
 

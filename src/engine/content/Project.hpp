@@ -13,7 +13,7 @@ namespace zapt {
 // web addresses the game links to.
 class Project {
  public:
-  static constexpr int kMaxLayers = 32;
+  static constexpr int MAX_LAYERS = 32;
 
   Project();  // the defaults, for code that runs without content
   static Project load(const std::filesystem::path& file);
@@ -55,7 +55,7 @@ class Project {
   std::string sceneWhenMissing_;
   std::vector<std::string> tags_;
   std::vector<std::string> layers_;
-  bool ignore_[kMaxLayers][kMaxLayers] = {};
+  bool ignore_[MAX_LAYERS][MAX_LAYERS] = {};
   std::vector<std::string> mainScenes_;
   std::vector<std::string> classicScenes_;
   bool classic_ = false;

@@ -21,7 +21,7 @@ namespace zapt {
 namespace {
 Engine* running = nullptr;
 // A stalled frame replays at most this many physics steps.
-constexpr int kMaxFixedStepsPerFrame = 5;
+constexpr int MAX_FIXED_STEPS_PER_FRAME = 5;
 
 Project loadProject(const std::filesystem::path& contentDir, const std::string& build) {
   const std::filesystem::path file = contentDir / "project.json";
@@ -121,14 +121,14 @@ void Engine::runStarts() {
 
 void Engine::fixedSteps() {
   int steps = 0;
-  while (steps < kMaxFixedStepsPerFrame && clock_.takeFixedStep()) {
+  while (steps < MAX_FIXED_STEPS_PER_FRAME && clock_.takeFixedStep()) {
     clock_.setInFixedStep(true);
     forEachLive([](Component& c) { c.FixedUpdate(); }, true);
     for (auto& m : modules_) m->fixedStep(clock_.fixedDeltaTime());
     clock_.setInFixedStep(false);
     ++steps;
   }
-  if (steps == kMaxFixedStepsPerFrame) clock_.dropBacklog();
+  if (steps == MAX_FIXED_STEPS_PER_FRAME) clock_.dropBacklog();
 }
 
 void Engine::tick(double realDt) {

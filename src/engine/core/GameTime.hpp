@@ -8,16 +8,16 @@ namespace zapt {
 // interval passes on the 19th, never the 18th. Every timed rule, in the engine and in the game, compares
 // through these; none compares raw sums.
 struct GameTime {
-  static constexpr double kSameInstant = 1e-6;
+  static constexpr double SAME_INSTANT = 1e-6;
 
   // a and b are the same instant.
-  static constexpr bool same(double a, double b) { return a - b < kSameInstant && b - a < kSameInstant; }
+  static constexpr bool same(double a, double b) { return a - b < SAME_INSTANT && b - a < SAME_INSTANT; }
   // a is strictly later than b: "more than".
-  static constexpr bool after(double a, double b) { return a - b >= kSameInstant; }
+  static constexpr bool after(double a, double b) { return a - b >= SAME_INSTANT; }
   // a is b or later: a wait for b is over at a.
   static constexpr bool reached(double a, double b) { return !before(a, b); }
   // a is strictly earlier than b: "less than".
-  static constexpr bool before(double a, double b) { return b - a >= kSameInstant; }
+  static constexpr bool before(double a, double b) { return b - a >= SAME_INSTANT; }
 };
 
 }  // namespace zapt

@@ -20,20 +20,20 @@ void InputAxis::update(const KeyStates& keys, float stick, double dt) {
   const bool left = keys.held(negative_) || keys.held(altNegative_);
   const bool right = keys.held(positive_) || keys.held(altPositive_);
   keys_ = (right ? 1.0 : 0.0) - (left ? 1.0 : 0.0);
-  stick_ = std::abs(stick) < kStickDeadZone ? 0.0 : stick;
+  stick_ = std::abs(stick) < STICK_DEAD_ZONE ? 0.0 : stick;
   if (keys_ == 0) {
-    smoothed_ = moveTowards(smoothed_, 0, kGravity * dt);
+    smoothed_ = moveTowards(smoothed_, 0, GRAVITY * dt);
     return;
   }
   if (smoothed_ * keys_ < 0) smoothed_ = 0;
-  smoothed_ = moveTowards(smoothed_, keys_, kSensitivity * dt);
+  smoothed_ = moveTowards(smoothed_, keys_, SENSITIVITY * dt);
 }
 
 float InputAxis::larger(double keys) const {
   return static_cast<float>(std::abs(stick_) > std::abs(keys) ? stick_ : keys);
 }
 
-float InputAxis::value() const { return larger(std::abs(smoothed_) < kKeyDeadZone ? 0.0 : smoothed_); }
+float InputAxis::value() const { return larger(std::abs(smoothed_) < KEY_DEAD_ZONE ? 0.0 : smoothed_); }
 
 float InputAxis::raw() const { return larger(keys_); }
 

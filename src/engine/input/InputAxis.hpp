@@ -11,10 +11,10 @@ class KeyStates;
 // it is deflected further than the keys.
 class InputAxis {
  public:
-  static constexpr double kSensitivity = 3;
-  static constexpr double kGravity = 3;
-  static constexpr double kKeyDeadZone = 0.001;
-  static constexpr double kStickDeadZone = 0.19;
+  static constexpr double SENSITIVITY = 3;
+  static constexpr double GRAVITY = 3;
+  static constexpr double KEY_DEAD_ZONE = 0.001;
+  static constexpr double STICK_DEAD_ZONE = 0.19;
 
   InputAxis(Key negative, Key positive, Key altNegative, Key altPositive);
 

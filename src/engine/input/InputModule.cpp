@@ -17,7 +17,7 @@ long long streamOf(const InputEvent& e) {
     case InputEvent::Kind::TouchDown:
     case InputEvent::Kind::TouchMove:
     case InputEvent::Kind::TouchUp:
-      return kKeyCount + static_cast<long long>(e.finger);
+      return KEY_COUNT + static_cast<long long>(e.finger);
     default:
       return -1;
   }

@@ -16,7 +16,7 @@ enum class Key {
   Joystick1Button0,
 };
 // clang-format on
-inline constexpr int kKeyCount = static_cast<int>(Key::Joystick1Button0) + 1;
+inline constexpr int KEY_COUNT = static_cast<int>(Key::Joystick1Button0) + 1;
 
 // "Space", "X", "Alpha3": the enumeration's own names, as scripted input writes them.
 std::optional<Key> keyNamed(std::string_view name);

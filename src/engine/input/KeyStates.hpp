@@ -22,9 +22,9 @@ class KeyStates {
 
  private:
   static size_t index(Key key) { return static_cast<size_t>(key); }
-  std::array<bool, kKeyCount> held_{};
-  std::array<bool, kKeyCount> down_{};
-  std::array<bool, kKeyCount> up_{};
+  std::array<bool, KEY_COUNT> held_{};
+  std::array<bool, KEY_COUNT> down_{};
+  std::array<bool, KEY_COUNT> up_{};
 };
 
 }  // namespace zapt

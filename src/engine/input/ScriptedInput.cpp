@@ -11,9 +11,9 @@
 namespace zapt {
 
 namespace {
-constexpr const char* kKinds[] = {"key", "touch", "button", "focus"};
+constexpr const char* KINDS[] = {"key", "touch", "button", "focus"};
 // As many fingers as a phone's screen tells apart.
-constexpr int kFingers = 10;
+constexpr int FINGERS = 10;
 
 // Reads one entry of the list; every fault names the entry and the key at fault.
 class EntryReader {
@@ -57,13 +57,13 @@ class EntryReader {
 
   void checkKeys() const {
     if (!entry_.is_object()) fail("", "expected an object, got " + ContentError::excerpt(entry_));
-    const auto kinds = std::count_if(std::begin(kKinds), std::end(kKinds),
-                                     [&](const char* k) { return entry_.contains(k); });
+    const auto kinds =
+        std::count_if(std::begin(KINDS), std::end(KINDS), [&](const char* k) { return entry_.contains(k); });
     if (kinds != 1) fail("", "give one of \"key\", \"touch\", \"button\" or \"focus\"");
     const bool touches = entry_.contains("touch");
     for (const auto& [key, value] : entry_.items()) {
       const bool known = key == "frame" || key == "down" || (touches && (key == "x" || key == "y")) ||
-                         std::find(std::begin(kKinds), std::end(kKinds), key) != std::end(kKinds);
+                         std::find(std::begin(KINDS), std::end(KINDS), key) != std::end(KINDS);
       if (!known || (key == "down" && entry_.contains("focus"))) fail(key, "not expected here");
     }
   }
@@ -84,8 +84,8 @@ class EntryReader {
   std::function<void(InputEvents&)> touch() const {
     const Json& f = entry_["touch"];
     const std::optional<int> finger = JsonNumber::as<int>(f);
-    if (!finger || *finger < 0 || *finger >= kFingers) {
-      fail("touch", "expected a finger number from 0 to " + std::to_string(kFingers - 1));
+    if (!finger || *finger < 0 || *finger >= FINGERS) {
+      fail("touch", "expected a finger number from 0 to " + std::to_string(FINGERS - 1));
     }
     const float x = coordinate("x");
     const float y = coordinate("y");

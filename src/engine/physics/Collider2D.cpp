@@ -15,7 +15,7 @@
 namespace zapt {
 
 namespace {
-constexpr float kDensest = 1e6f;
+constexpr float DENSEST = 1e6f;
 
 // Places each shape it is handed on the body and makes it a fixture as `def` says.
 class FixtureMaker : public ShapeSink {
@@ -124,10 +124,10 @@ void Collider2D::build() {
   attached_ = owner;
   b2FixtureDef def;
   // Box2D takes no negative density, and a huge one overflows the body's mass.
-  def.density = std::clamp(density_, 0.0f, kDensest);
+  def.density = std::clamp(density_, 0.0f, DENSEST);
   def.friction = material_.friction;
   def.restitution = material_.bounciness;
-  def.restitutionThreshold = Physics2D::kRestitutionThreshold;
+  def.restitutionThreshold = Physics2D::RESTITUTION_THRESHOLD;
   def.isSensor = isTrigger_;
   def.userData.pointer = reinterpret_cast<uintptr_t>(this);
   const ShapePlacement placement(transform(), holder.transform(), holder.angle());

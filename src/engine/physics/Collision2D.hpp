@@ -16,7 +16,7 @@ class Transform;
 // during the OnCollisionEnter2D call that receives it.
 class Collision2D {
  public:
-  static constexpr int kMaxContacts = 2;
+  static constexpr int MAX_CONTACTS = 2;
 
   Collision2D(Collider2D& own, Collider2D& other, std::span<const ContactPoint2D> contacts,
               glm::vec2 relativeVelocity);
@@ -40,7 +40,7 @@ class Collision2D {
  private:
   Collider2D* own_;
   Collider2D* other_;
-  std::array<ContactPoint2D, kMaxContacts> contacts_{};
+  std::array<ContactPoint2D, MAX_CONTACTS> contacts_{};
   int count_ = 0;
   glm::vec2 relativeVelocity_;
 };

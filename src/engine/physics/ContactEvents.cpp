@@ -75,7 +75,7 @@ void ContactEvents::deliverTrigger(Collider2D& receiver, Collider2D& other) {
 }
 
 void ContactEvents::deliverCollision(const Begin& e, bool toA) {
-  std::array<ContactPoint2D, Collision2D::kMaxContacts> points = e.points;
+  std::array<ContactPoint2D, Collision2D::MAX_CONTACTS> points = e.points;
   if (!toA) {
     for (ContactPoint2D& p : points) p.normal = -p.normal;
   }

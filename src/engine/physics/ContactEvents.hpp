@@ -31,7 +31,7 @@ class ContactEvents : public b2ContactListener {
     Ref<Collider2D> b;
     unsigned activationA;
     unsigned activationB;
-    std::array<ContactPoint2D, Collision2D::kMaxContacts> points{};  // as a sees them
+    std::array<ContactPoint2D, Collision2D::MAX_CONTACTS> points{};  // as a sees them
     int pointCount = 0;
     glm::vec2 relativeVelocity{0.0f};  // a's minus b's
   };

@@ -52,7 +52,7 @@ void Physics2D::fixedStep(double dt) {
   for (Collider2D* collider : colliders_) collider->refresh();
   const glm::vec2 g = simulation_->gravity();
   for (Rigidbody2D* body : bodies_) body->beforeStep(step, g);
-  simulation_->world().Step(step, kVelocityIterations, kPositionIterations);
+  simulation_->world().Step(step, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
   for (Rigidbody2D* body : bodies_) body->afterStep();
   simulation_->events().dispatch();
 }

@@ -24,15 +24,15 @@ class Rigidbody2D;
 // second half, so a ball that lands without bouncing reads g dt / 2 downwards in its handler.
 //
 // Bounces. Box2D drops restitution below an approach speed of 1 m/s; here every approach keeps the
-// combined bounciness (kRestitutionThreshold), so a slow ball bounces exactly as a fast one. Bodies
+// combined bounciness (RESTITUTION_THRESHOLD), so a slow ball bounces exactly as a fast one. Bodies
 // never sleep: a moved static collider or a layer change must reach every body at once.
 class Physics2D : public EngineModule {
  public:
-  static constexpr int kVelocityIterations = 8;
-  static constexpr int kPositionIterations = 3;
-  static constexpr float kRestitutionThreshold = 0.0f;
+  static constexpr int VELOCITY_ITERATIONS = 8;
+  static constexpr int POSITION_ITERATIONS = 3;
+  static constexpr float RESTITUTION_THRESHOLD = 0.0f;
   // The editor's default angular drag of a body.
-  static constexpr float kAngularDamping = 0.05f;
+  static constexpr float ANGULAR_DAMPING = 0.05f;
 
   explicit Physics2D(Engine& engine);
   Physics2D(const Physics2D&) = delete;

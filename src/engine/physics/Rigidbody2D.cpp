@@ -90,7 +90,7 @@ void Rigidbody2D::OnEnable() {
   freeze_ = std::make_unique<AxisFreeze>();
   b2Body& b = physicsBody_->body();
   b.SetGravityScale(gravityScale_);
-  b.SetAngularDamping(Physics2D::kAngularDamping);
+  b.SetAngularDamping(Physics2D::ANGULAR_DAMPING);
   b.SetLinearVelocity(toBox2D(velocity_));
   b.SetAngularVelocity(glm::radians(angularVelocity_));
   applyConstraints();

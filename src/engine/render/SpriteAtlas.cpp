@@ -12,9 +12,9 @@ namespace zapt {
 
 namespace {
 
-constexpr const char* kSheetSuffix = ".sheet.json";
-constexpr const char* kFolder = "sprites";
-constexpr float kDefaultPixelsPerUnit = 100.0f;
+constexpr const char* SHEET_SUFFIX = ".sheet.json";
+constexpr const char* FOLDER = "sprites";
+constexpr float DEFAULT_PIXELS_PER_UNIT = 100.0f;
 
 // What a sheet entry says, before it becomes a Sprite; errors name the field being read.
 class SheetReader {
@@ -74,12 +74,12 @@ class SheetReader {
 
   // The size from the PNG header, so frames can be checked against it and mapped to texture space.
   glm::ivec2 pngSize(const std::filesystem::path& png) const {
-    static constexpr std::array<unsigned char, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    static constexpr std::array<unsigned char, 8> SIGNATURE{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     std::array<unsigned char, 24> head{};
     std::ifstream in(png, std::ios::binary);
     in.read(reinterpret_cast<char*>(head.data()), head.size());
     const bool isPng = in.gcount() == static_cast<std::streamsize>(head.size()) &&
-                       std::equal(kSignature.begin(), kSignature.end(), head.begin()) &&
+                       std::equal(SIGNATURE.begin(), SIGNATURE.end(), head.begin()) &&
                        std::equal(head.begin() + 12, head.begin() + 16, "IHDR");
     if (!isPng) fail("image", png.string() + " is not a PNG image");
     auto be32 = [&](size_t at) {
@@ -119,7 +119,7 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::read(const std::filesystem::path& fold
   std::vector<std::filesystem::path> sheets;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
-    if (entry.is_regular_file() && name.ends_with(kSheetSuffix)) sheets.push_back(entry.path());
+    if (entry.is_regular_file() && name.ends_with(SHEET_SUFFIX)) sheets.push_back(entry.path());
   }
   // Sorted, so which sheet a duplicate is reported against does not depend on the file system.
   std::sort(sheets.begin(), sheets.end());
@@ -128,7 +128,7 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::read(const std::filesystem::path& fold
   return atlas;
 }
 
-const SpriteAtlas& SpriteAtlas::of(Resources& resources) { return *resources.get<SpriteAtlas>(kFolder); }
+const SpriteAtlas& SpriteAtlas::of(Resources& resources) { return *resources.get<SpriteAtlas>(FOLDER); }
 
 const Sprite* SpriteAtlas::find(const std::string& name) const {
   auto it = sprites_.find(name);
@@ -146,7 +146,7 @@ void SpriteAtlas::readSheet(const std::filesystem::path& file) {
   reader.onlyKeys(doc, "", {"image", "pixelsPerUnit", "sprites", "sequences"});
   const std::filesystem::path image = reader.image(doc);
   const glm::ivec2 imageSize = reader.pngSize(image);
-  const float sheetPpu = reader.pixelsPerUnit(doc, "pixelsPerUnit", kDefaultPixelsPerUnit);
+  const float sheetPpu = reader.pixelsPerUnit(doc, "pixelsPerUnit", DEFAULT_PIXELS_PER_UNIT);
   const Json sprites = doc.value("sprites", Json::object());
   reader.object(sprites, "sprites");
   for (const auto& [name, entry] : sprites.items()) {

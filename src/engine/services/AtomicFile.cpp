@@ -86,15 +86,15 @@ void SyncFolderOf(const std::filesystem::path& path) {
   }
 }
 
-constexpr std::string_view kTemporarySuffix = ".tmp";
-constexpr std::string_view kUniqueTail = "-XXXXXX";
+constexpr std::string_view TEMPORARY_SUFFIX = ".tmp";
+constexpr std::string_view UNIQUE_TAIL = "-XXXXXX";
 
 // Creates a temporary file of a new, unique name beside `path`: created exclusively, so nothing
 // already there (a planted link, a file of someone else's) is ever opened or written through.
 int CreateTemporary(const std::filesystem::path& path, std::filesystem::path& temporary) {
   std::string name = path.string();
-  name += kTemporarySuffix;
-  name += kUniqueTail;
+  name += TEMPORARY_SUFFIX;
+  name += UNIQUE_TAIL;
   const int fd = ::mkostemp(name.data(), O_CLOEXEC);
   temporary = name;
   return fd;
@@ -115,13 +115,13 @@ bool WriteTemporary(const FileDescriptor& file, const std::filesystem::path& tem
 bool IsStaleTemporary(const std::filesystem::path& entry, const std::string& prefix) {
   const std::string name = entry.filename().string();
   const bool ours =
-      name == prefix || (name.size() == prefix.size() + kUniqueTail.size() && name.starts_with(prefix + "-"));
+      name == prefix || (name.size() == prefix.size() + UNIQUE_TAIL.size() && name.starts_with(prefix + "-"));
   struct stat info {};
   return ours && ::lstat(entry.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1;
 }
 
 void RemoveStaleTemporaries(const std::filesystem::path& path) {
-  const std::string prefix = path.filename().string() + std::string(kTemporarySuffix);
+  const std::string prefix = path.filename().string() + std::string(TEMPORARY_SUFFIX);
   std::error_code error;
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
   for (auto it = std::filesystem::directory_iterator(folder, error);
@@ -179,7 +179,7 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view conte
 }
 
 std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {
-  return ReadRegular(path, kLargestFile);
+  return ReadRegular(path, LARGEST_FILE);
 }
 
 }  // namespace zapt

@@ -15,14 +15,14 @@ namespace zapt {
 class AtomicFile {
  public:
   // The largest file Read accepts.
-  static constexpr std::size_t kLargestFile = 1u << 20;
+  static constexpr std::size_t LARGEST_FILE = 1u << 20;
 
   // False (with one log line saying why) when any step fails; the old contents then stay as they
   // were and no temporary file is left behind.
   static bool Write(const std::filesystem::path& path, std::string_view contents);
 
   // Nullopt for a missing file (silently) or an unreadable one (with a log line): only a regular
-  // file of at most kLargestFile bytes is read, never through a link, a pipe or a device.
+  // file of at most LARGEST_FILE bytes is read, never through a link, a pipe or a device.
   static std::optional<std::string> Read(const std::filesystem::path& path);
 };
 

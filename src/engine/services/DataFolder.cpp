@@ -76,7 +76,7 @@ DataFolder DataFolder::ForUser() {
   } else {
     base = HomeFolder() / ".local" / "share";
   }
-  return DataFolder(base / kAppFolderName);
+  return DataFolder(base / APP_FOLDER_NAME);
 }
 
 std::optional<std::filesystem::path> DataFolder::resolve(std::string_view name) const {

@@ -11,7 +11,7 @@ namespace zapt {
 // name inside it; a name that would reach outside is refused.
 class DataFolder {
  public:
-  static constexpr std::string_view kAppFolderName = "QuorlZapt";
+  static constexpr std::string_view APP_FOLDER_NAME = "QuorlZapt";
 
   // The folder given by `--data-dir`, used as it stands.
   explicit DataFolder(std::filesystem::path root);

@@ -22,7 +22,7 @@ bool FitsInt(const Json& value) {
   return false;
 }
 
-constexpr std::size_t kLongestLoggedKey = 80;
+constexpr std::size_t LONGEST_LOGGED_KEY = 80;
 
 }  // namespace
 
@@ -40,7 +40,7 @@ std::optional<PrefsStore::Values> PrefsStore::parse(std::string_view text, const
     } else if (value.is_string()) {
       values.emplace(key, value.get<std::string>());
     } else {
-      Log::Write("dropped the preference \"" + key.substr(0, kLongestLoggedKey) + "\" of " + file +
+      Log::Write("dropped the preference \"" + key.substr(0, LONGEST_LOGGED_KEY) + "\" of " + file +
                  ": it holds neither a whole number nor a text");
     }
   }
@@ -48,17 +48,17 @@ std::optional<PrefsStore::Values> PrefsStore::parse(std::string_view text, const
 }
 
 void PrefsStore::load() {
-  const std::filesystem::path path = folder_->root() / kFileName;
-  const std::optional<std::string> text = folder_->read(kFileName);
+  const std::filesystem::path path = folder_->root() / FILE_NAME;
+  const std::optional<std::string> text = folder_->read(FILE_NAME);
   if (auto values = text ? parse(*text, path.string()) : std::nullopt) {
     values_ = std::move(*values);
     return;
   }
-  if (!folder_->holds(kFileName)) {
+  if (!folder_->holds(FILE_NAME)) {
     return;
   }
   // The file stays beside the new one, for the player (or a bug report) to recover it from.
-  const std::optional<std::string> aside = folder_->setAside(kFileName);
+  const std::optional<std::string> aside = folder_->setAside(FILE_NAME);
   Log::Write("ignoring the corrupt preferences file " + path.string() + ": starting from empty preferences" +
              (aside ? " (kept as " + *aside + ")" : ""));
 }
@@ -112,7 +112,7 @@ bool PrefsStore::save() const {
     document[key] = std::visit([](const auto& held) { return Json(held); }, value);
   }
   // A key or text that is not UTF-8 is saved with replacement characters rather than lost.
-  return folder_->write(kFileName, document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
+  return folder_->write(FILE_NAME, document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n");
 }
 
 }  // namespace zapt

@@ -16,7 +16,7 @@ namespace zapt {
 // loses nothing. A store made without a folder lives in memory only.
 class PrefsStore {
  public:
-  static constexpr std::string_view kFileName = "prefs.json";
+  static constexpr std::string_view FILE_NAME = "prefs.json";
 
   PrefsStore() = default;
   // Loads the file; a missing one gives an empty store. A value of neither type is dropped with a

@@ -6,8 +6,8 @@ namespace zapt {
 
 namespace {
 
-constexpr std::uint64_t kDrawCount = std::uint64_t{1} << 32;
-constexpr float kLargest24Bit = 16777215.0f;
+constexpr std::uint64_t DRAW_COUNT = std::uint64_t{1} << 32;
+constexpr float LARGEST24_BIT = 16777215.0f;
 
 }  // namespace
 
@@ -21,7 +21,7 @@ int Rng::range(int a, int b) {
   }
   const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(b) - a);
   // Draws past the last whole multiple of the span would favour the low results; they are redrawn.
-  const std::uint64_t limit = kDrawCount - kDrawCount % span;
+  const std::uint64_t limit = DRAW_COUNT - DRAW_COUNT % span;
   std::uint64_t draw = engine_();
   while (draw >= limit) {
     draw = engine_();
@@ -43,6 +43,6 @@ float Rng::range(float a, float b) {
 
 float Rng::value() { return UnitFromBits(engine_()); }
 
-float Rng::UnitFromBits(std::uint32_t bits) { return static_cast<float>(bits >> 8) / kLargest24Bit; }
+float Rng::UnitFromBits(std::uint32_t bits) { return static_cast<float>(bits >> 8) / LARGEST24_BIT; }
 
 }  // namespace zapt

@@ -8,12 +8,12 @@ namespace zapt {
 
 namespace {
 
-constexpr glm::vec2 kCentre{0.5f, 0.5f};
+constexpr glm::vec2 CENTRE{0.5f, 0.5f};
 
 // Where a ray from the centre at this angle (radians, counter-clockwise from +x) leaves the square.
 glm::vec2 edgePoint(double angle) {
   const glm::vec2 dir(static_cast<float>(std::cos(angle)), static_cast<float>(std::sin(angle)));
-  return kCentre + dir * (0.5f / std::max(std::abs(dir.x), std::abs(dir.y)));
+  return CENTRE + dir * (0.5f / std::max(std::abs(dir.x), std::abs(dir.y)));
 }
 
 }  // namespace
@@ -41,15 +41,15 @@ std::vector<glm::vec2> ImageFill::triangles(FillMethod method, int origin, float
 // A fan from the centre: the edge point where the sweep starts, every corner it passes, and the
 // edge point where it stops.
 std::vector<glm::vec2> ImageFill::radial(int origin, float amount, bool clockwise) {
-  constexpr double kPi = std::numbers::pi;
-  const double starts[] = {-kPi / 2, 0, kPi / 2, kPi};  // bottom, right, top, left
+  constexpr double PI = std::numbers::pi;
+  const double starts[] = {-PI / 2, 0, PI / 2, PI};  // bottom, right, top, left
   const double start = starts[std::clamp(origin, 0, 3)];
-  const double sweep = amount * 2 * kPi;
+  const double sweep = amount * 2 * PI;
   const double turn = clockwise ? -1 : 1;
 
   std::vector<double> steps{0};
-  for (double corner : {kPi / 4, 3 * kPi / 4, 5 * kPi / 4, 7 * kPi / 4}) {
-    const double along = std::fmod(turn * (corner - start) + 4 * kPi, 2 * kPi);
+  for (double corner : {PI / 4, 3 * PI / 4, 5 * PI / 4, 7 * PI / 4}) {
+    const double along = std::fmod(turn * (corner - start) + 4 * PI, 2 * PI);
     if (along < sweep) steps.push_back(along);
   }
   std::sort(steps.begin(), steps.end());
@@ -57,7 +57,7 @@ std::vector<glm::vec2> ImageFill::radial(int origin, float amount, bool clockwis
 
   std::vector<glm::vec2> out;
   for (size_t i = 0; i + 1 < steps.size(); ++i) {
-    out.push_back(kCentre);
+    out.push_back(CENTRE);
     out.push_back(edgePoint(start + turn * steps[i]));
     out.push_back(edgePoint(start + turn * steps[i + 1]));
   }

@@ -11,7 +11,7 @@
 namespace zapt {
 
 namespace {
-constexpr float kSnapCone = 22.5f;  // degrees either side of an axis
+constexpr float SNAP_CONE = 22.5f;  // degrees either side of an axis
 
 // The angle between the stick and straight up, 0 to 180 degrees.
 float angleFromUp(glm::vec2 v) {
@@ -63,8 +63,8 @@ float Joystick::snap(float value, AxisOptions axis) const {
   const float sign = value > 0 ? 1.0f : -1.0f;
   if (axisOptions != AxisOptions::Both) return sign;
   const float angle = angleFromUp(input_);
-  if (axis == AxisOptions::Horizontal) return angle < kSnapCone || angle > 180 - kSnapCone ? 0 : sign;
-  return angle > 90 - kSnapCone && angle < 90 + kSnapCone ? 0 : sign;
+  if (axis == AxisOptions::Horizontal) return angle < SNAP_CONE || angle > 180 - SNAP_CONE ? 0 : sign;
+  return angle > 90 - SNAP_CONE && angle < 90 + SNAP_CONE ? 0 : sign;
 }
 
 float Joystick::Horizontal() const { return snapX ? snap(input_.x, AxisOptions::Horizontal) : input_.x; }

@@ -15,7 +15,7 @@ namespace zapt {
 namespace {
 VideoBackend::PlayerId nextPlayerId = 1;
 // Time summed frame by frame lands a hair short of a frame, or the end, it has reached.
-constexpr double kFrameSlack = 1e-9;
+constexpr double FRAME_SLACK = 1e-9;
 }  // namespace
 
 VideoPlayer::VideoPlayer() : id_(nextPlayerId++) {}
@@ -69,7 +69,7 @@ double VideoPlayer::length() const { return clip_ ? clip_->length() : 0; }
 long long VideoPlayer::frame() const {
   if (!clip_) return 0;
   const double last = std::max(0.0, std::ceil(clip_->length() * clip_->frameRate()) - 1);
-  return static_cast<long long>(std::min(std::floor(time_ * clip_->frameRate() + kFrameSlack), last));
+  return static_cast<long long>(std::min(std::floor(time_ * clip_->frameRate() + FRAME_SLACK), last));
 }
 
 void VideoPlayer::OnEnable() {
@@ -82,7 +82,7 @@ void VideoPlayer::advance(double dt) {
   if (!prepared_ || !isPlaying()) return;
   time_ += dt;
   // A handler may stop the player, start it again or change its clip.
-  while (isPlaying() && time_ + kFrameSlack >= length()) reachEnd();
+  while (isPlaying() && time_ + FRAME_SLACK >= length()) reachEnd();
 }
 
 void VideoPlayer::reachEnd() {

@@ -12,7 +12,7 @@
 using namespace zapt;
 
 namespace {
-constexpr std::array<int, 11> kColumns{-5, -4, -3, -2, -1, 0, 1, 2, 3, 4, 5};
+constexpr std::array<int, 11> COLUMNS{-5, -4, -3, -2, -1, 0, 1, 2, 3, 4, 5};
 }  // namespace
 
 void BallSpawner::Start() { tiempo += Time::deltaTime(); }
@@ -27,16 +27,16 @@ void BallSpawner::Update() {
 void BallSpawner::timedSpawn() {
   tiempo = 0;
   // Single precision on purpose: the interval walks down 4.6999998, 4.3999996, ... from 5.
-  if (tiempoGeneracion >= intervalFloor()) tiempoGeneracion = tiempoGeneracion - kShrink;
+  if (tiempoGeneracion >= intervalFloor()) tiempoGeneracion = tiempoGeneracion - SHRINK;
   CreatePelota();
 }
 
 void BallSpawner::CreatePelota() {
   GameObject* bola = chooseTemplate();
   if (!bola) return;
-  const int column = kColumns[static_cast<size_t>(Random::Range(0, static_cast<int>(kColumns.size())))];
+  const int column = COLUMNS[static_cast<size_t>(Random::Range(0, static_cast<int>(COLUMNS.size())))];
   const float side = Random::Range(0, 2) == 0 ? -2.0f : 2.0f;
-  const glm::vec3 at{static_cast<float>(column) - kColumnShift, kEntryHeight, kEntryDepth};
+  const glm::vec3 at{static_cast<float>(column) - COLUMN_SHIFT, ENTRY_HEIGHT, ENTRY_DEPTH};
   GameObject* ball = Instantiate(*bola, at, glm::quat(1, 0, 0, 0));
-  if (auto* body = ball->GetComponent<Rigidbody2D>()) body->setVelocity({side * kSideSpeed, 0});
+  if (auto* body = ball->GetComponent<Rigidbody2D>()) body->setVelocity({side * SIDE_SPEED, 0});
 }

@@ -6,11 +6,11 @@
 // empty. The arcade and infinite-mode spawners differ in their templates and in the shortest interval.
 class BallSpawner : public zapt::Component {
  public:
-  static constexpr float kShrink = 0.3f;
-  static constexpr float kEntryHeight = 9;
-  static constexpr float kEntryDepth = -11;
-  static constexpr float kColumnShift = 1.3f;
-  static constexpr float kSideSpeed = 2;
+  static constexpr float SHRINK = 0.3f;
+  static constexpr float ENTRY_HEIGHT = 9;
+  static constexpr float ENTRY_DEPTH = -11;
+  static constexpr float COLUMN_SHIFT = 1.3f;
+  static constexpr float SIDE_SPEED = 2;
 
   // Content field: the interval between timed spawns, in seconds.
   float tiempoGeneracion = 0;

@@ -20,13 +20,13 @@
 using namespace zapt;
 
 namespace {
-constexpr float kChildBounceDrop = 3;
-constexpr float kChildOffset = 1;
-constexpr float kExplosionRise = 1;
-constexpr int kDropOdds = 50;  // a roll of 1 in [1, 50)
-const std::array<const char*, 6> kDrops{"PowerUp_Tres_Disparos", "PowerUp_Vida",  "PowerUp_Escopeta",
-                                        "PowerUp_metralleta",    "PowerUp_Helix", "PowerUp_Tiempo"};
-const glm::quat kIdentity(1, 0, 0, 0);
+constexpr float CHILD_BOUNCE_DROP = 3;
+constexpr float CHILD_OFFSET = 1;
+constexpr float EXPLOSION_RISE = 1;
+constexpr int DROP_ODDS = 50;  // a roll of 1 in [1, 50)
+const std::array<const char*, 6> DROPS{"PowerUp_Tres_Disparos", "PowerUp_Vida",  "PowerUp_Escopeta",
+                                       "PowerUp_metralleta",    "PowerUp_Helix", "PowerUp_Tiempo"};
+const glm::quat IDENTITY(1, 0, 0, 0);
 }  // namespace
 
 void Pelota::setTamaño(float nuevo) {
@@ -92,28 +92,28 @@ void Pelota::OnTriggerEnter2D(Collider2D& other) {
 void Pelota::split() const {
   const glm::vec3 at = transform().position();
   if (Explosion) {
-    GameObject* effect = Instantiate(*Explosion, at + glm::vec3(0, kExplosionRise, 0), kIdentity);
+    GameObject* effect = Instantiate(*Explosion, at + glm::vec3(0, EXPLOSION_RISE, 0), IDENTITY);
     effect->transform().setLocalScale({tamaño + 1, tamaño + 1, 1});
   }
   // The right-hand child flies left and the left-hand one right: they cross as they part.
-  spawnChild(kChildOffset, -VELOCIDAD_INICIAL);
-  spawnChild(-kChildOffset, VELOCIDAD_INICIAL);
+  spawnChild(CHILD_OFFSET, -VELOCIDAD_INICIAL);
+  spawnChild(-CHILD_OFFSET, VELOCIDAD_INICIAL);
 }
 
 void Pelota::spawnChild(float dx, float vx) const {
-  GameObject* child = Instantiate(gameObject(), transform().position() + glm::vec3(dx, 0, 0), kIdentity);
+  GameObject* child = Instantiate(gameObject(), transform().position() + glm::vec3(dx, 0, 0), IDENTITY);
   auto* ball = child->GetComponent<Pelota>();
   ball->setTamaño(tamaño * DISMINUCION_TAMAÑO);
-  ball->altura_salto = altura_salto + kChildBounceDrop;
+  ball->altura_salto = altura_salto + CHILD_BOUNCE_DROP;
   if (auto* body = child->GetComponent<Rigidbody2D>()) body->setVelocity({vx, VELOCIDAD_INICIAL});
 }
 
 void Pelota::dropPowerUp() const {
-  if (Random::Range(1, kDropOdds) != 1) return;
-  const int draw = Random::Range(1, static_cast<int>(kDrops.size()) + 1);
+  if (Random::Range(1, DROP_ODDS) != 1) return;
+  const int draw = Random::Range(1, static_cast<int>(DROPS.size()) + 1);
   // The pick-up templates are content; a missing one simply drops nothing.
-  if (GameObject* drop = Resources::Load<GameObject>(kDrops[static_cast<size_t>(draw - 1)])) {
-    Instantiate(*drop, transform().position(), kIdentity);
+  if (GameObject* drop = Resources::Load<GameObject>(DROPS[static_cast<size_t>(draw - 1)])) {
+    Instantiate(*drop, transform().position(), IDENTITY);
   }
 }
 

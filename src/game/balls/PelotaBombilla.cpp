@@ -14,8 +14,8 @@
 using namespace zapt;
 
 namespace {
-const glm::vec3 kBlockScale{40, 20, 1};
-const glm::vec3 kBlockPosition{0, 0, -4};
+const glm::vec3 BLOCK_SCALE{40, 20, 1};
+const glm::vec3 BLOCK_POSITION{0, 0, -4};
 
 // A stored speed of exactly 0 has no direction to keep, so it keeps none.
 float direction(float speed) { return speed > 0 ? 1.0f : (speed < 0 ? -1.0f : 0.0f); }
@@ -66,8 +66,8 @@ void PelotaBombilla::OnTriggerEnter2D(Collider2D& other) {
 void PelotaBombilla::switchOn() {
   GameObject::Create(MARKER_NAME);
   GameObject& block = GameObject::Create(BLOCK_NAME);
-  block.transform().setPosition(kBlockPosition);
-  block.transform().setLocalScale(kBlockScale);
+  block.transform().setPosition(BLOCK_POSITION);
+  block.transform().setLocalScale(BLOCK_SCALE);
   block.AddComponent<SpriteRenderer>().sprite = Resources::Load<Sprite>(BLOCK_SPRITE);
 }
 

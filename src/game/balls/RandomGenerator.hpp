@@ -6,7 +6,7 @@
 class RandomGenerator : public BallSpawner {
  public:
   inline static zapt::Ref<RandomGenerator> Instance;
-  static constexpr float kFloor = 3;
+  static constexpr float FLOOR = 3;
 
   zapt::Ref<zapt::GameObject> bola;
 
@@ -17,5 +17,5 @@ class RandomGenerator : public BallSpawner {
 
  protected:
   zapt::GameObject* chooseTemplate() override { return bola; }
-  float intervalFloor() const override { return kFloor; }
+  float intervalFloor() const override { return FLOOR; }
 };

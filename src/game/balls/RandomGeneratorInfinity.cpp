@@ -17,7 +17,7 @@ void RandomGeneratorInfinity::Start() {
 }
 
 GameObject* RandomGeneratorInfinity::chooseTemplate() {
-  return bolas.empty() ? nullptr : bolas[static_cast<size_t>(Random::Range(0, kChoices))].get();
+  return bolas.empty() ? nullptr : bolas[static_cast<size_t>(Random::Range(0, CHOICES))].get();
 }
 
 ZAPT_CLASS_WIDE(RandomGeneratorInfinity::Instance);

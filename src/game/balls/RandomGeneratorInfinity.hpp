@@ -9,9 +9,9 @@
 class RandomGeneratorInfinity : public BallSpawner {
  public:
   inline static zapt::Ref<RandomGeneratorInfinity> Instance;
-  static constexpr float kFloor = 2;
+  static constexpr float FLOOR = 2;
   // Draws fall in [0, 4): the fifth template is never chosen.
-  static constexpr int kChoices = 4;
+  static constexpr int CHOICES = 4;
 
   zapt::Ref<zapt::GameObject> bola1;
   zapt::Ref<zapt::GameObject> bola2;
@@ -26,7 +26,7 @@ class RandomGeneratorInfinity : public BallSpawner {
 
  protected:
   zapt::GameObject* chooseTemplate() override;
-  float intervalFloor() const override { return kFloor; }
+  float intervalFloor() const override { return FLOOR; }
 
  private:
   std::vector<zapt::Ref<zapt::GameObject>> bolas;

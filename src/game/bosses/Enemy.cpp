@@ -12,14 +12,14 @@ using namespace zapt;
 
 namespace {
 // A ceiling sends an enemy down at least this fast, so it never sticks under it.
-constexpr float kSlowestFall = 1;
+constexpr float SLOWEST_FALL = 1;
 
 bool isHeroOrShield(const GameObject& object) {
   return object.CompareTag(tags::PLAYER) || object.CompareTag(tags::ESCUDO_QUORL);
 }
 
 float sideways(const Rigidbody2D& body) {
-  return body.velocity().x > 0 ? Enemy::kBounceSideways : -Enemy::kBounceSideways;
+  return body.velocity().x > 0 ? Enemy::BOUNCE_SIDEWAYS : -Enemy::BOUNCE_SIDEWAYS;
 }
 }  // namespace
 
@@ -47,7 +47,7 @@ void Enemy::OnCollisionEnter2D(const Collision2D& collision) {
 
 void Enemy::bounceOffSurface(Rigidbody2D& body, glm::vec2 normal) const {
   if (normal.y < 0) {
-    const float down = std::abs(Vel_in.y) < kSlowestFall ? kSlowestFall : std::abs(Vel_in.y);
+    const float down = std::abs(Vel_in.y) < SLOWEST_FALL ? SLOWEST_FALL : std::abs(Vel_in.y);
     body.setVelocity({body.velocity().x, -down});
   }
   // Side walls (n.y = 0) are left to the surface material.

@@ -12,7 +12,7 @@ class Rigidbody2D;
 class Enemy : public zapt::Component {
  public:
   // The sideways speed every floor bounce and every bounce off the hero sends an enemy at.
-  static constexpr float kBounceSideways = 3;
+  static constexpr float BOUNCE_SIDEWAYS = 3;
 
   // Only one boss fights at a time, so one life serves them all.
   inline static int life = 0;

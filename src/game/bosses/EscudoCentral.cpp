@@ -12,13 +12,13 @@
 using namespace zapt;
 
 namespace {
-const glm::quat kIdentity(1, 0, 0, 0);
+const glm::quat IDENTITY(1, 0, 0, 0);
 // The bosses whose invulnerability the shield shows, in the order it looks for them on the boss.
-constexpr const char* kShieldedBosses[] = {"JefeCentral", "Jefe_Bomba", "JefeFetido", "JefePincho"};
+constexpr const char* SHIELDED_BOSSES[] = {"JefeCentral", "Jefe_Bomba", "JefeFetido", "JefePincho"};
 }  // namespace
 
 Boss* EscudoCentral::shieldedBossOn(const GameObject& boss) {
-  for (const char* type : kShieldedBosses) {
+  for (const char* type : SHIELDED_BOSSES) {
     if (auto* found = dynamic_cast<Boss*>(ComponentRegistry::findOn(boss, type))) return found;
   }
   return nullptr;
@@ -53,14 +53,14 @@ void EscudoCentral::end() {
   tiempo = 0;
   Destroy(&gameObject());
   if (Boss* shielded = boss ? shieldedBossOn(*boss) : nullptr) shielded->shieldEnded();
-  if (explota) Instantiate(*explota, transform().position(), kIdentity);
+  if (explota) Instantiate(*explota, transform().position(), IDENTITY);
 }
 
 void EscudoCentral::OnTriggerEnter2D(Collider2D& other) {
   const GameObject& shot = other.gameObject();
   if (!muerte || (!shot.CompareTag(tags::FLECHA) && !shot.CompareTag(tags::ESCOPETA))) return;
   const glm::vec3 at = transform().position();
-  Instantiate(*muerte, {at.x, at.y, DEFLECT_Z}, kIdentity);
+  Instantiate(*muerte, {at.x, at.y, DEFLECT_Z}, IDENTITY);
 }
 
 ZAPT_COMPONENT(EscudoCentral, FIELD(muerte), FIELD(explota), FIELD(invulnerable));

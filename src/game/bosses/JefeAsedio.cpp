@@ -20,33 +20,33 @@ using namespace zapt;
 namespace {
 // A bounce off the hero: positive on purpose, for the single frame until the bounce height is
 // written again.
-constexpr float kHeroTouchHeight = 7;
+constexpr float HERO_TOUCH_HEIGHT = 7;
 // Minions drop from this height, ten units apart, starting ten right of this x.
-constexpr float kWaveStartX = -18;
-constexpr float kWaveSpacing = 10;
-constexpr float kWaveHeight = 9;
-constexpr float kWaveZ = -11;
-constexpr std::array<float, 2> kWaveSides{-2, 2};
+constexpr float WAVE_START_X = -18;
+constexpr float WAVE_SPACING = 10;
+constexpr float WAVE_HEIGHT = 9;
+constexpr float WAVE_Z = -11;
+constexpr std::array<float, 2> WAVE_SIDES{-2, 2};
 // The jump cycle, in seconds of its own timer.
-constexpr float kBounceFor = 10;
-constexpr float kCrouchFor = 1;
-constexpr float kShadowGrowsFor = 3.2f;
-constexpr float kAimFrom = 3.3f;
-constexpr float kAimUntil = 3.4f;
-constexpr float kStunFor = 4;
-constexpr float kRockRecovery = 1.1f;
+constexpr float BOUNCE_FOR = 10;
+constexpr float CROUCH_FOR = 1;
+constexpr float SHADOW_GROWS_FOR = 3.2f;
+constexpr float AIM_FROM = 3.3f;
+constexpr float AIM_UNTIL = 3.4f;
+constexpr float STUN_FOR = 4;
+constexpr float ROCK_RECOVERY = 1.1f;
 // Per frame: the rise and the shadow's growth while it follows the hero.
-constexpr float kRiseStep = 1;
-constexpr float kShadowGrowth = 0.04f;
-constexpr float kShadowStartWidth = 1.2f;
+constexpr float RISE_STEP = 1;
+constexpr float SHADOW_GROWTH = 0.04f;
+constexpr float SHADOW_START_WIDTH = 1.2f;
 // Above this he is out of sight; below the first he has landed, below the second his collider
 // comes back.
-constexpr float kOutOfSight = 40;
-constexpr float kLanded = -7;
-constexpr float kColliderBackBelow = -2;
-constexpr float kDustZ = -29;
-constexpr float kSparkRise = 2.5f;
-const glm::quat kIdentity(1, 0, 0, 0);
+constexpr float OUT_OF_SIGHT = 40;
+constexpr float LANDED = -7;
+constexpr float COLLIDER_BACK_BELOW = -2;
+constexpr float DUST_Z = -29;
+constexpr float SPARK_RISE = 2.5f;
+const glm::quat IDENTITY(1, 0, 0, 0);
 
 bool isHeroShot(const GameObject& object) {
   return object.CompareTag("Flecha") || object.CompareTag("Gancho") || object.CompareTag("Escopeta") ||
@@ -97,7 +97,7 @@ void JefeAsedio::dropWave() {
     numeroMinions -= 1;
     return;
   }
-  x = kWaveStartX;
+  x = WAVE_START_X;
   if (maxCharge) {
     CargaCatapulta::setMax = true;
     maxCharge = false;
@@ -105,17 +105,17 @@ void JefeAsedio::dropWave() {
 }
 
 void JefeAsedio::dropMinion() {
-  x += kWaveSpacing;
+  x += WAVE_SPACING;
   if (!minions) return;
-  GameObject* minion = Instantiate(*minions, {x, kWaveHeight, kWaveZ}, kIdentity);
-  const float side = kWaveSides[static_cast<size_t>(Random::Range(0, 2))];
+  GameObject* minion = Instantiate(*minions, {x, WAVE_HEIGHT, WAVE_Z}, IDENTITY);
+  const float side = WAVE_SIDES[static_cast<size_t>(Random::Range(0, 2))];
   if (auto* body = minion->GetComponent<Rigidbody2D>()) body->setVelocity({2 * side, 0});
 }
 
 bool JefeAsedio::recoverFromRock() {
   if (!recibeGolpe) return false;
   removeBody();
-  if (GameTime::after(tiempo, kRockRecovery)) {
+  if (GameTime::after(tiempo, ROCK_RECOVERY)) {
     getUp();
     tiempo = 0;
     newWave();
@@ -147,7 +147,7 @@ void JefeAsedio::followJumpCycle() {
     rise();
   } else if (cae) {
     fall();
-  } else if (GameTime::after(tiempo, kBounceFor)) {
+  } else if (GameTime::after(tiempo, BOUNCE_FOR)) {
     leap();
   }
 }
@@ -161,7 +161,7 @@ void JefeAsedio::leap() {
 }
 
 void JefeAsedio::crouch() {
-  if (!GameTime::after(tiempo, kCrouchFor)) return;
+  if (!GameTime::after(tiempo, CROUCH_FOR)) return;
   setBool("presalto", false);
   setBool("salto", true);
   tiempo = 0;
@@ -170,17 +170,17 @@ void JefeAsedio::crouch() {
 }
 
 void JefeAsedio::rise() {
-  transform().Translate({0, kRiseStep, 0}, Space::World);
+  transform().Translate({0, RISE_STEP, 0}, Space::World);
   const glm::vec3 at = transform().position();
-  if (at.y <= kOutOfSight) return;
+  if (at.y <= OUT_OF_SIGHT) return;
   setBool("baja", true);
   setBool("salto", false);
   tiempo = 0;
   if (sombra) {
     const glm::vec3 ground = sombra->transform().position();
-    sombraEnMovimiento = Instantiate(*sombra, {at.x, ground.y, ground.z}, kIdentity);
+    sombraEnMovimiento = Instantiate(*sombra, {at.x, ground.y, ground.z}, IDENTITY);
     glm::vec3 scale = sombraEnMovimiento->transform().localScale();
-    scale.x = kShadowStartWidth;
+    scale.x = SHADOW_START_WIDTH;
     sombraEnMovimiento->transform().setLocalScale(scale);
   }
   salto = false;
@@ -188,7 +188,7 @@ void JefeAsedio::rise() {
 }
 
 void JefeAsedio::fall() {
-  if (transform().position().y < kLanded) {
+  if (transform().position().y < LANDED) {
     cae = false;
     aturdido = true;
     addcollider = true;
@@ -197,8 +197,8 @@ void JefeAsedio::fall() {
     setBool("baja", false);
   }
   GameObject* quorl = hero();
-  if (quorl && GameTime::before(tiempo, kShadowGrowsFor)) trackHero(quorl->transform().position().x);
-  if (quorl && GameTime::after(tiempo, kAimFrom) && GameTime::before(tiempo, kAimUntil)) {
+  if (quorl && GameTime::before(tiempo, SHADOW_GROWS_FOR)) trackHero(quorl->transform().position().x);
+  if (quorl && GameTime::after(tiempo, AIM_FROM) && GameTime::before(tiempo, AIM_UNTIL)) {
     const float heroX = quorl->transform().position().x;
     const glm::vec3 at = transform().position();
     transform().setPosition({heroX, at.y, at.z});
@@ -215,25 +215,25 @@ void JefeAsedio::trackHero(float heroX) {
   const glm::vec3 ground = sombra->transform().position();
   sombraEnMovimiento->transform().setPosition({heroX, ground.y, ground.z});
   glm::vec3 scale = sombraEnMovimiento->transform().localScale();
-  scale.x += kShadowGrowth;
+  scale.x += SHADOW_GROWTH;
   sombraEnMovimiento->transform().setLocalScale(scale);
 }
 
 GameObject* JefeAsedio::hero() const { return GameObject::FindWithTag("Player"); }
 
 void JefeAsedio::landWhereDue() {
-  if (transform().position().y >= kColliderBackBelow || !addcollider) return;
+  if (transform().position().y >= COLLIDER_BACK_BELOW || !addcollider) return;
   addcollider = false;
   // His body and collider leave and come back together.
   if (hasCollider()) return;
   getUp();
   if (sombraEnMovimiento) Destroy(sombraEnMovimiento.get());
   const glm::vec3 at = transform().position();
-  if (efecto_caida) Instantiate(*efecto_caida, {at.x, at.y, kDustZ}, kIdentity);
+  if (efecto_caida) Instantiate(*efecto_caida, {at.x, at.y, DUST_Z}, IDENTITY);
 }
 
 void JefeAsedio::endStun() {
-  if (!GameTime::after(tiempo, kStunFor) || !aturdido) return;
+  if (!GameTime::after(tiempo, STUN_FOR) || !aturdido) return;
   aturdido = false;
   tiempo = 0;
   setBool("aturdido", false);
@@ -271,7 +271,7 @@ void JefeAsedio::touchedHero() {
   setBool("aturdido", true);
   play(sonidoFalla);
   setBool("baja", false);
-  altura_salto = kHeroTouchHeight;
+  altura_salto = HERO_TOUCH_HEIGHT;
 }
 
 void JefeAsedio::takeRock() {
@@ -292,17 +292,17 @@ void JefeAsedio::takeRock() {
 void JefeAsedio::die() {
   unlockLevel();
   const glm::vec3 at = transform().position();
-  if (Muerte) Instantiate(*Muerte, {at.x, at.y, Muerte->transform().position().z}, kIdentity);
+  if (Muerte) Instantiate(*Muerte, {at.x, at.y, Muerte->transform().position().z}, IDENTITY);
   Destroy(&gameObject());
 }
 
 void JefeAsedio::OnTriggerEnter2D(Collider2D& other) {
   const GameObject& touched = other.gameObject();
-  if (touched.CompareTag("Player")) altura_salto = kHeroTouchHeight;
+  if (touched.CompareTag("Player")) altura_salto = HERO_TOUCH_HEIGHT;
   if (!isHeroShot(touched) || !efecto_bala_rota) return;
   const glm::vec3 shot = touched.transform().position();
-  Instantiate(*efecto_bala_rota, {shot.x, shot.y + kSparkRise, efecto_bala_rota->transform().position().z},
-              kIdentity);
+  Instantiate(*efecto_bala_rota, {shot.x, shot.y + SPARK_RISE, efecto_bala_rota->transform().position().z},
+              IDENTITY);
 }
 
 ZAPT_CLASS_WIDE(JefeAsedio::recibeGolpe, JefeAsedio::numeroMinions, JefeAsedio::isShowing,

@@ -14,18 +14,18 @@ using namespace zapt;
 
 namespace {
 // The floor bounce reaches 10 units.
-constexpr float kBounceHeight = -10;
+constexpr float BOUNCE_HEIGHT = -10;
 // A bounce off the hero: positive on purpose, for the single frame until the bounce height is
 // written again.
-constexpr float kHeroTouchHeight = 7;
+constexpr float HERO_TOUCH_HEIGHT = 7;
 // Below the first he turns killer; above the second he calms down, so "asesino" holds below −3.
-constexpr float kKillerBelow = 0;
-constexpr float kCalmAbove = -3;
+constexpr float KILLER_BELOW = 0;
+constexpr float CALM_ABOVE = -3;
 // He drops back drifting one way or the other at 3, with no vertical speed.
-constexpr float kFallBackPush[] = {-1.5f, 1.5f};
+constexpr float FALL_BACK_PUSH[] = {-1.5f, 1.5f};
 // Far less than a step, far more than rounding.
-constexpr float kStandingStill = JefeFetido::FLOAT_STEP / 4;
-const glm::quat kIdentity(1, 0, 0, 0);
+constexpr float STANDING_STILL = JefeFetido::FLOAT_STEP / 4;
+const glm::quat IDENTITY(1, 0, 0, 0);
 
 void spawnAtOwnPlace(const GameObject& original) {
   Instantiate(original, original.transform().position(), original.transform().rotation());
@@ -48,7 +48,7 @@ void JefeFetido::Start() {
 
 void JefeFetido::Update() {
   countInvulnerability(tiempoEscudo);
-  altura_salto = kBounceHeight;
+  altura_salto = BOUNCE_HEIGHT;
   if (muerete) rise();
   followHeight(transform().position().y);
   if (efectoerupto) waitToBurp();
@@ -64,11 +64,11 @@ void JefeFetido::rise() {
 }
 
 void JefeFetido::followHeight(float y) {
-  if (y < kKillerBelow && choque) {
+  if (y < KILLER_BELOW && choque) {
     choque = false;
     setBool("asesino", true);
   }
-  if (y > kCalmAbove && !choque) {
+  if (y > CALM_ABOVE && !choque) {
     choque = true;
     setBool("asesino", false);
   }
@@ -94,10 +94,10 @@ void JefeFetido::waitToFallBack() {
 void JefeFetido::fallBack() {
   Rigidbody2D& body = restoreBody(mat, COLLIDER_OFFSET, COLLIDER_RADIUS);
   boteAgain = false;
-  body.setVelocity({2 * kFallBackPush[Random::Range(0, 2)], 0});
+  body.setVelocity({2 * FALL_BACK_PUSH[Random::Range(0, 2)], 0});
   setBool("idle", true);
   setBool("muerte", false);
-  if (escudoEnergia) Instantiate(*escudoEnergia, transform().position() + glm::vec3(0, 0, 1), kIdentity);
+  if (escudoEnergia) Instantiate(*escudoEnergia, transform().position() + glm::vec3(0, 0, 1), IDENTITY);
   invulnerable = true;
 }
 
@@ -122,7 +122,7 @@ void JefeFetido::floatToBurpPoint() {
   transform().setPosition(at);
   // Arrived once the moves of each axis cancel; read with a margin, since a step up and a step
   // down in single precision need not land on the very same number.
-  if (std::abs(at.x - oldX) > kStandingStill || std::abs(at.y - oldY) > kStandingStill) return;
+  if (std::abs(at.x - oldX) > STANDING_STILL || std::abs(at.y - oldY) > STANDING_STILL) return;
   Log::Write("ERUPTA");
   setBool("stun", false);
   setBool("muerte", true);
@@ -134,7 +134,7 @@ void JefeFetido::OnTriggerEnter2D(Collider2D& other) {
   if (!fighting) return;
   const GameObject& touched = other.gameObject();
   if (touched.CompareTag("Player")) {
-    altura_salto = kHeroTouchHeight;
+    altura_salto = HERO_TOUCH_HEIGHT;
     setBool("asesino", true);
   }
   if (acceptsHit(touched)) takeHit();

@@ -11,19 +11,19 @@ using namespace zapt;
 
 namespace {
 // The floor bounce reaches 10 units.
-constexpr float kBounceHeight = -10;
+constexpr float BOUNCE_HEIGHT = -10;
 // A bounce off the hero: positive on purpose, for the single frame until the bounce height is
 // written again.
-constexpr float kHeroTouchHeight = 7;
+constexpr float HERO_TOUCH_HEIGHT = 7;
 // Below the first the boss turns killer, above the second it calms down again.
-constexpr float kKillerBelow = -6;
-constexpr float kCalmAbove = -6.5f;
-constexpr float kWaveZ = -10;
-constexpr float kDeathRise = 2;
-constexpr float kDeathZ = -10;
+constexpr float KILLER_BELOW = -6;
+constexpr float CALM_ABOVE = -6.5f;
+constexpr float WAVE_Z = -10;
+constexpr float DEATH_RISE = 2;
+constexpr float DEATH_Z = -10;
 // A boss hit splits a minion where it is, one copy to each side.
-constexpr float kChildPush[] = {-1.5f, 1.5f};
-const glm::quat kIdentity(1, 0, 0, 0);
+constexpr float CHILD_PUSH[] = {-1.5f, 1.5f};
+const glm::quat IDENTITY(1, 0, 0, 0);
 }  // namespace
 
 // The helix passes over this boss harmlessly.
@@ -39,18 +39,18 @@ void Jefe_Bomba::Start() {
 }
 
 void Jefe_Bomba::Update() {
-  altura_salto = kBounceHeight;
+  altura_salto = BOUNCE_HEIGHT;
   followHeight(transform().position().y);
   countInvulnerability(tiempo);
 }
 
 void Jefe_Bomba::followHeight(float y) {
-  if (y < kKillerBelow && choque) {
+  if (y < KILLER_BELOW && choque) {
     choque = false;
     setBool("asesino", true);
     setBool("idle", false);
   }
-  if (y > kCalmAbove && !choque) {
+  if (y > CALM_ABOVE && !choque) {
     choque = true;
     setBool("asesino", false);
     setBool("idle", true);
@@ -60,7 +60,7 @@ void Jefe_Bomba::followHeight(float y) {
 void Jefe_Bomba::OnTriggerEnter2D(Collider2D& other) {
   const GameObject& touched = other.gameObject();
   if (touched.CompareTag(tags::PLAYER)) {
-    altura_salto = kHeroTouchHeight;
+    altura_salto = HERO_TOUCH_HEIGHT;
     setBool("asesino", true);
     setBool("idle", false);
   }
@@ -79,15 +79,15 @@ void Jefe_Bomba::hurt() {
   setBool("idle", false);
   setBool("muerte", true);
   const glm::vec3 at = transform().position();
-  if (expansiva) Instantiate(*expansiva, {at.x, at.y, kWaveZ}, kIdentity);
-  if (escudoEnergia) Instantiate(*escudoEnergia, at + glm::vec3(0, 0, 1), kIdentity);
+  if (expansiva) Instantiate(*expansiva, {at.x, at.y, WAVE_Z}, IDENTITY);
+  if (escudoEnergia) Instantiate(*escudoEnergia, at + glm::vec3(0, 0, 1), IDENTITY);
   dividirBolas();
 }
 
 void Jefe_Bomba::die() {
   const glm::vec3 at = transform().position();
   endFight();
-  if (muerte) Instantiate(*muerte, {at.x, at.y + kDeathRise, kDeathZ}, kIdentity);
+  if (muerte) Instantiate(*muerte, {at.x, at.y + DEATH_RISE, DEATH_Z}, IDENTITY);
   Destroy(&gameObject());
 }
 
@@ -105,7 +105,7 @@ void Jefe_Bomba::dividirBolas() {
 
 void Jefe_Bomba::splitMinion(GameObject& ball) {
   MinionSplit::burstOver(Explosion.get(), ball);
-  for (float push : kChildPush) MinionSplit::child(ball, ball.transform().position(), push);
+  for (float push : CHILD_PUSH) MinionSplit::child(ball, ball.transform().position(), push);
   Destroy(&ball);
 }
 

@@ -9,21 +9,21 @@
 using namespace zapt;
 
 namespace {
-constexpr float kEffectRise = 1;
-constexpr float kBurstShrink = 0.2f;
-const glm::quat kIdentity(1, 0, 0, 0);
+constexpr float EFFECT_RISE = 1;
+constexpr float BURST_SHRINK = 0.2f;
+const glm::quat IDENTITY(1, 0, 0, 0);
 }  // namespace
 
 void MinionSplit::burstOver(const GameObject* explosion, const GameObject& ball) {
   if (!explosion) return;
   const glm::vec3 scale = ball.transform().localScale();
   GameObject* effect =
-      Instantiate(*explosion, ball.transform().position() + glm::vec3(0, kEffectRise, 0), kIdentity);
-  effect->transform().setLocalScale({scale.x - kBurstShrink, scale.y - kBurstShrink, 1});
+      Instantiate(*explosion, ball.transform().position() + glm::vec3(0, EFFECT_RISE, 0), IDENTITY);
+  effect->transform().setLocalScale({scale.x - BURST_SHRINK, scale.y - BURST_SHRINK, 1});
 }
 
 void MinionSplit::child(const GameObject& ball, glm::vec3 at, float push) {
-  GameObject* copy = Instantiate(ball, at, kIdentity);
+  GameObject* copy = Instantiate(ball, at, IDENTITY);
   auto* child = copy->GetComponent<minion>();
   child->setTamaño(child->tamaño * minion::DISMINUCION_TAMAÑO);
   if (auto* body = copy->GetComponent<Rigidbody2D>()) body->setVelocity({2 * push, CHILD_RISE});

@@ -14,14 +14,14 @@ using namespace zapt;
 
 namespace {
 // The two children start 2 units apart.
-constexpr float kChildOffset = 1;
-constexpr float kChildPush = 1.5f;
-constexpr float kEffectRise = 1;
+constexpr float CHILD_OFFSET = 1;
+constexpr float CHILD_PUSH = 1.5f;
+constexpr float EFFECT_RISE = 1;
 // The last burst is smaller than its template.
-constexpr float kLastBurstShrink = 0.5f;
-constexpr float kSmokeInFront = 0.5f;
-constexpr int kDropOdds = 10;  // a roll of 1 in [1, 10)
-const glm::quat kIdentity(1, 0, 0, 0);
+constexpr float LAST_BURST_SHRINK = 0.5f;
+constexpr float SMOKE_IN_FRONT = 0.5f;
+constexpr int DROP_ODDS = 10;  // a roll of 1 in [1, 10)
+const glm::quat IDENTITY(1, 0, 0, 0);
 }  // namespace
 
 void minion::setTamaño(float t) {
@@ -58,25 +58,25 @@ void minion::split() const {
   MinionSplit::burstOver(Explosion.get(), gameObject());
   const glm::vec3 at = transform().position();
   if (Explosionefecto)
-    Instantiate(*Explosionefecto, at + glm::vec3(0, kEffectRise, -kSmokeInFront), kIdentity);
-  MinionSplit::child(gameObject(), at + glm::vec3(kChildOffset, 0, 0), kChildPush);
-  MinionSplit::child(gameObject(), at - glm::vec3(kChildOffset, 0, 0), -kChildPush);
+    Instantiate(*Explosionefecto, at + glm::vec3(0, EFFECT_RISE, -SMOKE_IN_FRONT), IDENTITY);
+  MinionSplit::child(gameObject(), at + glm::vec3(CHILD_OFFSET, 0, 0), CHILD_PUSH);
+  MinionSplit::child(gameObject(), at - glm::vec3(CHILD_OFFSET, 0, 0), -CHILD_PUSH);
 }
 
 void minion::burst() const {
-  const glm::vec3 at = transform().position() + glm::vec3(0, kEffectRise, 0);
+  const glm::vec3 at = transform().position() + glm::vec3(0, EFFECT_RISE, 0);
   if (Explosion) {
     const glm::vec3 own = Explosion->transform().localScale();
-    GameObject* effect = Instantiate(*Explosion, at, kIdentity);
-    effect->transform().setLocalScale({own.x - kLastBurstShrink, own.y - kLastBurstShrink, 1});
+    GameObject* effect = Instantiate(*Explosion, at, IDENTITY);
+    effect->transform().setLocalScale({own.x - LAST_BURST_SHRINK, own.y - LAST_BURST_SHRINK, 1});
   }
-  if (Explosionefecto) Instantiate(*Explosionefecto, at, kIdentity);
+  if (Explosionefecto) Instantiate(*Explosionefecto, at, IDENTITY);
 }
 
 void minion::dropPowerUp() const {
-  if (Random::Range(1, kDropOdds) != 1) return;
+  if (Random::Range(1, DROP_ODDS) != 1) return;
   if (GameObject* drop = Powerups::PowerupFactory::create())
-    Instantiate(*drop, transform().position(), kIdentity);
+    Instantiate(*drop, transform().position(), IDENTITY);
 }
 
 ZAPT_COMPONENT_EXTENDS(minion, Enemy, FIELD(tamaño), FIELD(movimientoPelota), FIELD(Explosion),

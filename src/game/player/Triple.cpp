@@ -23,7 +23,7 @@
 using namespace zapt;
 
 namespace {
-constexpr int kShotSortingOrder = 3;
+constexpr int SHOT_SORTING_ORDER = 3;
 }  // namespace
 
 void Triple::Start() {
@@ -47,11 +47,11 @@ void Triple::walk() {
   if (Input::GetKeyUp(Key::Right)) setBool("caminaDerecha", false);
   if (Input::GetKey(Key::Right)) {
     setBool("caminaDerecha", true);
-    transform().Translate({-kWalkStep, 0, 0}, Space::Self);
+    transform().Translate({-WALK_STEP, 0, 0}, Space::Self);
   }
   if (Input::GetKey(Key::Left)) {
     setBool("caminaIzquierda", true);
-    transform().Translate({kWalkStep, 0, 0}, Space::Self);
+    transform().Translate({WALK_STEP, 0, 0}, Space::Self);
   }
 }
 
@@ -67,15 +67,15 @@ void Triple::fireVolley() {
   setTrigger("disparo");
   disparo += 1;
   const glm::vec3 hero = transform().position();
-  for (float drop : kArrowDrops)
-    buildShot<flecha1>("Flecha", kArrowSprite, {hero.x, hero.y - drop, kShotDepth});
+  for (float drop : ARROW_DROPS)
+    buildShot<flecha1>("Flecha", ARROW_SPRITE, {hero.x, hero.y - drop, SHOT_DEPTH});
 }
 
 void Triple::fireHarpoon() {
   setTrigger("disparo");
   disparo += 1;
   const glm::vec3 hero = transform().position();
-  buildShot<::gancho>("Gancho", kHarpoonSprite, {hero.x, hero.y - kHarpoonDrop, kShotDepth});
+  buildShot<::gancho>("Gancho", HARPOON_SPRITE, {hero.x, hero.y - HARPOON_DROP, SHOT_DEPTH});
 }
 
 template <class Shot>
@@ -83,7 +83,7 @@ void Triple::buildShot(const char* name, const char* sprite, glm::vec3 at) {
   GameObject& shot = GameObject::Create(name);
   SpriteRenderer& look = shot.AddComponent<SpriteRenderer>();
   look.sprite = Resources::Load<Sprite>(sprite);
-  look.sortingOrder = kShotSortingOrder;
+  look.sortingOrder = SHOT_SORTING_ORDER;
   shot.AddComponent<Shot>();
   shot.transform().setPosition(at);
 }
@@ -91,7 +91,7 @@ void Triple::buildShot(const char* name, const char* sprite, glm::vec3 at) {
 void Triple::goOnWhenCleared() {
   if (!GameObject::FindGameObjectsWithTag("Pelota").empty()) return;
   nivel += 1;
-  Scenes::Load(kLevelPrefix + std::to_string(nivel));
+  Scenes::Load(LEVEL_PREFIX + std::to_string(nivel));
 }
 
 // The shield of the pick-up, tagged as the key's own; it places itself above the hero.
@@ -126,7 +126,7 @@ void Triple::pickUp(GameObject& item) {
   if (name == "Disparo_Extra") {
     if (gancho) {
       gancho = false;
-      if (disparoMaximo != kMostInFlight) disparoMaximo += 1;
+      if (disparoMaximo != MOST_IN_FLIGHT) disparoMaximo += 1;
     }
   } else if (name == "ITEM_GANCHO") {
     gancho = true;
@@ -140,7 +140,7 @@ void Triple::activar_escudo() {
   CancelInvoke();
   setBool("parpadear", true);
   gameObject().setLayer(Project::current().layerIndex("No_Pelotas"));
-  Invoke(&Triple::desactivar_escudo, kShieldSeconds);
+  Invoke(&Triple::desactivar_escudo, SHIELD_SECONDS);
 }
 
 void Triple::desactivar_escudo() {
@@ -158,8 +158,8 @@ void Triple::detenerObjetos(const std::vector<GameObject*>& objects) {
 }
 
 Sequence Triple::cargarPantallaRetardo() {
-  co_await WaitForSeconds(kReloadDelay);
-  Scenes::Load(kLevelPrefix + std::to_string(nivel));
+  co_await WaitForSeconds(RELOAD_DELAY);
+  Scenes::Load(LEVEL_PREFIX + std::to_string(nivel));
 }
 
 void Triple::setTrigger(const char* parameter) {

@@ -10,17 +10,17 @@
 // points and a life in the lives file, and plays the level again 4 s later.
 class Triple : public lectura_teclado {
  public:
-  static constexpr float kWalkStep = 0.2f;
-  static constexpr std::int32_t kMostInFlight = 2;
-  static constexpr double kShieldSeconds = 10;
-  static constexpr double kReloadDelay = 4;
+  static constexpr float WALK_STEP = 0.2f;
+  static constexpr std::int32_t MOST_IN_FLIGHT = 2;
+  static constexpr double SHIELD_SECONDS = 10;
+  static constexpr double RELOAD_DELAY = 4;
   // The three arrows of a volley leave just under the hero's middle, a tenth apart.
-  static constexpr float kArrowDrops[] = {1.3f, 1.4f, 1.5f};
-  static constexpr float kHarpoonDrop = 7.5f;
-  static constexpr float kShotDepth = -1;
-  static constexpr const char* kLevelPrefix = "Pantalla";
-  static constexpr const char* kArrowSprite = "shot_arrow";
-  static constexpr const char* kHarpoonSprite = "shot_harpoon";
+  static constexpr float ARROW_DROPS[] = {1.3f, 1.4f, 1.5f};
+  static constexpr float HARPOON_DROP = 7.5f;
+  static constexpr float SHOT_DEPTH = -1;
+  static constexpr const char* LEVEL_PREFIX = "Pantalla";
+  static constexpr const char* ARROW_SPRITE = "shot_arrow";
+  static constexpr const char* HARPOON_SPRITE = "shot_harpoon";
 
   void Start() override;
   void Update() override;

@@ -15,12 +15,12 @@
 using namespace zapt;
 
 namespace {
-constexpr std::string_view kSpace = " \t\r\n\v\f";
+constexpr std::string_view SPACE = " \t\r\n\v\f";
 
 std::string_view trimmed(std::string_view text) {
-  const size_t first = text.find_first_not_of(kSpace);
+  const size_t first = text.find_first_not_of(SPACE);
   if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+  return text.substr(first, text.find_last_not_of(SPACE) - first + 1);
 }
 }  // namespace
 
@@ -50,8 +50,8 @@ void Vida::buildHearts(std::int32_t count) {
     GameObject& heart = GameObject::Create(Vida_nueva::heartName(i));
     vida = &heart;
     heart.AddComponent<SpriteRenderer>().sprite = corazon;
-    heart.transform().setLocalScale({kHeartScale, kHeartScale, 0});
-    heart.transform().setPosition({origin.x + kHeartGap * static_cast<float>(i), origin.y, kHeartDepth});
+    heart.transform().setLocalScale({HEART_SCALE, HEART_SCALE, 0});
+    heart.transform().setPosition({origin.x + HEART_GAP * static_cast<float>(i), origin.y, HEART_DEPTH});
     vidas.push_back(&heart);
   }
 }
@@ -76,33 +76,33 @@ void Vida::ResetVida() {
   if (vidas.empty()) {
     lastHeartGone();
   } else {
-    writeLives(kFreshLives);
+    writeLives(FRESH_LIVES);
   }
   Log::Write(std::to_string(vidas.size()));
   Log::Write("cargando vidas");
 }
 
 void Vida::lastHeartGone() {
-  writeLives(kFreshLives);
+  writeLives(FRESH_LIVES);
   lectura_teclado::finDeJuego = true;
 }
 
 std::int32_t Vida::readLives() {
-  const std::optional<std::string> line = TextFile::ReadFirstLine(kLivesFile);
+  const std::optional<std::string> line = TextFile::ReadFirstLine(LIVES_FILE);
   if (!line) {
-    Log::Write(std::string("No lives file ") + kLivesFile + ": starting with " + std::to_string(kFreshLives));
-    return kFreshLives;
+    Log::Write(std::string("No lives file ") + LIVES_FILE + ": starting with " + std::to_string(FRESH_LIVES));
+    return FRESH_LIVES;
   }
   const std::optional<std::int32_t> count = parseLives(*line);
-  if (!count || *count < 0 || *count > kMostLives) {
-    Log::Write(std::string("The lives file ") + kLivesFile + " holds \"" + *line +
-               "\", not a number of lives: " + "starting with " + std::to_string(kFreshLives));
-    return kFreshLives;
+  if (!count || *count < 0 || *count > MOST_LIVES) {
+    Log::Write(std::string("The lives file ") + LIVES_FILE + " holds \"" + *line +
+               "\", not a number of lives: " + "starting with " + std::to_string(FRESH_LIVES));
+    return FRESH_LIVES;
   }
   return *count;
 }
 
-void Vida::writeLives(std::int32_t lives) { TextFile::WriteLine(kLivesFile, std::to_string(lives)); }
+void Vida::writeLives(std::int32_t lives) { TextFile::WriteLine(LIVES_FILE, std::to_string(lives)); }
 
 ZAPT_CLASS_WIDE(Vida::vidas, Vida::vida, Vida::vidas_temp);
 ZAPT_COMPONENT(Vida, FIELD(corazon));

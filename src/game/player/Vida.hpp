@@ -16,13 +16,13 @@ class Sprite;
 // one run) to the next; each level start builds one heart object per life, 2 units apart.
 class Vida : public zapt::Component {
  public:
-  static constexpr const char* kLivesFile = "vidas.txt";
-  static constexpr std::int32_t kFreshLives = 3;
+  static constexpr const char* LIVES_FILE = "vidas.txt";
+  static constexpr std::int32_t FRESH_LIVES = 3;
   // More hearts than this would not fit on the screen; a count beyond it means a damaged file.
-  static constexpr std::int32_t kMostLives = 99;
-  static constexpr float kHeartGap = 2;
-  static constexpr float kHeartScale = 6;
-  static constexpr float kHeartDepth = -3;
+  static constexpr std::int32_t MOST_LIVES = 99;
+  static constexpr float HEART_GAP = 2;
+  static constexpr float HEART_SCALE = 6;
+  static constexpr float HEART_DEPTH = -3;
 
   inline static std::vector<zapt::Ref<zapt::GameObject>> vidas;
   inline static zapt::Ref<zapt::GameObject> vida;

@@ -8,7 +8,7 @@ using namespace zapt;
 GameObject* Vida_nueva::topHeart(std::int32_t n) {
   const std::string name = heartName(n);
   if (GameObject* heart = GameObject::Find(name)) return heart;
-  return GameObject::Find(name + kCloneSuffix);
+  return GameObject::Find(name + CLONE_SUFFIX);
 }
 
 ZAPT_CLASS_WIDE(Vida_nueva::num_vidas, Vida_nueva::vida);

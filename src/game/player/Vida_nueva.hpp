@@ -13,8 +13,8 @@ class GameObject;
 // "Vida_" + num_vidas (or that name + "(Clone)" for a heart an extra life added).
 class Vida_nueva : public zapt::Component {
  public:
-  static constexpr const char* kHeartPrefix = "Vida_";
-  static constexpr const char* kCloneSuffix = "(Clone)";
+  static constexpr const char* HEART_PREFIX = "Vida_";
+  static constexpr const char* CLONE_SUFFIX = "(Clone)";
 
   inline static std::int32_t num_vidas = 3;
   // The heart object last handled by the counter.
@@ -23,5 +23,5 @@ class Vida_nueva : public zapt::Component {
   static void setVida(std::int32_t vidas) { num_vidas = vidas; }
   // The top heart for the counter's value `n`, or null when no heart bears either name.
   static zapt::GameObject* topHeart(std::int32_t n);
-  static std::string heartName(std::int32_t n) { return kHeartPrefix + std::to_string(n); }
+  static std::string heartName(std::int32_t n) { return HEART_PREFIX + std::to_string(n); }
 };

@@ -29,14 +29,14 @@ using namespace zapt;
 using Powerups::PowerupTypes;
 
 namespace {
-constexpr glm::quat kNoRotation(1, 0, 0, 0);
+constexpr glm::quat NO_ROTATION(1, 0, 0, 0);
 // Space shots leave from the hero's hand; X and C from above its head.
-constexpr glm::vec2 kMuzzle{0.75f, 4};
-constexpr float kSpecialRise = 6;
-constexpr float kShotDepth = -10;
-constexpr float kBlastShift = -0.3f;
-constexpr float kTimeEffectDepth = -22;
-constexpr float kReleaseSpeed = 2;
+constexpr glm::vec2 MUZZLE{0.75f, 4};
+constexpr float SPECIAL_RISE = 6;
+constexpr float SHOT_DEPTH = -10;
+constexpr float BLAST_SHIFT = -0.3f;
+constexpr float TIME_EFFECT_DEPTH = -22;
+constexpr float RELEASE_SPEED = 2;
 }  // namespace
 
 bool lectura_teclado::past(double moment) { return GameTime::after(Time::time(), moment); }
@@ -67,7 +67,7 @@ void lectura_teclado::Update() {
 void lectura_teclado::countTimeStop() {
   if (!tiempo_power) return;
   tiempo_parado += Time::deltaTime();
-  if (!GameTime::after(tiempo_parado, kTimeStopSeconds)) return;
+  if (!GameTime::after(tiempo_parado, TIME_STOP_SECONDS)) return;
   Log::Write(std::to_string(GameObject::FindGameObjectsWithTag("Pelota").size()));
   MoverBolas(GameObject::FindGameObjectsWithTag("Pelota"));
   MoverBolas(GameObject::FindGameObjectsWithTag("Jefe"));
@@ -76,17 +76,17 @@ void lectura_teclado::countTimeStop() {
 }
 
 void lectura_teclado::restartOnReturn() const {
-  if ((nivel != kTitleIndex && nivel != kClosingIndex) || !Input::GetKey(Key::Return)) return;
+  if ((nivel != TITLE_INDEX && nivel != CLOSING_INDEX) || !Input::GetKey(Key::Return)) return;
   Vida::ResetVida();
-  Scenes::Load(kFirstLevelIndex);
+  Scenes::Load(FIRST_LEVEL_INDEX);
 }
 
 // The hero is turned half a turn about the vertical axis, so its own -x is the world's right.
 void lectura_teclado::walk() {
   if (moverDerecha) {
-    transform().Translate({-kWalkStep, 0, 0}, Space::Self);
+    transform().Translate({-WALK_STEP, 0, 0}, Space::Self);
   } else if (moverIzquierda) {
-    transform().Translate({kWalkStep, 0, 0}, Space::Self);
+    transform().Translate({WALK_STEP, 0, 0}, Space::Self);
   }
 }
 
@@ -101,9 +101,9 @@ void lectura_teclado::fireSpace() {
   if (!(Input::GetKeyDown(Key::Space) || disparar) || !past(nextFirePistola)) return;
   Disparar();
   setBool("disparar", true);
-  nextFirePistola = Time::time() + kPistolInterval;
+  nextFirePistola = Time::time() + PISTOL_INTERVAL;
   const glm::vec3 hero = transform().position();
-  fireLoaded({hero.x + kMuzzle.x, hero.y + kMuzzle.y, kShotDepth});
+  fireLoaded({hero.x + MUZZLE.x, hero.y + MUZZLE.y, SHOT_DEPTH});
 }
 
 // The shot that finds the allowance spent is a plain one and ends the power-up.
@@ -117,7 +117,7 @@ void lectura_teclado::fireLoaded(glm::vec3 p) {
     tres = false;
   } else if (escopeta) {
     if (activado_power >= 2) {
-      spawn("efecto_escopeta", {p.x + kBlastShift, p.y + kMuzzle.y, p.z}, "Disparos");
+      spawn("efecto_escopeta", {p.x + BLAST_SHIFT, p.y + MUZZLE.y, p.z}, "Disparos");
       activado_power -= 1;
       return;
     }
@@ -136,19 +136,19 @@ void lectura_teclado::fireLoaded(glm::vec3 p) {
     return;
   }
   spawn("balaPeque", p);
-  activado_power = kAllowance;
+  activado_power = ALLOWANCE;
 }
 
 void lectura_teclado::fireSpecialKeys() {
   const glm::vec3 hero = transform().position();
-  const glm::vec3 above{hero.x, hero.y + kSpecialRise, kShotDepth};
+  const glm::vec3 above{hero.x, hero.y + SPECIAL_RISE, SHOT_DEPTH};
   if (Input::GetKey(Key::X) && past(nextFireMetralleta)) {
-    nextFireMetralleta = Time::time() + kBulletInterval;
+    nextFireMetralleta = Time::time() + BULLET_INTERVAL;
     buildShot("Bullet", above, true);
   }
   if (Input::GetKey(Key::C) && past(nextFireEscopeta)) {
     Log::Write("Escopeta");
-    nextFireEscopeta = Time::time() + kBlastInterval;
+    nextFireEscopeta = Time::time() + BLAST_INTERVAL;
     buildShot("Escopeta", above, false);
   }
 }
@@ -166,7 +166,7 @@ void lectura_teclado::buildShot(const char* name, glm::vec3 at, bool bullet) {
 void lectura_teclado::spawn(const char* templateName, glm::vec3 at, const char* layer) {
   GameObject* original = Resources::Load<GameObject>(templateName);
   if (!original) return;
-  GameObject* copy = Instantiate(*original, at, kNoRotation);
+  GameObject* copy = Instantiate(*original, at, NO_ROTATION);
   if (layer) copy->setLayer(Project::current().layerIndex(layer));
 }
 
@@ -196,7 +196,7 @@ void lectura_teclado::Disparar() {
   DetenerDerecha();
   DetenerIzquierda();
   disparar = true;
-  tiempoQuieto = Time::time() + kStandAfterShot;
+  tiempoQuieto = Time::time() + STAND_AFTER_SHOT;
   if (audioSource) audioSource->PlayOneShot(sonidoDisparo, 1);
 }
 
@@ -216,7 +216,7 @@ void lectura_teclado::MoverBolas(const std::vector<GameObject*>& objects) {
     if (auto* body = object->GetComponent<Rigidbody2D>()) {
       body->setConstraints({});
       const float side = Random::Range(0, 2) == 0 ? -1.0f : 1.0f;
-      body->setVelocity({kReleaseSpeed * side, 0});
+      body->setVelocity({RELEASE_SPEED * side, 0});
     }
   }
 }
@@ -294,7 +294,7 @@ void lectura_teclado::pickUp(const GameObject& item) {
     case PowerupTypes::Powerup_StopTime: {
       detenerObjetos(allTagged({"Pelota", "Jefe"}));
       const glm::vec3 at = item.transform().position();
-      spawn("time_efect", {at.x, at.y, kTimeEffectDepth});
+      spawn("time_efect", {at.x, at.y, TIME_EFFECT_DEPTH});
       tiempo_power = true;
       break;
     }
@@ -305,9 +305,9 @@ void lectura_teclado::pickUp(const GameObject& item) {
 }
 
 Sequence lectura_teclado::cargarPantallaRetardo() {
-  co_await WaitForSeconds(kBoardDelay);
+  co_await WaitForSeconds(BOARD_DELAY);
   if (tabladepuntos) tabladepuntos->SetActive(true);
-  Vida_nueva::setVida(kFreshHearts);
+  Vida_nueva::setVida(FRESH_HEARTS);
 }
 
 Sequence lectura_teclado::cargarRetardo() { co_await WaitForSeconds(6); }

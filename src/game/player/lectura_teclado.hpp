@@ -20,20 +20,20 @@ class GameObject;
 // freezes the balls for 3 s, and the losing hit freezes the scene and shows the board 4 s later.
 class lectura_teclado : public zapt::Component {
  public:
-  static constexpr float kWalkStep = 0.6f;
-  static constexpr double kPistolInterval = 0.35;
-  static constexpr double kBulletInterval = 0.1;
-  static constexpr double kBlastInterval = 1;
+  static constexpr float WALK_STEP = 0.6f;
+  static constexpr double PISTOL_INTERVAL = 0.35;
+  static constexpr double BULLET_INTERVAL = 0.1;
+  static constexpr double BLAST_INTERVAL = 1;
   // Walking stays off this long after a shot.
-  static constexpr double kStandAfterShot = 0.1;
-  static constexpr std::int32_t kAllowance = 5;
-  static constexpr double kTimeStopSeconds = 3;
-  static constexpr double kBoardDelay = 4;
-  static constexpr std::int32_t kFreshHearts = 3;
+  static constexpr double STAND_AFTER_SHOT = 0.1;
+  static constexpr std::int32_t ALLOWANCE = 5;
+  static constexpr double TIME_STOP_SECONDS = 3;
+  static constexpr double BOARD_DELAY = 4;
+  static constexpr std::int32_t FRESH_HEARTS = 3;
   // Return on these build indices (the title and the closing screen) starts the game again at 1.
-  static constexpr int kTitleIndex = 0;
-  static constexpr int kClosingIndex = 6;
-  static constexpr int kFirstLevelIndex = 1;
+  static constexpr int TITLE_INDEX = 0;
+  static constexpr int CLOSING_INDEX = 6;
+  static constexpr int FIRST_LEVEL_INDEX = 1;
 
   // The keyboard level is over; every hero shot stops where it is while this is set. A scene
   // change does not clear it.
@@ -94,7 +94,7 @@ class lectura_teclado : public zapt::Component {
   static void buildShot(const char* name, glm::vec3 at, bool bullet);
   std::vector<zapt::GameObject*> allTagged(std::initializer_list<const char*> tags) const;
 
-  std::int32_t activado_power = kAllowance;
+  std::int32_t activado_power = ALLOWANCE;
   bool tres = false;
   bool escopeta = false;
   bool metralleta = false;

@@ -11,7 +11,7 @@ void perderVida::Update() {
 }
 
 Sequence perderVida::Example() {
-  co_await WaitForSeconds(kHeartDelay);
+  co_await WaitForSeconds(HEART_DELAY);
   if (GameObject* heart = GameObject::Find(Vida_nueva::heartName(Vida_nueva::num_vidas))) Destroy(heart);
 }
 

@@ -4,7 +4,7 @@
 // A flag that is only ever cleared, and a heart-removing sequence that nothing starts.
 class perderVida : public zapt::Component {
  public:
-  static constexpr double kHeartDelay = 3;
+  static constexpr double HEART_DELAY = 3;
 
   inline static bool perder = false;
 

@@ -19,12 +19,12 @@ void vida_extra::OnCollisionEnter2D(const Collision2D& collision) {
 // The template itself takes the new heart's name and size, so its copy is "Vida_<n>(Clone)". The new
 // heart joins the row in its own plane, in front of the playfield like the rest of the HUD.
 void vida_extra::addHeartRightOf(const GameObject& topHeart) {
-  GameObject* heart = Resources::Load<GameObject>(kHeartTemplate);
+  GameObject* heart = Resources::Load<GameObject>(HEART_TEMPLATE);
   if (!heart) return;
   heart->setName(Vida_nueva::heartName(Vida_nueva::num_vidas));
-  heart->transform().setLocalScale({kHeartScale, kHeartScale, 0});
+  heart->transform().setLocalScale({HEART_SCALE, HEART_SCALE, 0});
   const glm::vec3 at = topHeart.transform().position();
-  vida = Instantiate(*heart, {at.x + kHeartGap, at.y, at.z}, glm::quat(1, 0, 0, 0));
+  vida = Instantiate(*heart, {at.x + HEART_GAP, at.y, at.z}, glm::quat(1, 0, 0, 0));
 }
 
 ZAPT_CLASS_WIDE(vida_extra::vida);

@@ -10,9 +10,9 @@ class GameObject;
 // right of the top one. The hero's own lives are not changed.
 class vida_extra : public zapt::Component {
  public:
-  static constexpr const char* kHeartTemplate = "Vida Anim";
-  static constexpr float kHeartScale = 2.1f;
-  static constexpr float kHeartGap = 4;
+  static constexpr const char* HEART_TEMPLATE = "Vida Anim";
+  static constexpr float HEART_SCALE = 2.1f;
+  static constexpr float HEART_GAP = 4;
 
   // The heart added last.
   inline static zapt::Ref<zapt::GameObject> vida;

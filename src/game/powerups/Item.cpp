@@ -12,7 +12,7 @@ using namespace zapt;
 void Item::Start() {
   if (auto* body = GetComponent<Rigidbody2D>()) {
     body->setVelocity({0, 0});
-    body->setVelocity({0, -kFallSpeed});
+    body->setVelocity({0, -FALL_SPEED});
   }
   animacionParpadeo = GetComponent<Animator>();
 }
@@ -21,7 +21,7 @@ void Item::OnCollisionEnter2D(const Collision2D& collision) {
   if (!collision.gameObject().CompareTag(tags::PARED)) return;
   if (auto* body = GetComponent<Rigidbody2D>()) body->setVelocity({0, 0});
   if (animacionParpadeo) animacionParpadeo->SetTrigger("tocaSuelo");
-  Destroy(&gameObject(), kLandedSeconds);
+  Destroy(&gameObject(), LANDED_SECONDS);
 }
 
 ZAPT_COMPONENT(Item);

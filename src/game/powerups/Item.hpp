@@ -17,8 +17,8 @@ class Item : public zapt::Component {
   static constexpr const char* ITEM_RELOJ = "Reloj";
   static constexpr const char* ITEM_GANCHO = "ITEM_GANCHO";
 
-  static constexpr float kFallSpeed = 3;
-  static constexpr double kLandedSeconds = 5;
+  static constexpr float FALL_SPEED = 3;
+  static constexpr double LANDED_SECONDS = 5;
 
   void Start() override;
   void OnCollisionEnter2D(const zapt::Collision2D& collision) override;

@@ -10,13 +10,13 @@ using namespace zapt;
 
 namespace Powerups {
 
-void PFactory::Start() { InvokeRepeating(&PFactory::PowerupSpawn, kDropSeconds, kDropSeconds); }
+void PFactory::Start() { InvokeRepeating(&PFactory::PowerupSpawn, DROP_SECONDS, DROP_SECONDS); }
 
 void PFactory::PowerupSpawn() {
-  const auto kind = static_cast<PowerupTypes>(Random::Range(0, kPowerupTypeCount - 1));
+  const auto kind = static_cast<PowerupTypes>(Random::Range(0, POWERUP_TYPE_COUNT - 1));
   GameObject* pickup = Resources::Load<GameObject>(nameOf(kind));
-  const int x = Random::Range(kLeftmostX, kPastRightmostX);
-  if (pickup) Instantiate(*pickup, {static_cast<float>(x), kDropHeight, kDropDepth}, glm::quat(1, 0, 0, 0));
+  const int x = Random::Range(LEFTMOST_X, PAST_RIGHTMOST_X);
+  if (pickup) Instantiate(*pickup, {static_cast<float>(x), DROP_HEIGHT, DROP_DEPTH}, glm::quat(1, 0, 0, 0));
 }
 
 }  // namespace Powerups

@@ -11,7 +11,7 @@ using namespace zapt;
 
 namespace Powerups {
 
-void Powerup::Start() { Destroy(&gameObject(), kLifeSeconds); }
+void Powerup::Start() { Destroy(&gameObject(), LIFE_SECONDS); }
 
 void Powerup::OnCollisionEnter2D(const Collision2D& col) {
   Log::Write("PowerUp Colisiona");
@@ -23,7 +23,7 @@ void Powerup::OnCollisionEnter2D(const Collision2D& col) {
 void Powerup::Disappear(const Collision2D& col) {
   const glm::vec3 other = col.transform().position();
   if (GameObject* effect = Resources::Load<GameObject>("powerupDesa")) {
-    Instantiate(*effect, {other.x, other.y + kVanishHeight, transform().position().z}, glm::quat(1, 0, 0, 0));
+    Instantiate(*effect, {other.x, other.y + VANISH_HEIGHT, transform().position().z}, glm::quat(1, 0, 0, 0));
   }
   Destroy(&gameObject());
 }

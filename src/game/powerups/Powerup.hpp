@@ -8,8 +8,8 @@ namespace Powerups {
 // but a wall or the floor touches it.
 class Powerup : public zapt::Component {
  public:
-  static constexpr double kLifeSeconds = 7;
-  static constexpr float kVanishHeight = 2.7f;
+  static constexpr double LIFE_SECONDS = 7;
+  static constexpr float VANISH_HEIGHT = 2.7f;
 
   // Content field: set in the template.
   PowerupTypes type = PowerupTypes::Powerup_MachineGun;

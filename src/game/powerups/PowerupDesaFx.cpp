@@ -5,6 +5,6 @@
 
 using namespace zapt;
 
-void PowerupDesaFx::Start() { Destroy(&gameObject(), kLifeSeconds); }
+void PowerupDesaFx::Start() { Destroy(&gameObject(), LIFE_SECONDS); }
 
 ZAPT_COMPONENT(PowerupDesaFx);

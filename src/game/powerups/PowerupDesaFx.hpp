@@ -4,7 +4,7 @@
 // The sparkle a pick-up leaves when it is taken: gone after 0.52 s.
 class PowerupDesaFx : public zapt::Component {
  public:
-  static constexpr double kLifeSeconds = 0.52;
+  static constexpr double LIFE_SECONDS = 0.52;
 
   void Start() override;
 };

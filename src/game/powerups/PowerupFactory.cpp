@@ -11,7 +11,7 @@ using namespace zapt;
 namespace Powerups {
 
 GameObject* PowerupFactory::create() {
-  const auto kind = static_cast<PowerupTypes>(Random::Range(0, kPowerupTypeCount));
+  const auto kind = static_cast<PowerupTypes>(Random::Range(0, POWERUP_TYPE_COUNT));
   Log::Write(nameOf(kind));
   return Resources::Load<GameObject>(nameOf(kind));
 }

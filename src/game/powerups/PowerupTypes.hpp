@@ -15,7 +15,7 @@ enum class PowerupTypes : std::int32_t {
   Powerup_Shield = 4,
   Powerup_Helix = 5,
 };
-inline constexpr int kPowerupTypeCount = 6;
+inline constexpr int POWERUP_TYPE_COUNT = 6;
 
 // "Powerup_StopTime": the kind's name, which is its template's path.
 const std::string& nameOf(PowerupTypes type);

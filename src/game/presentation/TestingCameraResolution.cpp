@@ -12,7 +12,7 @@ void TestingCameraResolution::Start() { cam = GetComponent<Camera>(); }
 
 void TestingCameraResolution::Update() {
   if (!allowed || !cam || !Input::GetKey(Key::Space)) return;
-  const float bar = Random::Range(0.0f, kMostBar);
+  const float bar = Random::Range(0.0f, MOST_BAR);
   cam->viewport = Rect{bar, 0, 1 - 2 * bar, 1};
 }
 

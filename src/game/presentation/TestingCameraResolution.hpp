@@ -11,7 +11,7 @@ class Camera;
 // started with --try-screens; anywhere else it sits still.
 class TestingCameraResolution : public zapt::Component {
  public:
-  static constexpr float kMostBar = 0.3f;
+  static constexpr float MOST_BAR = 0.3f;
 
   // Set by --try-screens.
   inline static bool allowed = false;

@@ -10,8 +10,8 @@
 using namespace zapt;
 
 namespace {
-const glm::vec3 kBossEntry{-4.3f, 6.0f, -11.82f};
-const glm::vec2 kBossLaunch{-2.0f, 2.0f};
+const glm::vec3 BOSS_ENTRY{-4.3f, 6.0f, -11.82f};
+const glm::vec2 BOSS_LAUNCH{-2.0f, 2.0f};
 }  // namespace
 
 void Puntuacion::add_puntos(int puntos) {
@@ -49,13 +49,13 @@ void Puntuacion::Update() {
 
 bool Puntuacion::trackEnding() const {
   return audioSource && audioclip &&
-         GameTime::reached(audioSource->time(), audioclip->length() - kBossWindow);
+         GameTime::reached(audioSource->time(), audioclip->length() - BOSS_WINDOW);
 }
 
 void Puntuacion::bossEntry() {
   if (Boss) {
-    GameObject* entered = Instantiate(*Boss, kBossEntry, glm::quat(1, 0, 0, 0));
-    if (auto* body = entered->GetComponent<Rigidbody2D>()) body->setVelocity(kBossLaunch);
+    GameObject* entered = Instantiate(*Boss, BOSS_ENTRY, glm::quat(1, 0, 0, 0));
+    if (auto* body = entered->GetComponent<Rigidbody2D>()) body->setVelocity(BOSS_LAUNCH);
   }
   boss = false;
   audioSource->setClip(musicaBoss);

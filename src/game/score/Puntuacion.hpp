@@ -27,7 +27,7 @@ class Puntuacion : public zapt::Component {
   // The boss has not entered yet.
   bool boss = true;
 
-  static constexpr float kBossWindow = 0.1f;  // the last tenth of a second of the track
+  static constexpr float BOSS_WINDOW = 0.1f;  // the last tenth of a second of the track
 
   static void add_puntos(int puntos);
   static void reset_puntos();

@@ -44,7 +44,7 @@ void Active_pup::Update() {
   if (const char* path = spriteOf(weapon->getWeaponType()); path && picture) {
     picture->sprite = Resources::Load<Sprite>(path);
   }
-  if (texto) texto->text = kLabelPrefix + std::to_string(weapon->getBullets());
+  if (texto) texto->text = LABEL_PREFIX + std::to_string(weapon->getBullets());
 }
 
 void Active_pup::shoot() {

@@ -14,7 +14,7 @@ class Weapon;
 // step per shot, and a label with the shots left. The weapon drives it.
 class Active_pup : public zapt::Component {
  public:
-  static constexpr const char* kLabelPrefix = "Power Up: ";
+  static constexpr const char* LABEL_PREFIX = "Power Up: ";
 
   // Content field: the label that shows the shots left.
   zapt::Ref<zapt::Text> texto;

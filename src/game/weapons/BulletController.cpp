@@ -13,7 +13,7 @@ using namespace zapt;
 
 void BulletController::Start() {
   Log::Write("CreaBola");
-  GameObject* original = Resources::Load<GameObject>(kBulletTemplate);
+  GameObject* original = Resources::Load<GameObject>(BULLET_TEMPLATE);
   if (!original) return;
   bala = Instantiate(*original);
   makeShot(*bala);

@@ -6,7 +6,7 @@
 // it are those of its own object.
 class BulletController : public StraightShot {
  public:
-  static constexpr const char* kBulletTemplate = "bala";
+  static constexpr const char* BULLET_TEMPLATE = "bala";
 
   BulletController() : StraightShot(0.4f) {}
 

@@ -10,8 +10,8 @@
 using namespace zapt;
 
 namespace {
-constexpr double kStuckSeconds = 2;
-constexpr StraightShot::Ending kWallsAndTargets[] = {
+constexpr double STUCK_SECONDS = 2;
+constexpr StraightShot::Ending WALLS_AND_TARGETS[] = {
     {tags::PARED, StraightShot::Reaction::End},
     {tags::PELOTA, StraightShot::Reaction::End},
     {tags::JEFE, StraightShot::Reaction::End},
@@ -26,7 +26,7 @@ void StraightShot::Update() {
 
 void StraightShot::OnTriggerEnter2D(Collider2D& other) {
   GameObject& touched = other.gameObject();
-  if (touched.CompareTag(kSoftBlockTag)) {
+  if (touched.CompareTag(SOFT_BLOCK_TAG)) {
     Destroy(&gameObject());
     Destroy(&touched);
     return;
@@ -40,7 +40,7 @@ void StraightShot::OnTriggerEnter2D(Collider2D& other) {
   }
 }
 
-std::span<const StraightShot::Ending> StraightShot::endsOnWallsAndTargets() { return kWallsAndTargets; }
+std::span<const StraightShot::Ending> StraightShot::endsOnWallsAndTargets() { return WALLS_AND_TARGETS; }
 
 Transform* StraightShot::moved() { return &transform(); }
 
@@ -71,5 +71,5 @@ const StraightShot::Ending* StraightShot::endingFor(const std::string& tag) cons
 
 void StraightShot::stick() {
   velocidad = 0;
-  Destroy(&gameObject(), kStuckSeconds);
+  Destroy(&gameObject(), STUCK_SECONDS);
 }

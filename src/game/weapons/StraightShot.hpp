@@ -19,7 +19,7 @@ class Transform;
 // together with any straight shot that touches it. Once the keyboard game is over it stops for good.
 class StraightShot : public Projectile {
  public:
-  static constexpr const char* kSoftBlockTag = tags::BLOQUE_BLANDO;
+  static constexpr const char* SOFT_BLOCK_TAG = tags::BLOQUE_BLANDO;
 
   // What a tag does to the shot: end it at once, or stick it where it is for a while.
   enum class Reaction { End, Stick };

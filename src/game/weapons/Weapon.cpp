@@ -16,8 +16,8 @@
 using namespace zapt;
 
 namespace {
-constexpr float kMachinegunBulletGap = 0.1f;
-constexpr int kMachinegunBurst = 3;
+constexpr float MACHINEGUN_BULLET_GAP = 0.1f;
+constexpr int MACHINEGUN_BURST = 3;
 }  // namespace
 
 Weapon::Weapon()
@@ -46,7 +46,7 @@ void Weapon::Start() {
 
 void Weapon::shoot() {
   const glm::vec3 hero = transform().position();
-  const glm::vec3 base(hero.x + kBaseOffsetX, hero.y + kBaseOffsetY, kBaseZ);
+  const glm::vec3 base(hero.x + BASE_OFFSET_X, hero.y + BASE_OFFSET_Y, BASE_Z);
   if (GameTime::after(Time::time() - timeLastShot, intervalOf(weaponType))) fire(base);
   fallBackWhenEmpty();
 }
@@ -120,10 +120,10 @@ void Weapon::shootMachinegun(glm::vec3 pos) {
   const glm::vec3 left(pos.x, pos.y + 1, pos.z);
   const glm::vec3 right(pos.x + 1, pos.y + 1, pos.z);
   float delay = 0;
-  for (int i = 0; i < kMachinegunBurst; ++i) {
+  for (int i = 0; i < MACHINEGUN_BURST; ++i) {
     StartSequence(shotAMachinegunBullet(machinegunleft ? left : right, delay));
     machinegunleft = !machinegunleft;
-    delay += kMachinegunBulletGap;
+    delay += MACHINEGUN_BULLET_GAP;
   }
   markShot();
 }

@@ -50,9 +50,9 @@ class Weapon : public zapt::Component {
   zapt::Sequence shotAMachinegunBullet(glm::vec3 position, float secondsDelay);
 
  private:
-  static constexpr float kBaseOffsetX = -0.5f;
-  static constexpr float kBaseOffsetY = 4.67f;
-  static constexpr float kBaseZ = -10.0f;
+  static constexpr float BASE_OFFSET_X = -0.5f;
+  static constexpr float BASE_OFFSET_Y = 4.67f;
+  static constexpr float BASE_Z = -10.0f;
 
   bool indicatorShown() const;
   float intervalOf(WeaponType type) const;

@@ -7,17 +7,17 @@
 using namespace zapt;
 
 namespace {
-constexpr StraightShot::Ending kEndings[] = {
+constexpr StraightShot::Ending ENDINGS[] = {
     {tags::JEFE, StraightShot::Reaction::End},
     {tags::PELOTA, StraightShot::Reaction::End},
     {tags::BLOQUE_DURO, StraightShot::Reaction::End},
 };
 }  // namespace
 
-void bala::Start() { velocidad = kFlightSpeed; }
+void bala::Start() { velocidad = FLIGHT_SPEED; }
 
 void bala::OnBecameInvisible() { Destroy(&gameObject()); }
 
-std::span<const StraightShot::Ending> bala::endings() const { return kEndings; }
+std::span<const StraightShot::Ending> bala::endings() const { return ENDINGS; }
 
 ZAPT_COMPONENT(bala, FIELD(velocidad));

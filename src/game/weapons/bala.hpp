@@ -5,7 +5,7 @@
 // goes once it has left every camera's view (it flies through walls and the ceiling).
 class bala : public StraightShot {
  public:
-  static constexpr float kFlightSpeed = 0.8f;
+  static constexpr float FLIGHT_SPEED = 0.8f;
 
   bala() : StraightShot(0.001f) {}
   using StraightShot::velocidad;

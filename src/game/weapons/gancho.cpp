@@ -7,7 +7,7 @@
 using namespace zapt;
 
 namespace {
-constexpr StraightShot::Ending kEndings[] = {
+constexpr StraightShot::Ending ENDINGS[] = {
     {tags::PELOTA, StraightShot::Reaction::End},
     {tags::PARED, StraightShot::Reaction::Stick},
     {tags::BLOQUE_DURO, StraightShot::Reaction::Stick},
@@ -19,6 +19,6 @@ void gancho::Start() {
               {{4.682829f, 9.588348f, 0}, tags::GANCHO, {-0.02843634f, 0}, glm::vec2(0.03852207f, 1.62f)});
 }
 
-std::span<const StraightShot::Ending> gancho::endings() const { return kEndings; }
+std::span<const StraightShot::Ending> gancho::endings() const { return ENDINGS; }
 
 ZAPT_COMPONENT(gancho);

@@ -9,7 +9,7 @@ class Engine;
 // Runs the engine with no window and no audio device, at an exact 1/60 s per frame.
 class HeadlessRunner {
  public:
-  static constexpr double kFrameTime = 1.0 / 60.0;
+  static constexpr double FRAME_TIME = 1.0 / 60.0;
 
   // `afterFrame` sees each finished frame's number (1-based). Stops after `frames` frames, or when
   // the game asks to quit; frames == 0 runs until then.

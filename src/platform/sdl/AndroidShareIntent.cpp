@@ -67,9 +67,9 @@ class JavaFrame {
   bool failed_ = false;
 };
 
-const char* const kStringSetter = "(Ljava/lang/String;)Landroid/content/Intent;";
-const char* const kPutExtra = "(Ljava/lang/String;Ljava/lang/String;)Landroid/content/Intent;";
-const char* const kCreateChooser =
+const char* const STRING_SETTER = "(Ljava/lang/String;)Landroid/content/Intent;";
+const char* const PUT_EXTRA = "(Ljava/lang/String;Ljava/lang/String;)Landroid/content/Intent;";
+const char* const CREATE_CHOOSER =
     "(Landroid/content/Intent;Ljava/lang/CharSequence;)Landroid/content/Intent;";
 }  // namespace
 
@@ -81,13 +81,13 @@ bool AndroidShareIntent::send(const std::string& text, const std::string& title)
   if (!activity) return false;
   jclass intentType = java.findClass("android/content/Intent");
   jobject intent = java.create(intentType);
-  java.call(intent, java.method(intentType, "setAction", kStringSetter),
+  java.call(intent, java.method(intentType, "setAction", STRING_SETTER),
             java.staticString(intentType, "ACTION_SEND"));
-  java.call(intent, java.method(intentType, "setType", kStringSetter), java.string("text/plain"));
-  java.call(intent, java.method(intentType, "putExtra", kPutExtra),
+  java.call(intent, java.method(intentType, "setType", STRING_SETTER), java.string("text/plain"));
+  java.call(intent, java.method(intentType, "putExtra", PUT_EXTRA),
             java.staticString(intentType, "EXTRA_TEXT"), java.string(text));
   jobject chooser = java.callStatic(
-      intentType, java.staticMethod(intentType, "createChooser", kCreateChooser), intent, java.string(title));
+      intentType, java.staticMethod(intentType, "createChooser", CREATE_CHOOSER), intent, java.string(title));
   java.callVoid(activity, java.method(java.classOf(activity), "startActivity", "(Landroid/content/Intent;)V"),
                 chooser);
   return !java.failed();

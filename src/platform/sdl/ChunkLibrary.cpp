@@ -35,7 +35,7 @@ Mix_Chunk* ChunkLibrary::get(const std::filesystem::path& file) {
   }
   Entry& entry = entries_[file];
   std::error_code unknown;
-  if (std::filesystem::file_size(file, unknown) > kBackgroundBytes && !unknown) {
+  if (std::filesystem::file_size(file, unknown) > BACKGROUND_BYTES && !unknown) {
     entry.pending = std::async(std::launch::async, decode, file);
   } else {
     entry.chunk = settle(file, decode(file));

@@ -14,7 +14,7 @@ namespace zapt {
 class ChunkLibrary {
  public:
   // Files larger than this decode in the background.
-  static constexpr std::uintmax_t kBackgroundBytes = 512 * 1024;
+  static constexpr std::uintmax_t BACKGROUND_BYTES = 512 * 1024;
 
   ChunkLibrary() = default;
   ChunkLibrary(const ChunkLibrary&) = delete;

@@ -6,8 +6,8 @@
 namespace zapt {
 
 namespace {
-constexpr auto kPeriod = std::chrono::duration_cast<FramePacer::Clock::duration>(
-    std::chrono::duration<double>(1.0 / FramePacer::kRate));
+constexpr auto PERIOD = std::chrono::duration_cast<FramePacer::Clock::duration>(
+    std::chrono::duration<double>(1.0 / FramePacer::RATE));
 }  // namespace
 
 FramePacer::FramePacer(Clock::time_point start) : due_(start), lastBegin_(start) {}
@@ -18,7 +18,7 @@ double FramePacer::waitForNextFrame() {
 }
 
 FramePacer::Clock::time_point FramePacer::nextStart(Clock::time_point now) {
-  due_ = std::max(due_ + kPeriod, now);
+  due_ = std::max(due_ + PERIOD, now);
   return due_;
 }
 
@@ -27,9 +27,9 @@ double FramePacer::beginFrame(Clock::time_point now) {
   lastBegin_ = now;
   if (!begun_) {
     begun_ = true;
-    return 1.0 / kRate;
+    return 1.0 / RATE;
   }
-  return std::clamp(elapsed, 0.0, kMaxFrameTime);
+  return std::clamp(elapsed, 0.0, MAX_FRAME_TIME);
 }
 
 }  // namespace zapt

@@ -5,12 +5,12 @@ namespace zapt {
 
 // Keeps the desktop loop at 60 frames a second. A late frame moves the schedule instead of being
 // made up with a burst of short frames, and a stall (a dragged window, a debugger) reaches the
-// game as one long frame of at most kMaxFrameTime.
+// game as one long frame of at most MAX_FRAME_TIME.
 class FramePacer {
  public:
   using Clock = std::chrono::steady_clock;
-  static constexpr double kRate = 60.0;
-  static constexpr double kMaxFrameTime = 0.1;
+  static constexpr double RATE = 60.0;
+  static constexpr double MAX_FRAME_TIME = 0.1;
 
   explicit FramePacer(Clock::time_point start = Clock::now());
 

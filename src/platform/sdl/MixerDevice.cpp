@@ -10,9 +10,9 @@
 namespace zapt {
 
 namespace {
-constexpr int kRate = 44100;
-constexpr int kOutputChannels = 2;
-constexpr int kBufferFrames = 1024;
+constexpr int RATE = 44100;
+constexpr int OUTPUT_CHANNELS = 2;
+constexpr int BUFFER_FRAMES = 1024;
 }  // namespace
 
 std::unique_ptr<MixerDevice> MixerDevice::open() {
@@ -21,13 +21,13 @@ std::unique_ptr<MixerDevice> MixerDevice::open() {
     return nullptr;
   }
   Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) != 0) {
+  if (Mix_OpenAudio(RATE, MIX_DEFAULT_FORMAT, OUTPUT_CHANNELS, BUFFER_FRAMES) != 0) {
     Log::Write(std::string("No audio device, running silent: ") + Mix_GetError());
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  Mix_AllocateChannels(kChannels);
+  Mix_AllocateChannels(CHANNELS);
   return std::unique_ptr<MixerDevice>(new MixerDevice());
 }
 

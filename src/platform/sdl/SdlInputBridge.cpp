@@ -8,7 +8,7 @@
 namespace zapt {
 
 namespace {
-constexpr float kStickRange = 32767.0f;
+constexpr float STICK_RANGE = 32767.0f;
 }  // namespace
 
 SdlInputBridge::~SdlInputBridge() { closeController(); }
@@ -162,7 +162,7 @@ void SdlInputBridge::handleController(const SDL_Event& event) {
       break;
     case SDL_CONTROLLERAXISMOTION:
       if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
-        events_.gamepadStick(event.caxis.value / kStickRange);
+        events_.gamepadStick(event.caxis.value / STICK_RANGE);
       break;
     default:
       break;

@@ -59,7 +59,7 @@ std::uint64_t SdlRunner::run(Engine& engine, std::uint64_t frames,
     if (!events_->pump()) break;
     if (audio_) audio_->update();
     lastFrame_.wantNext(frames == 0 || frame + 1 == frames);
-    engine.tick(settings_.steadyFrames ? 1.0 / FramePacer::kRate : realTime);
+    engine.tick(settings_.steadyFrames ? 1.0 / FramePacer::RATE : realTime);
     ++frame;
     if (afterFrame) afterFrame(frame);
   }

@@ -32,8 +32,8 @@ class SdlRunner {
     // Every frame advances the game by exactly 1/60 s whatever the real time was, so a capture run
     // shows the same moment of play as a headless run of the same frames and seed.
     bool steadyFrames = false;
-    int width = SdlWindow::kStartWidth;
-    int height = SdlWindow::kStartHeight;
+    int width = SdlWindow::START_WIDTH;
+    int height = SdlWindow::START_HEIGHT;
   };
 
   // Null when no window can be opened (no display); `problem` then says why.

@@ -12,8 +12,8 @@ namespace zapt {
 // the window's size in points.
 class SdlWindow {
  public:
-  static constexpr int kStartWidth = 1280;
-  static constexpr int kStartHeight = 720;
+  static constexpr int START_WIDTH = 1280;
+  static constexpr int START_HEIGHT = 720;
 
   // Null when no window or renderer can be made; `problem` then says why. The size is in points.
   static std::unique_ptr<SdlWindow> open(const std::string& title, int width, int height,

@@ -23,7 +23,7 @@ bool ShareSheet::share(const std::string& text, [[maybe_unused]] const std::stri
     Log::Write(std::string("Cannot copy the share text to the clipboard: ") + SDL_GetError());
     return false;
   }
-  noticeUntil_ = clock_() + kNoticeMilliseconds;
+  noticeUntil_ = clock_() + NOTICE_MILLISECONDS;
   return true;
 #endif
 }
@@ -43,7 +43,7 @@ std::vector<DrawItem> ShareSheet::notice(int screenWidth, int screenHeight) cons
   backing.triangles = {corner[0], corner[1], corner[2], corner[0], corner[2], corner[3]};
   DrawItem text;
   text.kind = DrawItem::Kind::Text;
-  text.text = kNotice;
+  text.text = NOTICE;
   text.fontSize = band.height * 0.45f;
   text.alignment = TextAnchor::MiddleCenter;
   text.rect = band;

@@ -12,8 +12,8 @@ namespace zapt {
 // elsewhere the text goes to the clipboard, and a short notice at the bottom of the screen says so.
 class ShareSheet {
  public:
-  static constexpr std::uint64_t kNoticeMilliseconds = 3000;
-  static constexpr const char* kNotice = "Copied to the clipboard, ready to paste and share";
+  static constexpr std::uint64_t NOTICE_MILLISECONDS = 3000;
+  static constexpr const char* NOTICE = "Copied to the clipboard, ready to paste and share";
   using Clock = std::function<std::uint64_t()>;  // milliseconds
 
   explicit ShareSheet(Clock clock);

@@ -10,8 +10,8 @@
 namespace zapt {
 
 namespace {
-constexpr std::uint64_t kFramesKeptUnused = 60;
-constexpr int kLargestPixelSize = 512;
+constexpr std::uint64_t FRAMES_KEPT_UNUSED = 60;
+constexpr int LARGEST_PIXEL_SIZE = 512;
 
 int ttfAlign(TextRenderer::Align align) {
   switch (align) {
@@ -55,7 +55,7 @@ const TextRenderer::Image* TextRenderer::render(const Request& request) {
     it->second.lastUsed = frame_;
     return &it->second.image;
   }
-  TTF_Font* face = font(std::min(request.pixelSize, kLargestPixelSize), request.bold);
+  TTF_Font* face = font(std::min(request.pixelSize, LARGEST_PIXEL_SIZE), request.bold);
   if (!face) return nullptr;
   TTF_SetFontWrappedAlign(face, ttfAlign(request.align));
   SDL_Surface* surface =
@@ -73,13 +73,13 @@ const TextRenderer::Image* TextRenderer::render(const Request& request) {
 void TextRenderer::endFrame() {
   ++frame_;
   std::erase_if(images_, [this](auto& entry) {
-    if (frame_ - entry.second.lastUsed <= kFramesKeptUnused) return false;
+    if (frame_ - entry.second.lastUsed <= FRAMES_KEPT_UNUSED) return false;
     SDL_DestroyTexture(entry.second.image.texture);
     return true;
   });
   // A font that failed stays, so that it is logged once.
   std::erase_if(fonts_, [this](auto& entry) {
-    if (!entry.second.face || frame_ - entry.second.lastUsed <= kFramesKeptUnused) return false;
+    if (!entry.second.face || frame_ - entry.second.lastUsed <= FRAMES_KEPT_UNUSED) return false;
     TTF_CloseFont(entry.second.face);
     return true;
   });

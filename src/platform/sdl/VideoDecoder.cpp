@@ -12,9 +12,9 @@ namespace zapt {
 
 namespace {
 // Further ahead than this, seeking beats decoding every frame in between.
-constexpr double kSeekAheadSeconds = 2.0;
+constexpr double SEEK_AHEAD_SECONDS = 2.0;
 // Frame times come from rounded timestamps; this much early still counts as on time.
-constexpr double kTimeSlack = 1e-4;
+constexpr double TIME_SLACK = 1e-4;
 
 std::string errorText(int code) {
   char text[AV_ERROR_MAX_STRING_SIZE] = {};
@@ -133,13 +133,13 @@ void VideoDecoder::convertShown() {
 }
 
 const std::uint8_t* VideoDecoder::frameAt(double seconds) {
-  if (shownTime_ >= 0 && (seconds + kTimeSlack < shownTime_ || seconds > shownTime_ + kSeekAheadSeconds)) {
+  if (shownTime_ >= 0 && (seconds + TIME_SLACK < shownTime_ || seconds > shownTime_ + SEEK_AHEAD_SECONDS)) {
     seek(seconds);
   }
   while (pending_ || decodeNext()) {
     pending_ = true;
     // The first frame after a start or a seek shows at once, whatever its time.
-    if (shownTime_ >= 0 && timeOf(*decoded_) > seconds + kTimeSlack) break;
+    if (shownTime_ >= 0 && timeOf(*decoded_) > seconds + TIME_SLACK) break;
     takeDecoded();
   }
   if (shownTime_ < 0) return nullptr;

@@ -13,7 +13,7 @@ namespace zapt {
 namespace {
 
 // A board that drops in over half a second and then sways; its child glows in.
-constexpr const char* kBoard = R"({
+constexpr const char* BOARD = R"({
   "parameters": [{"name": "sway", "type": "bool"}],
   "states": [
     {"name": "drop", "loop": false, "tracks": [
@@ -46,7 +46,7 @@ TEST_F(AnimationTrackTest, KeysBlendLinearlyAndHoldBeyondTheEnds) {
 }
 
 TEST_F(AnimationTrackTest, AStateOfTracksAloneLastsUntilItsLastKey) {
-  const auto board = controller(kBoard);
+  const auto board = controller(BOARD);
   EXPECT_DOUBLE_EQ(board->states[0].length(), 0.5);
   EXPECT_DOUBLE_EQ(board->states[1].length(), 2);
   // Held at the end when it does not loop, wrapped when it does.
@@ -55,7 +55,7 @@ TEST_F(AnimationTrackTest, AStateOfTracksAloneLastsUntilItsLastKey) {
 }
 
 TEST_F(AnimationTrackTest, TheAnimatorMovesScalesRotatesAndFadesAsItPlays) {
-  const auto board = controller(kBoard);
+  const auto board = controller(BOARD);
   GameObject& root = make("Board");
   GameObject& glow = make("Glow");
   glow.transform().SetParent(&root.transform());

@@ -43,7 +43,7 @@ TEST_F(ControllerReaderTest, ReadsParametersStatesAndTransitions) {
   EXPECT_EQ(controller->states[1].frames, (std::vector<std::string>{"block", "dot"}));
   EXPECT_DOUBLE_EQ(controller->states[1].length(), 2 / 12.0);
   ASSERT_EQ(controller->transitions.size(), 2u);
-  EXPECT_EQ(controller->transitions[0].from, AnimatorController::kAnyState);
+  EXPECT_EQ(controller->transitions[0].from, AnimatorController::ANY_STATE);
   EXPECT_EQ(controller->transitions[1].exitTime, 0.75);
   EXPECT_FALSE(controller->transitions[1].conditions[0].value);
 }

@@ -13,10 +13,10 @@
 namespace zapt::testing {
 namespace {
 
-constexpr double kHold = 0.5;
-constexpr int kHoldFrames = 30;  // kHold in frames of 1/60 s
+constexpr double HOLD = 0.5;
+constexpr int HOLD_FRAMES = 30;  // HOLD in frames of 1/60 s
 
-// The fixture content with a project that holds background loads for kHold seconds, and any more
+// The fixture content with a project that holds background loads for HOLD seconds, and any more
 // project keys given. A base of the test, so the folder is written before the engine reads it.
 class HeldContent {
  protected:
@@ -26,7 +26,7 @@ class HeldContent {
                             std::filesystem::copy_options::recursive);
     }
     Json project = readContentFile(fixtureContent() / "project.json");
-    project["minBackgroundLoadSeconds"] = kHold;
+    project["minBackgroundLoadSeconds"] = HOLD;
     project.update(moreKeys);
     folder_.put("project.json", project.dump());
   }
@@ -79,7 +79,7 @@ TEST_F(HeldLoadTest, ALoadHoldsForTheMinimumInRealTimeWhateverTheTimeScale) {
     Time::setTimeScale(scale);
     auto load = Scenes::LoadAsync("Second");
     std::vector<float> progress;
-    for (int frame = 1; frame < kHoldFrames; ++frame) {
+    for (int frame = 1; frame < HOLD_FRAMES; ++frame) {
       tick();
       ASSERT_FALSE(load->isDone()) << "frame " << frame;
       progress.push_back(load->progress());
@@ -99,7 +99,7 @@ TEST_F(HeldLoadTest, TheHoldStartsAtTheRequest) {
   engine().loadScene("First");
   tick(100);
   auto load = Scenes::LoadAsync("Second");
-  tick(kHoldFrames - 1);
+  tick(HOLD_FRAMES - 1);
   EXPECT_FALSE(load->isDone());
   tick();
   EXPECT_TRUE(load->isDone());
@@ -109,7 +109,7 @@ TEST_F(HeldLoadTest, AMissingSceneOnlyLogsAndTheLoadNeverEnds) {
   engine().loadScene("First");
   LogCapture log;
   auto load = Scenes::LoadAsync("NoSuchScene");
-  tick(3 * kHoldFrames);
+  tick(3 * HOLD_FRAMES);
   EXPECT_TRUE(log.contains("Scene not found: NoSuchScene"));
   EXPECT_FALSE(load->isDone());
   EXPECT_EQ(load->progress(), 0.0f);
@@ -129,7 +129,7 @@ TEST_F(StandInTest, AMissingSceneSaysSoOnceAndTheStandInComesUpAtTheEndOfThatFra
     tick();
     EXPECT_EQ(Scenes::activeName(), "Second");
     EXPECT_NE(GameObject::Find("OnlyInSecond"), nullptr);
-    tick(3 * kHoldFrames);
+    tick(3 * HOLD_FRAMES);
     EXPECT_EQ(Scenes::activeName(), "Second");
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"Scene not found: NoSuchScene; loading Second"}));
   }
@@ -139,11 +139,11 @@ TEST_F(StandInTest, AMissingSceneSaysSoOnceAndTheStandInComesUpAtTheEndOfThatFra
 TEST_F(HeldLoadTest, ADirectLoadDuringTheHoldReplacesIt) {
   engine().loadScene("Second");
   auto load = Scenes::LoadAsync("First");
-  tick(kHoldFrames / 2);
+  tick(HOLD_FRAMES / 2);
   Scenes::Load("Second");
   tick();
   EXPECT_NE(GameObject::Find("OnlyInSecond"), nullptr);
-  tick(2 * kHoldFrames);
+  tick(2 * HOLD_FRAMES);
   EXPECT_EQ(Scenes::activeName(), "Second");
   EXPECT_FALSE(load->isDone());
 }

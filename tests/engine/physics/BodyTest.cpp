@@ -208,7 +208,7 @@ TEST_F(BodyTest, ATurningBodyTurnsItsTransformAboutZAndKeepsItsZ) {
   rb.setAngularVelocity(90);
   tick(60);
   // A second of 90 degrees a second, less the editor's default angular drag.
-  EXPECT_NEAR(spun.transform().eulerAngles().z, 90.0f * (1 - Physics2D::kAngularDamping / 2), 2.0f);
+  EXPECT_NEAR(spun.transform().eulerAngles().z, 90.0f * (1 - Physics2D::ANGULAR_DAMPING / 2), 2.0f);
   EXPECT_EQ(spun.transform().position().z, -11.0f);
 }
 

@@ -70,11 +70,11 @@ TEST_F(AtomicFileTest, AReadNeverFollowsALinkNorWaitsOnAPipe) {
 }
 
 TEST_F(AtomicFileTest, AFileLargerThanASaveCanBeIsNotRead) {
-  folder.put("save", std::string(AtomicFile::kLargestFile + 1, 'x'));
+  folder.put("save", std::string(AtomicFile::LARGEST_FILE + 1, 'x'));
   EXPECT_EQ(AtomicFile::Read(folder / "save"), std::nullopt);
   EXPECT_TRUE(log.contains("larger than"));
-  folder.put("save", std::string(AtomicFile::kLargestFile, 'x'));
-  EXPECT_EQ(AtomicFile::Read(folder / "save")->size(), AtomicFile::kLargestFile);
+  folder.put("save", std::string(AtomicFile::LARGEST_FILE, 'x'));
+  EXPECT_EQ(AtomicFile::Read(folder / "save")->size(), AtomicFile::LARGEST_FILE);
 }
 
 TEST_F(AtomicFileTest, ReadGivesTheContentsOrNothingForAMissingFile) {

@@ -10,7 +10,7 @@
 namespace zapt {
 namespace {
 
-constexpr int kDraws = 2000;
+constexpr int DRAWS = 2000;
 
 std::vector<int> Draws(Rng& generator, int count, int a, int b) {
   std::vector<int> draws;
@@ -51,7 +51,7 @@ TEST_P(IntRangeDraws, StayHalfOpenAndReachEveryValue) {
   const auto [a, b] = GetParam();
   Rng generator(99);
   std::set<int> seen;
-  for (int draw : Draws(generator, kDraws, a, b)) {
+  for (int draw : Draws(generator, DRAWS, a, b)) {
     ASSERT_GE(draw, a);
     ASSERT_LT(draw, b);
     seen.insert(draw);
@@ -67,7 +67,7 @@ TEST(Rng, TheWholeIntRangeStaysInRange) {
   Rng generator(3);
   bool negative = false;
   bool positive = false;
-  for (int draw : Draws(generator, kDraws, INT_MIN, INT_MAX)) {
+  for (int draw : Draws(generator, DRAWS, INT_MIN, INT_MAX)) {
     ASSERT_LT(draw, INT_MAX);
     negative = negative || draw < 0;
     positive = positive || draw > 0;
@@ -112,7 +112,7 @@ TEST_P(RealRangeDraws, StayInTheClosedRangeAndSpreadOverIt) {
   Rng generator(11);
   float least = high;
   float most = low;
-  for (int i = 0; i < kDraws; ++i) {
+  for (int i = 0; i < DRAWS; ++i) {
     const float draw = generator.range(a, b);
     ASSERT_GE(draw, low);
     ASSERT_LE(draw, high);
@@ -148,7 +148,7 @@ TEST(Rng, AnEmptyRealRangeGivesItsEnd) {
 
 TEST(Rng, ValueStaysInTheUnitRange) {
   Rng generator(21);
-  for (int i = 0; i < kDraws; ++i) {
+  for (int i = 0; i < DRAWS; ++i) {
     const float draw = generator.value();
     ASSERT_GE(draw, 0.0f);
     ASSERT_LE(draw, 1.0f);

@@ -50,8 +50,8 @@ TEST(ImageFillShape, LinearFillsCoverTheirShareOfThePicture) {
 // A radial fill sweeps an angle, so its area follows the amount only in steps of an eighth, where
 // the sweep meets a corner or the middle of a side.
 TEST(ImageFillShape, RadialFillsSweepTheirShareOfTheTurn) {
-  constexpr float kPi = 3.14159265f;
-  const float startAngles[] = {-kPi / 2, 0, kPi / 2, kPi};
+  constexpr float PI = 3.14159265f;
+  const float startAngles[] = {-PI / 2, 0, PI / 2, PI};
   for (int origin = 0; origin < 4; ++origin) {
     for (bool clockwise : {true, false}) {
       for (float amount : {0.0f, 0.125f, 0.25f, 0.5f, 0.875f, 1.0f}) {
@@ -63,7 +63,7 @@ TEST(ImageFillShape, RadialFillsSweepTheirShareOfTheTurn) {
                      << "origin " << origin << " clockwise " << clockwise << " amount " << amount);
         const auto shape = ImageFill::triangles(FillMethod::Radial360, origin, amount, clockwise);
         const glm::vec2 end = shape.back() - glm::vec2(0.5f);
-        const float expected = startAngles[origin] + (clockwise ? -1 : 1) * amount * 2 * kPi;
+        const float expected = startAngles[origin] + (clockwise ? -1 : 1) * amount * 2 * PI;
         EXPECT_NEAR(std::cos(std::atan2(end.y, end.x) - expected), 1, 1e-5);
       }
     }

@@ -17,7 +17,7 @@
 namespace zapt::testing {
 namespace {
 
-constexpr int kFramesPerSecond = 60;
+constexpr int FRAMES_PER_SECOND = 60;
 
 class JefeAsedioTest : public SiegeScene {
  protected:
@@ -163,7 +163,7 @@ TEST_F(JefeAsedioTest, AfterTenSecondsHeCrouchesLeapsAndDropsWhereQuorlStood) {
   tick(3);
   clearField();
   // The cycle counts from his start; the catapult phase does not stop it.
-  tick(10 * kFramesPerSecond - 6);
+  tick(10 * FRAMES_PER_SECOND - 6);
   EXPECT_FALSE(asedio().isCrouching());
   tick(2);
   EXPECT_TRUE(asedio().isCrouching());
@@ -191,10 +191,10 @@ TEST_F(JefeAsedioTest, AfterTenSecondsHeCrouchesLeapsAndDropsWhereQuorlStood) {
 TEST_F(JefeAsedioTest, TheStunLastsFourSecondsAndRestartsTheCountToTheNextLeap) {
   tick(3);
   clearField();
-  tickUntilFalling(12 * kFramesPerSecond);
+  tickUntilFalling(12 * FRAMES_PER_SECOND);
   for (int i = 0; i < 400 && !asedio().isStunned(); ++i) tick();
   ASSERT_TRUE(asedio().isStunned());
-  tick(4 * kFramesPerSecond - 1);
+  tick(4 * FRAMES_PER_SECOND - 1);
   EXPECT_TRUE(asedio().isStunned());
   tick(2);
   EXPECT_FALSE(asedio().isStunned());

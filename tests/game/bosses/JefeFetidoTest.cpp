@@ -21,14 +21,14 @@
 namespace zapt::testing {
 namespace {
 
-constexpr const char* kTemplate = "bosses/Boss fetido";
-const glm::vec2 kBurpPoint{JefeFetido::BURP_X, JefeFetido::BURP_Y};
+constexpr const char* TEMPLATE = "bosses/Boss fetido";
+const glm::vec2 BURP_POINT{JefeFetido::BURP_X, JefeFetido::BURP_Y};
 
 class JefeFetidoTest : public BossScene {
  protected:
   JefeFetidoTest() {
     engine().module<AudioModule>()->setBackend(&sounds_);
-    target_ = &boss({6, 8}, kTemplate);
+    target_ = &boss({6, 8}, TEMPLATE);
     tick();
   }
   ~JefeFetidoTest() override { engine().module<AudioModule>()->setBackend(nullptr); }
@@ -79,8 +79,8 @@ TEST_F(JefeFetidoTest, AHitTakesHisBodyAndFloatsHimStunnedToHisBurpingSpot) {
 
   LogCapture log;
   ASSERT_GT(framesUntil([&] { return log.contains("ERUPTA"); }), 0);
-  EXPECT_NEAR(position(target()).x, kBurpPoint.x, JefeFetido::FLOAT_STEP);
-  EXPECT_NEAR(position(target()).y, kBurpPoint.y, JefeFetido::FLOAT_STEP);
+  EXPECT_NEAR(position(target()).x, BURP_POINT.x, JefeFetido::FLOAT_STEP);
+  EXPECT_NEAR(position(target()).y, BURP_POINT.y, JefeFetido::FLOAT_STEP);
   EXPECT_FALSE(getBool("stun"));
   EXPECT_TRUE(getBool("muerte"));
   const glm::vec2 arrived = position(target());
@@ -205,7 +205,7 @@ TEST_F(JefeFetidoTest, ContactsBeforeHisStartAreLeftAlone) {
   // The life left from the last fight is 0: a shot that meets him in his first physics step must
   // not end this one.
   Enemy::life = 0;
-  GameObject& late = boss({-8, 8}, kTemplate);
+  GameObject& late = boss({-8, 8}, TEMPLATE);
   auto& component = *late.GetComponent<JefeFetido>();
   component.OnTriggerEnter2D(*shot(position(late), "Flecha").GetComponent<Collider2D>());
   EXPECT_FALSE(late.GetComponent<Rigidbody2D>()->destroying());

@@ -191,9 +191,9 @@ TEST_F(minionTest, WithoutTheSharedSourceAMinionHitsInSilence) {
 
 TEST_F(minionTest, AboutOneHitInNineDropsAPowerUpSplitOrBurst) {
   Random::InitState(99);
-  constexpr int kHits = 270;
+  constexpr int HITS = 270;
   int drops = 0;
-  for (int i = 0; i < kHits; ++i) {
+  for (int i = 0; i < HITS; ++i) {
     GameObject& target = minionAt({0, 3}, i % 2 ? 1.0f : 0.5f);
     tick();
     ASSERT_TRUE(hit(target));
@@ -203,8 +203,8 @@ TEST_F(minionTest, AboutOneHitInNineDropsAPowerUpSplitOrBurst) {
     }
     for (minion* m : minions()) Destroy(&m->gameObject());
   }
-  EXPECT_GT(drops, kHits / 9 / 2);
-  EXPECT_LT(drops, kHits / 9 * 2);
+  EXPECT_GT(drops, HITS / 9 / 2);
+  EXPECT_LT(drops, HITS / 9 * 2);
 }
 
 struct FaceCase {

@@ -11,9 +11,9 @@
 namespace zapt::testing {
 namespace {
 
-const glm::vec3 kIntro{0, 0, -100};
-const glm::vec3 kMainMenu{1000, 0, -100};
-const glm::vec3 kArcade{2000, 0, -100};
+const glm::vec3 INTRO{0, 0, -100};
+const glm::vec3 MAIN_MENU{1000, 0, -100};
+const glm::vec3 ARCADE{2000, 0, -100};
 
 class MainMenuScriptTest : public MenuScene {
  protected:
@@ -35,10 +35,10 @@ TEST_F(MainMenuScriptTest, TheFirstLaunchHidesTheSkipButtonAndEveryLaterOneShows
 
 TEST_F(MainMenuScriptTest, TheIntroGivesWayToTheMainMenuOnceItsVideoPassesNineAndAHalfSeconds) {
   openMenu();
-  EXPECT_TRUE(onScreen(kIntro));
+  EXPECT_TRUE(onScreen(INTRO));
   ASSERT_GT(framesUntil([&] { return intro().time() > 9.45; }), 0);
-  EXPECT_TRUE(onScreen(kIntro));
-  ASSERT_GT(framesUntil([&] { return onScreen(kMainMenu); }, 10), 0);
+  EXPECT_TRUE(onScreen(INTRO));
+  ASSERT_GT(framesUntil([&] { return onScreen(MAIN_MENU); }, 10), 0);
   EXPECT_GT(intro().time(), 9.5);
   EXPECT_LT(intro().time(), 9.5 + 0.05);
 }
@@ -48,13 +48,13 @@ TEST_F(MainMenuScriptTest, StartJumpsTheIntroToNineFourAndTheMenuFollowsAboutATe
   tick(120);
   menu().PressStartButton();
   EXPECT_DOUBLE_EQ(intro().time(), 9.4);
-  const int frames = framesUntil([&] { return onScreen(kMainMenu); }, 60);
+  const int frames = framesUntil([&] { return onScreen(MAIN_MENU); }, 60);
   EXPECT_GE(frames, 6);
   EXPECT_LE(frames, 8);
   // The camera leaves the intro once per scene start; a later press only moves the video.
   menu().PressStartButton();
   tick(10);
-  EXPECT_TRUE(onScreen(kMainMenu));
+  EXPECT_TRUE(onScreen(MAIN_MENU));
 }
 
 TEST_F(MainMenuScriptTest, TheLoopVideoStartsASecondBeforeTheIntroEndsAndTheIntroStopsAtItsEnd) {
@@ -79,11 +79,11 @@ TEST_F(MainMenuScriptTest, AReturnFromALevelSkipsTheIntroAndWipesToTheArcadeScre
   EXPECT_FALSE(PuntosFinales::goToArcade);
   EXPECT_NE(GameObject::Find("Main Camera/Transicion(Clone)"), nullptr);
   // The intro's own switch comes first; the wipe then takes the camera on and holds it there.
-  ASSERT_GT(framesUntil([&] { return onScreen(kArcade); }, 60), 0);
+  ASSERT_GT(framesUntil([&] { return onScreen(ARCADE); }, 60), 0);
   ASSERT_GT(framesUntil([&] { return GameObject::Find("Main Camera/Transicion(Clone)") == nullptr; }, 120),
             0);
   tick(30);
-  EXPECT_TRUE(onScreen(kArcade));
+  EXPECT_TRUE(onScreen(ARCADE));
 }
 
 TEST_F(MainMenuScriptTest, TheWipeMovesTheCameraWhileItCoversTheScreenAndThenRemovesItself) {
@@ -94,13 +94,13 @@ TEST_F(MainMenuScriptTest, TheWipeMovesTheCameraWhileItCoversTheScreenAndThenRem
   GameObject* wipe = GameObject::Find("Main Camera/Transicion(Clone)");
   ASSERT_NE(wipe, nullptr);
   EXPECT_EQ(wipe->transform().parent(), &object("Main Camera").transform());
-  const int covered = framesUntil([&] { return onScreen(kArcade); }, 120);
+  const int covered = framesUntil([&] { return onScreen(ARCADE); }, 120);
   // 47% of a wipe of 13 frames at 16 a second.
   EXPECT_NEAR(covered / 60.0, 0.47 * 13 / 16, 0.05);
   ASSERT_GT(framesUntil([&] { return GameObject::Find("Main Camera/Transicion(Clone)") == nullptr; }, 120),
             0);
   press("Arcade/Volver");
-  ASSERT_GT(framesUntil([&] { return onScreen(kMainMenu); }, 120), 0);
+  ASSERT_GT(framesUntil([&] { return onScreen(MAIN_MENU); }, 120), 0);
 }
 
 TEST_F(MainMenuScriptTest, ThePanelsSlideTwentyUnitsAStepTheIncomingOneOnceTheOutgoingHasLeft) {

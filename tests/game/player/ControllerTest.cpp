@@ -20,10 +20,10 @@ namespace {
 // The hero's own controls from its template, driven by touches, keys and the gamepad.
 class ControllerTest : public PlayerScene {
  protected:
-  static constexpr int kStickFinger = 1;
-  static constexpr int kButtonFinger = 2;
+  static constexpr int STICK_FINGER = 1;
+  static constexpr int BUTTON_FINGER = 2;
   // Where the stick appears under the finger, in window pixels from the top-left.
-  static constexpr glm::vec2 kStickAt{200, 300};
+  static constexpr glm::vec2 STICK_AT{200, 300};
 
   // The window position of the centre of a control of the hero's canvas.
   glm::vec2 windowPointOf(const std::string& control) const {
@@ -40,13 +40,13 @@ class ControllerTest : public PlayerScene {
   }
   // A finger lands on the stick's area and is dragged to a horizontal deflection.
   void deflectStick(float deflection) {
-    input().touchDown(kStickFinger, kStickAt.x, kStickAt.y);
+    input().touchDown(STICK_FINGER, STICK_AT.x, STICK_AT.y);
     tick();
-    input().touchMove(kStickFinger, kStickAt.x + deflection * stickRadius(), kStickAt.y);
+    input().touchMove(STICK_FINGER, STICK_AT.x + deflection * stickRadius(), STICK_AT.y);
     tick();
   }
   void releaseStick() {
-    input().touchUp(kStickFinger, kStickAt.x, kStickAt.y);
+    input().touchUp(STICK_FINGER, STICK_AT.x, STICK_AT.y);
     tick();
   }
   // The horizontal key axis at a value the keys' smoothing never has to reach: the gamepad stick.
@@ -108,17 +108,17 @@ TEST_F(ControllerTest, TheTemplatesButtonsPressAndReleaseTheArrowsAndFire) {
   pastStartLock();
   for (const char* arrow : {"Derecha", "Izquierda"}) {
     const glm::vec2 at = windowPointOf(arrow);
-    input().touchDown(kButtonFinger, at.x, at.y);
+    input().touchDown(BUTTON_FINGER, at.x, at.y);
     tick();
     EXPECT_EQ(controller().isRightPushed(), std::string(arrow) == "Derecha") << arrow;
     EXPECT_EQ(controller().isLeftPushed(), std::string(arrow) == "Izquierda") << arrow;
-    input().touchUp(kButtonFinger, at.x, at.y);
+    input().touchUp(BUTTON_FINGER, at.x, at.y);
     tick();
     EXPECT_FALSE(controller().isRightPushed() || controller().isLeftPushed()) << arrow;
   }
   EXPECT_FALSE(Controller::firtsTouch);
   const glm::vec2 fire = windowPointOf("Disparo");
-  input().touchDown(kButtonFinger, fire.x, fire.y);
+  input().touchDown(BUTTON_FINGER, fire.x, fire.y);
   tick();
   EXPECT_TRUE(Controller::firtsTouch);
   EXPECT_EQ(shotsInFlight(), 1);

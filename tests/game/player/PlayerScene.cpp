@@ -27,7 +27,7 @@ PlayerScene::PlayerScene() {
   }
   GameObject& floor = make("Suelo");
   floor.setTag("Pared");
-  floor.transform().setPosition({0, kFloorTop - 1, -10});
+  floor.transform().setPosition({0, FLOOR_TOP - 1, -10});
   floor.AddComponent<BoxCollider2D>().setSize({60, 2});
   hero = Instantiate(*Resources::Load<GameObject>("Quorl"));
   Pause::setStoped(true);

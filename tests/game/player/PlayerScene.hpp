@@ -15,7 +15,7 @@ namespace zapt::testing {
 // the hero plays on, the three hearts, a floor, and the game running (not paused).
 class PlayerScene : public GameTest {
  protected:
-  static constexpr float kFloorTop = -11.5f;
+  static constexpr float FLOOR_TOP = -11.5f;
 
   PlayerScene();
 

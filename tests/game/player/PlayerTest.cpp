@@ -26,7 +26,7 @@ using Powerups::PowerupTypes;
 class PlayerTest : public PlayerScene {
  protected:
   // Long enough for a removed heart's current animation to play out.
-  static constexpr double kHeartGone = 1;
+  static constexpr double HEART_GONE = 1;
 
   void hitAndWait(double seconds) {
     touchedBy("Pelota");
@@ -152,11 +152,11 @@ TEST_F(PlayerTest, ABossRayHitsLikeABall) {
 
 TEST_F(PlayerTest, ThreeHitsTakeTheHeartsInTurnAndTheThirdLoses) {
   pastStartLock();
-  hitAndWait(kHeartGone);
+  hitAndWait(HEART_GONE);
   EXPECT_FALSE(heartThere("Vida_3"));
   EXPECT_TRUE(heartThere("Vida_2"));
   EXPECT_EQ(player().lifes, 2);
-  hitAndWait(kHeartGone);
+  hitAndWait(HEART_GONE);
   EXPECT_FALSE(heartThere("Vida_2"));
   EXPECT_TRUE(heartThere("Vida_1"));
   EXPECT_EQ(player().lifes, 1);
@@ -164,7 +164,7 @@ TEST_F(PlayerTest, ThreeHitsTakeTheHeartsInTurnAndTheThirdLoses) {
 
   touchedBy("Pelota");
   EXPECT_TRUE(renderer().enabled());  // no blink for the losing hit
-  tickFor(kHeartGone);
+  tickFor(HEART_GONE);
   EXPECT_FALSE(heartThere("Vida_1"));
   EXPECT_EQ(Vida_nueva::num_vidas, 0);
   EXPECT_EQ(player().lifes, 1);
@@ -178,14 +178,14 @@ TEST_F(PlayerTest, ThreeHitsTakeTheHeartsInTurnAndTheThirdLoses) {
 
 TEST_F(PlayerTest, AfterAnExtraLifeTheThirdHitStillLosesWithOneHeartLeft) {
   GameObject& extra = *Instantiate(*Resources::Load<GameObject>("Vida Anim"));
-  extra.setName(Vida_nueva::heartName(4) + Vida_nueva::kCloneSuffix);
+  extra.setName(Vida_nueva::heartName(4) + Vida_nueva::CLONE_SUFFIX);
   Vida_nueva::setVida(4);
   pastStartLock();
-  hitAndWait(kHeartGone);
+  hitAndWait(HEART_GONE);
   EXPECT_FALSE(heartThere("Vida_4(Clone)"));
-  hitAndWait(kHeartGone);
+  hitAndWait(HEART_GONE);
   EXPECT_FALSE(heartThere("Vida_3"));
-  hitAndWait(kHeartGone);
+  hitAndWait(HEART_GONE);
   EXPECT_TRUE(gameLogic().getIsGameOver());
   EXPECT_FALSE(heartThere("Vida_2"));
   EXPECT_TRUE(heartThere("Vida_1"));

@@ -36,7 +36,7 @@ class TripleTest : public KeyboardLevel {
   }
   void writeLives(const std::string& line) {
     std::filesystem::create_directories(dataDir());
-    std::ofstream(dataDir() / Vida::kLivesFile) << line << "\n";
+    std::ofstream(dataDir() / Vida::LIVES_FILE) << line << "\n";
   }
 };
 
@@ -49,8 +49,8 @@ TEST_F(TripleTest, SpaceFiresAVolleyOfThreeArrowsUnderTheHerosMiddle) {
   for (size_t i = 0; i < arrows.size(); ++i) {
     EXPECT_TRUE(arrows[i]->GetComponent<flecha1>());
     // Built on their start, the frame after the press, and one step (0.2) up since.
-    EXPECT_NEAR(arrows[i]->transform().position().y, hero.y - Triple::kArrowDrops[i] + 0.2f, 1e-4);
-    EXPECT_FLOAT_EQ(arrows[i]->transform().position().z, Triple::kShotDepth);
+    EXPECT_NEAR(arrows[i]->transform().position().y, hero.y - Triple::ARROW_DROPS[i] + 0.2f, 1e-4);
+    EXPECT_FLOAT_EQ(arrows[i]->transform().position().z, Triple::SHOT_DEPTH);
     EXPECT_EQ(arrows[i]->tag(), "Flecha");
   }
   EXPECT_EQ(lectura_teclado::disparo, 1) << "a volley counts once";
@@ -168,12 +168,12 @@ TEST_F(TripleTest, TheLosingHitFreezesTakesThePointsAndALifeAndReplaysTheLevelFo
   touchedBy("Pelota");
   EXPECT_TRUE(lectura_teclado::finDeJuego);
   EXPECT_EQ(Puntuacion::pntos, 0);
-  EXPECT_EQ(TextFile::ReadFirstLine(Vida::kLivesFile), "1");
+  EXPECT_EQ(TextFile::ReadFirstLine(Vida::LIVES_FILE), "1");
   EXPECT_TRUE(GameObject::Find("Vida_1")->destroying());
   EXPECT_EQ(layerOf(*ball), "Void");
   EXPECT_TRUE(animBool("muerteDerecha"));
   touchedBy("Pelota");
-  EXPECT_EQ(TextFile::ReadFirstLine(Vida::kLivesFile), "1") << "one hit, one life";
+  EXPECT_EQ(TextFile::ReadFirstLine(Vida::LIVES_FILE), "1") << "one hit, one life";
   tick();
   EXPECT_EQ(ball->GetComponent<Rigidbody2D>(), nullptr) << "frozen balls lose their bodies";
 

@@ -13,19 +13,19 @@ namespace {
 
 class VidaTest : public EngineTest {
  protected:
-  static constexpr glm::vec3 kRow{-20, 12, 0};
+  static constexpr glm::vec3 ROW{-20, 12, 0};
 
   void writeFile(const std::string& contents) {
     std::filesystem::create_directories(dataDir());
-    std::ofstream(dataDir() / Vida::kLivesFile, std::ios::binary) << contents;
+    std::ofstream(dataDir() / Vida::LIVES_FILE, std::ios::binary) << contents;
   }
-  static std::optional<std::string> fileLine() { return TextFile::ReadFirstLine(Vida::kLivesFile); }
+  static std::optional<std::string> fileLine() { return TextFile::ReadFirstLine(Vida::LIVES_FILE); }
   // Every hit of a triple-shot level loads the level again: a fresh scene, a fresh Vida start.
   size_t startLevel() {
     for (GameObject* root : Scene::current()->roots()) Destroy(root);
     tick();
     GameObject& holder = make("Vidas");
-    holder.transform().setPosition(kRow);
+    holder.transform().setPosition(ROW);
     holder.AddComponent<Vida>();
     tick();
     return Vida::vidas.size();
@@ -83,7 +83,7 @@ TEST_P(DamagedLivesFile, StartsWithThreeHearts) {
   LogCapture log;
   EXPECT_EQ(startLevel(), 3u);
   EXPECT_EQ(Vida::vidas_temp, 3);
-  EXPECT_TRUE(log.contains(Vida::kLivesFile));
+  EXPECT_TRUE(log.contains(Vida::LIVES_FILE));
   Vida::QuitaVida();
   EXPECT_EQ(fileLine(), "2");
 }

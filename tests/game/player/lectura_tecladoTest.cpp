@@ -75,7 +75,7 @@ class lectura_tecladoTest : public KeyboardLevel {
 TEST_F(lectura_tecladoTest, StartHidesTheBoardAndClearsTheGameOverFlag) {
   EXPECT_FALSE(board->activeSelf());
   EXPECT_FALSE(lectura_teclado::finDeJuego);
-  EXPECT_EQ(keys().shotsLeft(), lectura_teclado::kAllowance);
+  EXPECT_EQ(keys().shotsLeft(), lectura_teclado::ALLOWANCE);
 }
 
 struct ShotGap {
@@ -110,7 +110,7 @@ TEST_F(lectura_tecladoTest, AShotStandsTheHeroStillForATenthOfASecond) {
   tick(10);
   float before = heroX();
   tick();
-  EXPECT_NEAR(heroX() - before, lectura_teclado::kWalkStep, 1e-4) << "right walks toward larger x";
+  EXPECT_NEAR(heroX() - before, lectura_teclado::WALK_STEP, 1e-4) << "right walks toward larger x";
   shoot();
   const float stood = heroX();
   for (int frame = 1; frame <= 7; ++frame) {
@@ -118,7 +118,7 @@ TEST_F(lectura_tecladoTest, AShotStandsTheHeroStillForATenthOfASecond) {
     EXPECT_FLOAT_EQ(heroX(), stood) << "frame " << frame << " after the shot";
   }
   tick();
-  EXPECT_NEAR(heroX() - stood, lectura_teclado::kWalkStep, 1e-4);
+  EXPECT_NEAR(heroX() - stood, lectura_teclado::WALK_STEP, 1e-4);
 }
 
 TEST_F(lectura_tecladoTest, RightAndLeftHeldTogetherWalkRight) {
@@ -127,7 +127,7 @@ TEST_F(lectura_tecladoTest, RightAndLeftHeldTogetherWalkRight) {
   hold(Key::Right);
   const float start = heroX();
   tick(11);
-  EXPECT_NEAR(heroX() - start, 10 * lectura_teclado::kWalkStep, 1e-3);
+  EXPECT_NEAR(heroX() - start, 10 * lectura_teclado::WALK_STEP, 1e-3);
 }
 
 struct Allowance {
@@ -153,7 +153,7 @@ TEST_P(PowerupAllowance, SpecialShotsThenAPlainOneThenPlainForGood) {
     EXPECT_EQ(spawned, std::vector<std::string>{"balaPeque(Clone)"});
     tick(30);
   }
-  EXPECT_EQ(keys().shotsLeft(), lectura_teclado::kAllowance);
+  EXPECT_EQ(keys().shotsLeft(), lectura_teclado::ALLOWANCE);
 }
 
 INSTANTIATE_TEST_SUITE_P(

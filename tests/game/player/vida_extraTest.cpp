@@ -11,13 +11,13 @@ namespace {
 
 class VidaExtraTest : public GameTest {
  protected:
-  static constexpr float kRowY = 12;
+  static constexpr float ROW_Y = 12;
   // The hearts' own plane, nearer the camera than anything on the playfield.
-  static constexpr float kRowZ = -25;
+  static constexpr float ROW_Z = -25;
 
   void heartsRow() {
     for (int i = 1; i <= 3; ++i) {
-      make(Vida_nueva::heartName(i)).transform().setPosition({-24 + 4.0f * i, kRowY, kRowZ});
+      make(Vida_nueva::heartName(i)).transform().setPosition({-24 + 4.0f * i, ROW_Y, ROW_Z});
     }
   }
   // An extra-life pick-up dropped on a stand-in for the hero.
@@ -39,7 +39,7 @@ TEST_F(VidaExtraTest, EachExtraLifeRaisesTheCounterAndAddsAHeartFourUnitsRightOf
   EXPECT_EQ(Vida_nueva::num_vidas, 4);
   GameObject* fourth = GameObject::Find("Vida_4(Clone)");
   ASSERT_NE(fourth, nullptr);
-  EXPECT_EQ(fourth->transform().position(), glm::vec3(-8, kRowY, kRowZ));
+  EXPECT_EQ(fourth->transform().position(), glm::vec3(-8, ROW_Y, ROW_Z));
   EXPECT_EQ(fourth->transform().localScale(), glm::vec3(2.1f, 2.1f, 0));
   EXPECT_EQ(vida_extra::vida.get(), fourth);
 
@@ -47,7 +47,7 @@ TEST_F(VidaExtraTest, EachExtraLifeRaisesTheCounterAndAddsAHeartFourUnitsRightOf
   EXPECT_EQ(Vida_nueva::num_vidas, 5);
   GameObject* fifth = GameObject::Find("Vida_5(Clone)");
   ASSERT_NE(fifth, nullptr);
-  EXPECT_EQ(fifth->transform().position(), glm::vec3(-4, kRowY, kRowZ));
+  EXPECT_EQ(fifth->transform().position(), glm::vec3(-4, ROW_Y, ROW_Z));
   // The pick-up itself went, as any pick-up touched by the hero does.
   EXPECT_EQ(GameObject::Find("PowerUp_Vida(Clone)"), nullptr);
 }

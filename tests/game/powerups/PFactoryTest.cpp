@@ -43,9 +43,9 @@ TEST_F(PFactoryTest, DropsAPickUpSevenSecondsAfterItStartsAndEverySevenSecondsAf
 
 // The range stops one short: the helix never falls from the sky.
 TEST_F(PFactoryTest, DropsOnlyTheFirstFiveKindsAtWholeXFromMinus24To19) {
-  constexpr int kDrops = 5000;
+  constexpr int DROPS = 5000;
   Powerups::PFactory& factory = make("Factory").AddComponent<Powerups::PFactory>();
-  for (int i = 0; i < kDrops; ++i) factory.PowerupSpawn();
+  for (int i = 0; i < DROPS; ++i) factory.PowerupSpawn();
 
   std::map<std::string, int> kinds;
   std::set<float> xs;
@@ -59,7 +59,7 @@ TEST_F(PFactoryTest, DropsOnlyTheFirstFiveKindsAtWholeXFromMinus24To19) {
   }
   EXPECT_EQ(kinds.count("Powerup_Helix(Clone)"), 0u);
   ASSERT_EQ(kinds.size(), 5u);
-  for (const auto& [name, count] : kinds) EXPECT_NEAR(count, kDrops / 5, 114) << name;
+  for (const auto& [name, count] : kinds) EXPECT_NEAR(count, DROPS / 5, 114) << name;
   ASSERT_EQ(xs.size(), 44u);
   EXPECT_EQ(*xs.begin(), -24.0f);
   EXPECT_EQ(*xs.rbegin(), 19.0f);

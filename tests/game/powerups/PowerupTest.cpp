@@ -20,12 +20,12 @@ using Powerups::PowerupTypes;
 
 class PowerupTest : public GameTest {
  protected:
-  static constexpr float kFloorTop = -10;
+  static constexpr float FLOOR_TOP = -10;
 
   GameObject& floor() {
     GameObject& ground = make("Floor");
     ground.setTag("Pared");
-    ground.transform().setPosition({0, kFloorTop - 0.5f, 0});
+    ground.transform().setPosition({0, FLOOR_TOP - 0.5f, 0});
     ground.AddComponent<BoxCollider2D>().setSize({60, 1});
     return ground;
   }
@@ -36,7 +36,7 @@ class PowerupTest : public GameTest {
   GameObject& hero(float x) {
     GameObject& h = make("Quorl");
     h.setTag("Player");
-    h.transform().setPosition({x, kFloorTop + 2.5f, -10});
+    h.transform().setPosition({x, FLOOR_TOP + 2.5f, -10});
     h.AddComponent<Rigidbody2D>().setConstraints({RigidbodyConstraints2D::FreezeRotation});
     h.AddComponent<BoxCollider2D>().setSize({2, 5});
     return h;
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PowerupTest, APowerUpRestingOnTheFloorIsGoneSevenSecondsAfterItAppearedWithoutASparkle) {
   floor();
   GameObject& pickup = make("Powerup");
-  pickup.transform().setPosition({0, kFloorTop + 0.5f, 0});
+  pickup.transform().setPosition({0, FLOOR_TOP + 0.5f, 0});
   pickup.AddComponent<Rigidbody2D>();
   pickup.AddComponent<CircleCollider2D>();
   pickup.AddComponent<Powerup>();
@@ -122,7 +122,7 @@ TEST_F(PowerupTest, TheSparkleIsGoneAfterAHalfSecond) {
 
 TEST_F(PowerupTest, AFallingPickUpStartsDownwardAtThreeAndStopsDeadOnTheFloor) {
   floor();
-  GameObject& pickup = drop("Powerup_ShootGun", {0, kFloorTop + 0.8f + 0.4f, -20});
+  GameObject& pickup = drop("Powerup_ShootGun", {0, FLOOR_TOP + 0.8f + 0.4f, -20});
   tick();
   auto* body = pickup.GetComponent<Rigidbody2D>();
   // Gravity has pulled on it for at most the one physics step of this frame.
@@ -137,7 +137,7 @@ TEST_F(PowerupTest, ALandedPickUpBlinksAndIsGoneFiveSecondsAfterLanding) {
   floor();
   // An item without the pick-up's 7 s limit shows the landing timer alone.
   GameObject& item = make("Reloj");
-  item.transform().setPosition({0, kFloorTop + 0.6f, 0});
+  item.transform().setPosition({0, FLOOR_TOP + 0.6f, 0});
   item.AddComponent<Rigidbody2D>();
   item.AddComponent<CircleCollider2D>();
   item.AddComponent<Item>();
@@ -152,7 +152,7 @@ TEST_F(PowerupTest, ALandedPickUpBlinksAndIsGoneFiveSecondsAfterLanding) {
 
 TEST_F(PowerupTest, BallsFallThroughPickUpsInsteadOfTakingThem) {
   floor();
-  Ref<GameObject> pickup = &drop("Powerup_TripleGun", {0, kFloorTop + 0.8f, -20});
+  Ref<GameObject> pickup = &drop("Powerup_TripleGun", {0, FLOOR_TOP + 0.8f, -20});
   GameObject& ball = make("Ball");
   ball.setTag("Pelota");
   ball.setLayer(Project::current().layerIndex("Pelotas"));

@@ -25,9 +25,9 @@ TEST_P(ScreenFitBand, ViewportForTheWindowsShape) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenFitBand,
-                         ::testing::Values(Band{kShapes[0], {0, 0.125f, 1, 0.75f}},
-                                           Band{kShapes[1], {0, 0, 1, 1}}, Band{kShapes[2], {0, 0, 1, 1}},
-                                           Band{kShapes[3], {0, 0, 1, 1}}));
+                         ::testing::Values(Band{SHAPES[0], {0, 0.125f, 1, 0.75f}},
+                                           Band{SHAPES[1], {0, 0, 1, 1}}, Band{SHAPES[2], {0, 0, 1, 1}},
+                                           Band{SHAPES[3], {0, 0, 1, 1}}));
 
 // Stage 1 as the game has it, on every shape: the walls, floor and ceiling all in sight, and the
 // stretched background behind all of what the camera shows.
@@ -56,7 +56,7 @@ TEST_P(ScreenFitStage, TheWholePlayfieldIsInSightAndTheBackgroundCoversTheView) 
   EXPECT_NEAR(back.max().y, view.max().y, 1e-3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ScreenFitStage, ::testing::ValuesIn(kShapes), [](const auto& named) {
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenFitStage, ::testing::ValuesIn(SHAPES), [](const auto& named) {
   return std::to_string(named.param.width) + "x" + std::to_string(named.param.height);
 });
 

@@ -18,7 +18,7 @@ struct Shape {
   const char* name;
   int width, height;
 };
-inline constexpr Shape kShapes[] = {
+inline constexpr Shape SHAPES[] = {
     {"4:3", 1024, 768}, {"16:9", 1920, 1080}, {"19.5:9", 2340, 1080}, {"20:9", 2400, 1080}};
 
 }  // namespace zapt::testing

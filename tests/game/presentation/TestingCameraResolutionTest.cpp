@@ -34,7 +34,7 @@ TEST_F(TestingCameraResolutionTest, WhileSpaceIsHeldTheViewIsACentredBandOfRando
     tick();
     const Rect v = camera->viewport;
     ASSERT_GE(v.x, 0);
-    ASSERT_LE(v.x, TestingCameraResolution::kMostBar);
+    ASSERT_LE(v.x, TestingCameraResolution::MOST_BAR);
     EXPECT_FLOAT_EQ(v.width, 1 - 2 * v.x);
     EXPECT_EQ(v.y, 0);
     EXPECT_EQ(v.height, 1);

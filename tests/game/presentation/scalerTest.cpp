@@ -41,9 +41,9 @@ TEST_P(scalerFit, StretchesTheSpriteOverTheCamerasView) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, scalerFit,
-                         ::testing::Values(Fit{kShapes[0], {1.3333334f, 1, 1}},
-                                           Fit{kShapes[1], {1.7777778f, 1, 1}},
-                                           Fit{kShapes[3], {2.2222223f, 1, 1}}));
+                         ::testing::Values(Fit{SHAPES[0], {1.3333334f, 1, 1}},
+                                           Fit{SHAPES[1], {1.7777778f, 1, 1}},
+                                           Fit{SHAPES[3], {2.2222223f, 1, 1}}));
 
 TEST_F(scalerTest, FollowsTheWindowAndTheCameraAtTheNextPhysicsStep) {
   ScreenShapes window(1920, 1080);

@@ -83,15 +83,15 @@ class ShotEnding : public StraightShotTest, public ::testing::WithParamInterface
 TEST_P(ShotEnding, EndsSticksOrPassesByTheTagItTouches) {
   const EndingCase c = GetParam();
   // Far enough that the long harpoon starts clear of it.
-  constexpr float kAhead = 20;
+  constexpr float AHEAD = 20;
   Ref<GameObject> shot = &shoot(c.shot);
-  Ref<GameObject> block = &obstacle(c.tag, kAhead);
-  tick(framesFor(c.shot, kAhead + 10));
+  Ref<GameObject> block = &obstacle(c.tag, AHEAD);
+  tick(framesFor(c.shot, AHEAD + 10));
 
   switch (c.outcome) {
     case Outcome::PassesThrough:
       ASSERT_TRUE(shot);
-      EXPECT_GT(shot->transform().position().y, kAhead + 5);
+      EXPECT_GT(shot->transform().position().y, AHEAD + 5);
       EXPECT_FLOAT_EQ(speedOf(*shot), flightSpeed(c.shot));
       break;
     case Outcome::Ends:
@@ -100,7 +100,7 @@ TEST_P(ShotEnding, EndsSticksOrPassesByTheTagItTouches) {
     case Outcome::Sticks:
       ASSERT_TRUE(shot);
       EXPECT_EQ(speedOf(*shot), 0.0f);
-      EXPECT_LT(shot->transform().position().y, kAhead);
+      EXPECT_LT(shot->transform().position().y, AHEAD);
       tick(125);
       EXPECT_FALSE(shot);
       break;

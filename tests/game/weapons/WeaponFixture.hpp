@@ -15,9 +15,9 @@ namespace zapt::testing {
 // The hero, its weapon, the weapon's audio source and the power-up indicator, on the game's content.
 class WeaponTest : public GameTest {
  protected:
-  static constexpr glm::vec3 kHero{2, -9, 0};
+  static constexpr glm::vec3 HERO{2, -9, 0};
   // The level starts at a game time that is exact in binary, so intervals can be met exactly.
-  static constexpr double kLevelStart = 0.5;
+  static constexpr double LEVEL_START = 0.5;
 
   WeaponTest() {
     GameObject& source = make("Weapon Source");
@@ -30,13 +30,13 @@ class WeaponTest : public GameTest {
     indicator->texto = label;
     GameObject& hero = make("Quorl");
     hero.setTag("Player");
-    hero.transform().setPosition(kHero);
+    hero.transform().setPosition(HERO);
     weapon = &hero.AddComponent<Weapon>();
     weapon->activepup = indicator;
     weapon->pupActivos = indicatorObject;
   }
 
-  void startLevel() { engine().tick(kLevelStart); }
+  void startLevel() { engine().tick(LEVEL_START); }
   // One frame of `dt` seconds, then a fire request, as the controls make every frame fire is held.
   void fireAfter(double dt) {
     engine().tick(dt);

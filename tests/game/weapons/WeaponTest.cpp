@@ -111,8 +111,8 @@ TEST_P(WeaponSpawn, PutsItsKindsShotAtAFixedOffsetFromTheBasePointAboveTheHero) 
   const std::vector<GameObject*> shots = copiesOf(c.templatePath);
   ASSERT_EQ(shots.size(), 1u);
   // The base point first, then the kind's offset, in single precision as the weapon works.
-  const float baseX = kHero.x + -0.5f;
-  const float baseY = kHero.y + 4.67f;
+  const float baseX = HERO.x + -0.5f;
+  const float baseY = HERO.y + 4.67f;
   const glm::vec3 at = shots[0]->transform().position();
   EXPECT_FLOAT_EQ(at.x, baseX + c.offsetFromBase.x);
   EXPECT_FLOAT_EQ(at.y, baseY + c.offsetFromBase.y);
@@ -134,7 +134,7 @@ TEST_F(WeaponTest, MachineGunBarrelsAlternateBulletByBulletAndCarryOnIntoTheNext
     fireAfter(1);
     tick(30);
   }
-  const float left = kHero.x + -0.5f;
+  const float left = HERO.x + -0.5f;
   const float right = left + 1;
   std::vector<float> xs;
   for (GameObject* bullet : copiesOf("bala_power")) xs.push_back(bullet->transform().position().x);
@@ -310,11 +310,11 @@ class WeaponBasicSound : public WeaponTest, public ::testing::WithParamInterface
 
 TEST_P(WeaponBasicSound, PlaysOneOfTheTwoBasicClipsWithEvenOdds) {
   const IntervalCase c = GetParam();
-  constexpr int kShots = 200;
+  constexpr int SHOTS = 200;
   startLevel();
   int first = 0;
   int second = 0;
-  for (int i = 0; i < kShots; ++i) {
+  for (int i = 0; i < SHOTS; ++i) {
     if (c.kind != WeaponType::NormalGun) weapon->loadGun(c.kind);
     fireAfter(c.interval + 0.01);
     const std::string clip = clipPlayed();
@@ -322,9 +322,9 @@ TEST_P(WeaponBasicSound, PlaysOneOfTheTwoBasicClipsWithEvenOdds) {
     second += clip == "sfx/shoot/shootBasic2";
     clearShots();
   }
-  EXPECT_EQ(first + second, kShots);
+  EXPECT_EQ(first + second, SHOTS);
   // Four standard deviations either side of half.
-  EXPECT_NEAR(second, kShots / 2, 28);
+  EXPECT_NEAR(second, SHOTS / 2, 28);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, WeaponBasicSound,

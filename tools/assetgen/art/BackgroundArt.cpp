@@ -574,15 +574,15 @@ void drawScenery(cairo_t* cr, Scenery scenery, double w, double h, double time) 
 }
 
 void addBackgroundSprites(SpriteSheet& sheet) {
-  static constexpr std::pair<const char*, Scenery> kBackgrounds[] = {
+  static constexpr std::pair<const char*, Scenery> BACKGROUNDS[] = {
       {"bg_stage1", Scenery::PipeValley},  {"bg_stage2", Scenery::StinkyPalace},
       {"bg_stage3", Scenery::Battlefield}, {"bg_stage4", Scenery::OvenFactor},
       {"bg_stage5", Scenery::FinalCore},   {"bg_infinite", Scenery::Infinite},
       {"bg_menu", Scenery::Menu}};
-  for (const auto& [name, scenery] : kBackgrounds) {
+  for (const auto& [name, scenery] : BACKGROUNDS) {
     const Scenery s = scenery;
-    sheet.add(name, FrameSpec{kFieldWidth, kFieldHeight, {0.5, 0.5}, std::nullopt},
-              [s](cairo_t* cr) { drawScenery(cr, s, kFieldWidth, kFieldHeight, 0); });
+    sheet.add(name, FrameSpec{FIELD_WIDTH, FIELD_HEIGHT, {0.5, 0.5}, std::nullopt},
+              [s](cairo_t* cr) { drawScenery(cr, s, FIELD_WIDTH, FIELD_HEIGHT, 0); });
   }
 }
 

@@ -7,8 +7,8 @@
 
 namespace assetgen::art {
 
-inline constexpr double kFieldWidth = 48;
-inline constexpr double kFieldHeight = 27;
+inline constexpr double FIELD_WIDTH = 48;
+inline constexpr double FIELD_HEIGHT = 27;
 
 enum class Scenery { Infinite = 0, PipeValley, StinkyPalace, Battlefield, OvenFactor, FinalCore, Menu };
 

@@ -12,11 +12,11 @@ namespace assetgen::art {
 namespace {
 using namespace palette;
 
-constexpr int kFaceFrames = 6;
-const FrameSpec kBallFrame{2.8, 2.8, {0.5, 0.5}, std::nullopt};
-const FrameSpec kMinionFrame{2.6, 3.5, {0.5, 0.4}, std::nullopt};   // room above for the fuse
-const FrameSpec kBulbFrame{2.8, 4.0, {0.5, 0.35}, std::nullopt};    // room above for the cap
-const FrameSpec kShooterFrame{2.8, 3.6, {0.5, 0.6}, std::nullopt};  // room below for the barrel
+constexpr int FACE_FRAMES = 6;
+const FrameSpec BALL_FRAME{2.8, 2.8, {0.5, 0.5}, std::nullopt};
+const FrameSpec MINION_FRAME{2.6, 3.5, {0.5, 0.4}, std::nullopt};   // room above for the fuse
+const FrameSpec BULB_FRAME{2.8, 4.0, {0.5, 0.35}, std::nullopt};    // room above for the cap
+const FrameSpec SHOOTER_FRAME{2.8, 3.6, {0.5, 0.6}, std::nullopt};  // room below for the barrel
 
 void drawRim(cairo_t* cr, double r) {
   // A thin light ring inside the outline gives the ball its glassy, toy-like edge.
@@ -103,7 +103,7 @@ void drawBulb(cairo_t* cr, const FaceStyle& face, double glow, double squash) {
   roundedRectPath(cr, -0.22, -2.18, 0.44, 0.2, 0.08);
   shadedVertical(cr, iron, -2.18, -1.98);
   circlePath(cr, 0, 0, r);
-  shadedRound(cr, yellow.mix(cream, 0.45 - 0.25 * glow), 0, 0, r, kOutline * 1.2);
+  shadedRound(cr, yellow.mix(cream, 0.45 - 0.25 * glow), 0, 0, r, OUTLINE * 1.2);
   // The coil inside, behind the face, brighter as the glow rises.
   cairo_new_path(cr);
   cairo_move_to(cr, -0.2, -0.9);
@@ -122,7 +122,7 @@ void drawBulb(cairo_t* cr, const FaceStyle& face, double glow, double squash) {
 
 // The shooting ball: an armoured grey ball with a scowl and a barrel pointing down at the hero.
 void drawShooter(cairo_t* cr, const FaceStyle& face, double recoil, double squash) {
-  const double r = kBallRadius;
+  const double r = BALL_RADIUS;
   cairo_save(cr);
   cairo_scale(cr, 1 + squash * 0.6, 1 - squash);
   const double barrel = r * 0.5 - recoil;
@@ -134,7 +134,7 @@ void drawShooter(cairo_t* cr, const FaceStyle& face, double recoil, double squas
   setColor(cr, ink);
   cairo_fill(cr);
   circlePath(cr, 0, 0, r);
-  shadedRound(cr, slate.mix(violet, 0.25), 0, 0, r, kOutline * 1.2);
+  shadedRound(cr, slate.mix(violet, 0.25), 0, 0, r, OUTLINE * 1.2);
   // Riveted band across the brow.
   cairo_new_path(cr);
   cairo_arc(cr, 0, 0, r * 0.98, M_PI * 1.1, M_PI * 1.9);
@@ -156,13 +156,13 @@ void drawShooter(cairo_t* cr, const FaceStyle& face, double recoil, double squas
 }  // namespace
 
 void drawBall(cairo_t* cr, Color base, const FaceStyle& face, double squash) {
-  const double r = kBallRadius;
+  const double r = BALL_RADIUS;
   cairo_save(cr);
   softSpot(cr, 0, r * 0.95, r * 0.9, r * 0.18, ink.withAlpha(0.25));
   cairo_translate(cr, 0, r * squash);
   cairo_scale(cr, 1 + squash * 0.6, 1 - squash);
   circlePath(cr, 0, 0, r);
-  shadedRound(cr, base, 0, 0, r, kOutline * 1.2);
+  shadedRound(cr, base, 0, 0, r, OUTLINE * 1.2);
   drawRim(cr, r);
   gloss(cr, -r * 0.42, -r * 0.52, r * 0.32, r * 0.16, -0.7, 0.75);
   circlePath(cr, -r * 0.7, -r * 0.18, r * 0.06);
@@ -198,13 +198,13 @@ FaceStyle ballSadFace(int frame, double t) {
 
 void addBallSprites(SpriteSheet& sheet) {
   addSpecialBallSprites(sheet);
-  for (int stage = 1; stage <= kStageCount; ++stage) {
+  for (int stage = 1; stage <= STAGE_COUNT; ++stage) {
     const Color base = stageWorld(stage).ball;
     const std::string name = "ball" + std::to_string(stage);
-    sheet.addAnimation(name + "_idle", kFaceFrames, kBallFrame, [base](cairo_t* cr, int i, double t) {
+    sheet.addAnimation(name + "_idle", FACE_FRAMES, BALL_FRAME, [base](cairo_t* cr, int i, double t) {
       drawBall(cr, base, ballHappyFace(i), 0.03 * std::sin(t * 2 * M_PI));
     });
-    sheet.addAnimation(name + "_triste", kFaceFrames, kBallFrame, [base](cairo_t* cr, int i, double t) {
+    sheet.addAnimation(name + "_triste", FACE_FRAMES, BALL_FRAME, [base](cairo_t* cr, int i, double t) {
       cairo_translate(cr, (i % 2 == 0 ? -1 : 1) * 0.025, 0);  // a shiver
       drawBall(cr, base, ballSadFace(i, t), 0.02);
     });
@@ -212,7 +212,7 @@ void addBallSprites(SpriteSheet& sheet) {
 }
 
 void addSpecialBallSprites(SpriteSheet& sheet) {
-  sheet.addAnimation("bulb_idle", kFaceFrames, kBulbFrame, [](cairo_t* cr, int i, double t) {
+  sheet.addAnimation("bulb_idle", FACE_FRAMES, BULB_FRAME, [](cairo_t* cr, int i, double t) {
     FaceStyle f = ballHappyFace(i);
     f.iris = orange.darker(0.2);
     f.mouth = i % 3 == 1 ? Mouth::Grin : Mouth::Smile;
@@ -220,7 +220,7 @@ void addSpecialBallSprites(SpriteSheet& sheet) {
     const double glow = 0.6 + 0.4 * std::sin(t * 4 * M_PI) * (i == 3 ? -1 : 1);
     drawBulb(cr, f, glow, 0.03 * std::sin(t * 2 * M_PI));
   });
-  sheet.addAnimation("shooter_idle", kFaceFrames, kShooterFrame, [](cairo_t* cr, int i, double t) {
+  sheet.addAnimation("shooter_idle", FACE_FRAMES, SHOOTER_FRAME, [](cairo_t* cr, int i, double t) {
     FaceStyle f;
     f.iris = red;
     f.brow = 0.9;
@@ -234,7 +234,7 @@ void addSpecialBallSprites(SpriteSheet& sheet) {
 }
 
 void addMinionSprites(SpriteSheet& sheet) {
-  sheet.addAnimation("minion_bomb_idle", kFaceFrames, kMinionFrame, [](cairo_t* cr, int i, double t) {
+  sheet.addAnimation("minion_bomb_idle", FACE_FRAMES, MINION_FRAME, [](cairo_t* cr, int i, double t) {
     FaceStyle f;
     f.iris = red;
     f.brow = 0.8;
@@ -243,12 +243,12 @@ void addMinionSprites(SpriteSheet& sheet) {
     f.lookX = std::sin(t * 2 * M_PI) * 0.6;
     drawBomb(cr, f, i, 0.04 * std::sin(t * 2 * M_PI));
   });
-  sheet.addAnimation("minion_bomb_triste", kFaceFrames, kMinionFrame, [](cairo_t* cr, int i, double t) {
+  sheet.addAnimation("minion_bomb_triste", FACE_FRAMES, MINION_FRAME, [](cairo_t* cr, int i, double t) {
     FaceStyle f = ballSadFace(i, t);
     f.iris = red;
     drawBomb(cr, f, i, 0.02);
   });
-  sheet.addAnimation("minion_soldier_idle", kFaceFrames, kMinionFrame, [](cairo_t* cr, int i, double t) {
+  sheet.addAnimation("minion_soldier_idle", FACE_FRAMES, MINION_FRAME, [](cairo_t* cr, int i, double t) {
     FaceStyle f;
     f.iris = forest;
     f.brow = 0.6;
@@ -257,7 +257,7 @@ void addMinionSprites(SpriteSheet& sheet) {
     f.lookX = std::sin(t * 2 * M_PI) * 0.7;
     drawSoldier(cr, f, 0.04 * std::sin(t * 2 * M_PI));
   });
-  sheet.addAnimation("minion_soldier_triste", kFaceFrames, kMinionFrame, [](cairo_t* cr, int i, double t) {
+  sheet.addAnimation("minion_soldier_triste", FACE_FRAMES, MINION_FRAME, [](cairo_t* cr, int i, double t) {
     FaceStyle f = ballSadFace(i, t);
     f.iris = forest;
     drawSoldier(cr, f, 0.02);

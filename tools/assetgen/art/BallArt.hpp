@@ -9,7 +9,7 @@
 
 namespace assetgen::art {
 
-inline constexpr double kBallRadius = 1.2;
+inline constexpr double BALL_RADIUS = 1.2;
 
 // A ball centred at the origin; `squash` > 0 flattens it as on landing.
 void drawBall(cairo_t* cr, Color base, const FaceStyle& face, double squash);

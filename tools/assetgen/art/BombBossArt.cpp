@@ -14,13 +14,13 @@ namespace assetgen::art {
 namespace {
 using namespace palette;
 
-constexpr double kR = 3.7;
-const Color kShell = navy.mix(iron, 0.35);
+constexpr double RADIUS = 3.7;
+const Color SHELL = navy.mix(iron, 0.35);
 
 void fuse(cairo_t* cr, int frame, double burn) {
   cairo_new_path(cr);
-  cairo_move_to(cr, 0, -kR - 0.55);
-  cairo_curve_to(cr, 0.2, -kR - 1.3, 1.2, -kR - 0.9, 1.3, -kR - 1.6 + burn);
+  cairo_move_to(cr, 0, -RADIUS - 0.55);
+  cairo_curve_to(cr, 0.2, -RADIUS - 1.3, 1.2, -RADIUS - 0.9, 1.3, -RADIUS - 1.6 + burn);
   setColor(cr, ink);
   cairo_set_line_width(cr, 0.42);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -28,7 +28,7 @@ void fuse(cairo_t* cr, int frame, double burn) {
   setColor(cr, tan);
   cairo_set_line_width(cr, 0.22);
   cairo_stroke(cr);
-  const double sx = 1.3, sy = -kR - 1.7 + burn;
+  const double sx = 1.3, sy = -RADIUS - 1.7 + burn;
   softSpot(cr, sx, sy, 1.1, 1.1, orange.withAlpha(0.75));
   starPath(cr, sx, sy, 7, 0.6 + 0.15 * (frame % 3), 0.22, frame * 0.7);
   setColor(cr, yellow);
@@ -40,10 +40,10 @@ void fuse(cairo_t* cr, int frame, double burn) {
 }
 
 void cap(cairo_t* cr) {
-  roundedRectPath(cr, -1.25, -kR - 0.75, 2.5, 1.1, 0.25);
-  shadedVertical(cr, slate, -kR - 0.75, -kR + 0.35);
+  roundedRectPath(cr, -1.25, -RADIUS - 0.75, 2.5, 1.1, 0.25);
+  shadedVertical(cr, slate, -RADIUS - 0.75, -RADIUS + 0.35);
   for (int i = 0; i < 4; ++i) {
-    circlePath(cr, -0.85 + i * 0.57, -kR - 0.2, 0.1);
+    circlePath(cr, -0.85 + i * 0.57, -RADIUS - 0.2, 0.1);
     setColor(cr, steel.lighter(0.3));
     cairo_fill_preserve(cr);
     outline(cr, 0.04);
@@ -53,39 +53,39 @@ void cap(cairo_t* cr) {
 void hazardBand(cairo_t* cr) {
   // A yellow and black band round the belly, clipped to the shell so it follows its curve.
   cairo_save(cr);
-  circlePath(cr, 0, 0, kR);
+  circlePath(cr, 0, 0, RADIUS);
   cairo_clip(cr);
   cairo_new_path(cr);
-  cairo_rectangle(cr, -kR, kR * 0.38, kR * 2, kR * 0.3);
+  cairo_rectangle(cr, -RADIUS, RADIUS * 0.38, RADIUS * 2, RADIUS * 0.3);
   setColor(cr, gold);
   cairo_fill(cr);
   for (int i = -8; i < 8; ++i) {
     const double x = i * 0.7;
-    cairo_move_to(cr, x, kR * 0.38);
-    cairo_line_to(cr, x + 0.35, kR * 0.38);
-    cairo_line_to(cr, x + 0.35 + 0.35, kR * 0.68);
-    cairo_line_to(cr, x + 0.35, kR * 0.68);
+    cairo_move_to(cr, x, RADIUS * 0.38);
+    cairo_line_to(cr, x + 0.35, RADIUS * 0.38);
+    cairo_line_to(cr, x + 0.35 + 0.35, RADIUS * 0.68);
+    cairo_line_to(cr, x + 0.35, RADIUS * 0.68);
     cairo_close_path(cr);
   }
   setColor(cr, ink.withAlpha(0.85));
   cairo_fill(cr);
-  cairo_rectangle(cr, -kR, kR * 0.38, kR * 2, kR * 0.3);
+  cairo_rectangle(cr, -RADIUS, RADIUS * 0.38, RADIUS * 2, RADIUS * 0.3);
   setColor(cr, ink);
-  cairo_set_line_width(cr, kOutline);
+  cairo_set_line_width(cr, OUTLINE);
   cairo_stroke(cr);
   cairo_restore(cr);
 }
 
 void bomb(cairo_t* cr, const BossPose& p, int frame, double cracks, double burn) {
-  drawBoss(cr, p, kR, [&](cairo_t* c) {
+  drawBoss(cr, p, RADIUS, [&](cairo_t* c) {
     fuse(c, frame, burn);
     cap(c);
-    circlePath(c, 0, 0, kR);
-    shadedRound(c, kShell, 0, 0, kR, kOutline * 1.3);
+    circlePath(c, 0, 0, RADIUS);
+    shadedRound(c, SHELL, 0, 0, RADIUS, OUTLINE * 1.3);
     hazardBand(c);
-    gloss(c, -kR * 0.45, -kR * 0.5, kR * 0.3, kR * 0.15, -0.7, 0.6);
-    drawFace(c, 0, -0.35, kR * 1.55, p.face);
-    drawCracks(c, kR * 0.98, cracks, 17);
+    gloss(c, -RADIUS * 0.45, -RADIUS * 0.5, RADIUS * 0.3, RADIUS * 0.15, -0.7, 0.6);
+    drawFace(c, 0, -0.35, RADIUS * 1.55, p.face);
+    drawCracks(c, RADIUS * 0.98, cracks, 17);
   });
 }
 
@@ -101,12 +101,12 @@ FaceStyle grumpy(double t) {
 }
 
 void addIdle(SpriteSheet& sheet) {
-  sheet.addAnimation("boss_bomb_idle", 8, kTallBossFrame,
+  sheet.addAnimation("boss_bomb_idle", 8, TALL_BOSS_FRAME,
                      [](cairo_t* cr, int, double t) { drawBombBoss(cr, t); });
 }
 
 void addAngry(SpriteSheet& sheet) {
-  sheet.addAnimation("boss_bomb_asesino", 6, kTallBossFrame, [](cairo_t* cr, int i, double t) {
+  sheet.addAnimation("boss_bomb_asesino", 6, TALL_BOSS_FRAME, [](cairo_t* cr, int i, double t) {
     BossPose p;
     p.heat = 0.45 + 0.25 * std::sin(t * 4 * M_PI);
     p.shakeX = (i % 2 ? 0.08 : -0.08);
@@ -120,7 +120,7 @@ void addAngry(SpriteSheet& sheet) {
 }
 
 void addHurt(SpriteSheet& sheet) {
-  sheet.addAnimation("boss_bomb_hurt", 6, kTallBossFrame, [](cairo_t* cr, int i, double t) {
+  sheet.addAnimation("boss_bomb_hurt", 6, TALL_BOSS_FRAME, [](cairo_t* cr, int i, double t) {
     BossPose p;
     p.flash = std::max(0.0, 1 - t * 1.6);
     p.squash = 0.12 * (1 - t);
@@ -135,7 +135,7 @@ void addHurt(SpriteSheet& sheet) {
 
 void addDeath(SpriteSheet& sheet) {
   // Swells and flashes, then goes off; the last frames are the smoke clearing.
-  sheet.addAnimation("boss_bomb_death", 12, kTallBossFrame, [](cairo_t* cr, int i, double) {
+  sheet.addAnimation("boss_bomb_death", 12, TALL_BOSS_FRAME, [](cairo_t* cr, int i, double) {
     if (i < 6) {
       BossPose p;
       p.scale = 1 + i * 0.045;
@@ -151,7 +151,7 @@ void addDeath(SpriteSheet& sheet) {
       return;
     }
     const double t = (i - 6) / 6.0;
-    drawDebris(cr, 4.5, t + 0.1, 10, kShell, 23);
+    drawDebris(cr, 4.5, t + 0.1, 10, SHELL, 23);
     drawExplosion(cr, 4.4, std::min(0.95, t * 1.1 + 0.05));
   });
 }
@@ -171,7 +171,7 @@ void addRemains(SpriteSheet& sheet) {
         for (int k = 1; k <= 8; ++k) cairo_line_to(cr, -r + 2 * r * k / 8, -r * 0.55 + jagged[k - 1] * r);
         cairo_arc(cr, 0, -r * 0.55, r, 0, M_PI);
         cairo_close_path(cr);
-        shadedRound(cr, kShell.darker(0.25), 0, -r * 0.2, r);
+        shadedRound(cr, SHELL.darker(0.25), 0, -r * 0.2, r);
         cairo_save(cr);
         cairo_new_path(cr);
         cairo_arc(cr, 0, -r * 0.55, r, 0, M_PI);

@@ -31,7 +31,7 @@ void drawDizzyStars(cairo_t* cr, double cx, double cy, double rx, double phase) 
     starPath(cr, x, y, 5, s, s * 0.45, a);
     setColor(cr, i % 2 ? yellow : white);
     cairo_fill_preserve(cr);
-    outline(cr, kOutline * 0.7);
+    outline(cr, OUTLINE * 0.7);
   }
 }
 
@@ -52,7 +52,7 @@ void drawCracks(cairo_t* cr, double r, double amount, int salt) {
       cairo_line_to(cr, x, y);
     }
     setColor(cr, ink);
-    cairo_set_line_width(cr, kOutline * 1.1);
+    cairo_set_line_width(cr, OUTLINE * 1.1);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
   }

@@ -13,10 +13,10 @@ namespace assetgen::art {
 
 // Boss frames are 10 x 10 units around a body of radius 3.5 to 4 (the core boss's collider has
 // radius 4.15), drawn at 36 pixels per unit.
-inline constexpr double kBossPixelsPerUnit = 36;
-inline const FrameSpec kBossFrame{10, 10, {0.5, 0.5}, std::nullopt};
+inline constexpr double BOSS_PIXELS_PER_UNIT = 36;
+inline const FrameSpec BOSS_FRAME{10, 10, {0.5, 0.5}, std::nullopt};
 // Taller, for bosses with something on top (fuse, crown, chimney): the body centre stays the pivot.
-inline const FrameSpec kTallBossFrame{10, 11.5, {0.5, 4.75 / 11.5}, std::nullopt};
+inline const FrameSpec TALL_BOSS_FRAME{10, 11.5, {0.5, 4.75 / 11.5}, std::nullopt};
 
 struct BossPose {
   double squash = 0;  // > 0 flattens onto the ground, < 0 stretches

@@ -19,12 +19,12 @@ namespace assetgen::art {
 
 namespace {
 
-constexpr int kColumns = 12;
-constexpr int kCellWidth = 180;
-constexpr int kThumb = 140;
-constexpr int kCellHeight = kThumb + 34;
-constexpr int kHeader = 40;
-constexpr int kMargin = 16;
+constexpr int COLUMNS = 12;
+constexpr int CELL_WIDTH = 180;
+constexpr int THUMB = 140;
+constexpr int CELL_HEIGHT = THUMB + 34;
+constexpr int HEADER = 40;
+constexpr int MARGIN = 16;
 
 struct Entry {
   std::string name;
@@ -93,12 +93,12 @@ void drawLabel(cairo_t* cr, const std::string& name, double cx, double y) {
 }
 
 void drawEntry(cairo_t* cr, cairo_surface_t* image, const Entry& e, double cellX, double cellY) {
-  const double tx = cellX + (kCellWidth - kThumb) / 2.0;
-  drawChecker(cr, tx, cellY, kThumb, kThumb);
-  const double scale = std::min({static_cast<double>(kThumb) / e.w, static_cast<double>(kThumb) / e.h, 2.0});
+  const double tx = cellX + (CELL_WIDTH - THUMB) / 2.0;
+  drawChecker(cr, tx, cellY, THUMB, THUMB);
+  const double scale = std::min({static_cast<double>(THUMB) / e.w, static_cast<double>(THUMB) / e.h, 2.0});
   const double dw = e.w * scale, dh = e.h * scale;
   cairo_save(cr);
-  cairo_translate(cr, tx + (kThumb - dw) / 2, cellY + (kThumb - dh) / 2);
+  cairo_translate(cr, tx + (THUMB - dw) / 2, cellY + (THUMB - dh) / 2);
   cairo_scale(cr, scale, scale);
   cairo_rectangle(cr, 0, 0, e.w, e.h);
   cairo_clip(cr);
@@ -106,40 +106,40 @@ void drawEntry(cairo_t* cr, cairo_surface_t* image, const Entry& e, double cellX
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
   cairo_paint(cr);
   cairo_restore(cr);
-  drawLabel(cr, e.name, cellX + kCellWidth / 2.0, cellY + kThumb + 13);
+  drawLabel(cr, e.name, cellX + CELL_WIDTH / 2.0, cellY + THUMB + 13);
 }
 
 int sectionHeight(const Section& s) {
-  const int rows = (static_cast<int>(s.entries.size()) + kColumns - 1) / kColumns;
-  return kHeader + rows * kCellHeight;
+  const int rows = (static_cast<int>(s.entries.size()) + COLUMNS - 1) / COLUMNS;
+  return HEADER + rows * CELL_HEIGHT;
 }
 
 }  // namespace
 
 void writeContactSheet(const std::filesystem::path& spritesDir, const std::filesystem::path& out) {
   const std::vector<Section> sections = readSheets(spritesDir);
-  int height = kMargin;
+  int height = MARGIN;
   for (const Section& s : sections) height += sectionHeight(s);
-  const int width = kMargin * 2 + kColumns * kCellWidth;
+  const int width = MARGIN * 2 + COLUMNS * CELL_WIDTH;
   // cairo's image limit; a taller sheet would need splitting into several pictures.
-  height = std::min(height + kMargin, 32767);
+  height = std::min(height + MARGIN, 32767);
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
   cairo_t* cr = cairo_create(surface);
   setColor(cr, palette::cream);
   cairo_paint(cr);
-  double y = kMargin;
+  double y = MARGIN;
   for (const Section& s : sections) {
     cairo_surface_t* image = cairo_image_surface_create_from_png(s.image.c_str());
     if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS)
       throw std::runtime_error("cannot read " + s.image.string());
-    drawText(cr, s.title, kMargin, y + 26, {20, Weight::Bold, Align::Left, palette::ink, {}, 0});
-    y += kHeader;
+    drawText(cr, s.title, MARGIN, y + 26, {20, Weight::Bold, Align::Left, palette::ink, {}, 0});
+    y += HEADER;
     for (std::size_t i = 0; i < s.entries.size(); ++i) {
-      const double cx = kMargin + static_cast<double>(i % kColumns) * kCellWidth;
-      const double cy = y + static_cast<double>(i / kColumns) * kCellHeight;
+      const double cx = MARGIN + static_cast<double>(i % COLUMNS) * CELL_WIDTH;
+      const double cy = y + static_cast<double>(i / COLUMNS) * CELL_HEIGHT;
       drawEntry(cr, image, s.entries[i], cx, cy);
     }
-    y += sectionHeight(s) - kHeader;
+    y += sectionHeight(s) - HEADER;
     cairo_surface_destroy(image);
   }
   cairo_destroy(cr);

@@ -16,18 +16,18 @@ namespace assetgen::art {
 namespace {
 using namespace palette;
 
-constexpr double kR = 4.0;
-constexpr int kPlates = 8;
+constexpr double RADIUS = 4.0;
+constexpr int PLATES = 8;
 
-const char* const kHurt = "Animaciones_Boss_Central0348_5x5";
-const char* const kSkill = "Boss_Central_Skill_animacion_00116_5x61";
-const char* const kDeath = "Boss_Central_Muerte00074_4x5";
-constexpr int kHurtFrames = 25;   // a 5 x 5 grid of frames
-constexpr int kSkillFrames = 30;  // the ray burns from frame 0 to frame 22, then it cools
-constexpr int kDeathFrames = 20;  // a 4 x 5 grid
+const char* const HURT = "Animaciones_Boss_Central0348_5x5";
+const char* const SKILL = "Boss_Central_Skill_animacion_00116_5x61";
+const char* const DEATH = "Boss_Central_Muerte00074_4x5";
+constexpr int HURT_FRAMES = 25;   // a 5 x 5 grid of frames
+constexpr int SKILL_FRAMES = 30;  // the ray burns from frame 0 to frame 22, then it cools
+constexpr int DEATH_FRAMES = 20;  // a 4 x 5 grid
 
 // A touch coarser than the other bosses, so the 30 frames of the skill share one texture.
-const FrameSpec kCoreFrame{10, 10, {0.5, 0.5}, 33.0};
+const FrameSpec CORE_FRAME{10, 10, {0.5, 0.5}, 33.0};
 
 enum class EyeMood { Calm, Angry, Shut, Dizzy, Blazing, Dead };
 
@@ -48,7 +48,7 @@ struct Look {
 void plate(cairo_t* cr, double a, double spread, double skew) {
   cairo_save(cr);
   cairo_rotate(cr, a);
-  cairo_translate(cr, kR * 0.9 + spread, 0);
+  cairo_translate(cr, RADIUS * 0.9 + spread, 0);
   cairo_rotate(cr, skew);
   const double pts[] = {-0.55, -1.45, 0.7, -1.0, 0.7, 1.0, -0.55, 1.45};
   roundedPolygonPath(cr, pts, 4, 0.25);
@@ -128,14 +128,14 @@ void eye(cairo_t* cr, const Look& look) {
 }
 
 void core(cairo_t* cr, const BossPose& p, const Look& look) {
-  drawBoss(cr, p, kR, [&](cairo_t* c) {
-    if (look.charge > 0) softSpot(c, 0, 0, kR * 1.3, kR * 1.3, magenta.withAlpha(0.55 * look.charge));
+  drawBoss(cr, p, RADIUS, [&](cairo_t* c) {
+    if (look.charge > 0) softSpot(c, 0, 0, RADIUS * 1.3, RADIUS * 1.3, magenta.withAlpha(0.55 * look.charge));
     // Cables hanging under the machine sway with its hover.
     for (int i = -1; i <= 1; ++i) {
       cairo_new_path(c);
-      cairo_move_to(c, i * 1.2, kR * 0.6);
-      cairo_curve_to(c, i * 1.4 + std::sin(look.phase * 2 * M_PI + i) * 0.4, kR + 0.4, i * 1.0, kR + 0.6,
-                     i * 1.1 + std::sin(look.phase * 2 * M_PI + i + 1) * 0.3, kR + 0.9);
+      cairo_move_to(c, i * 1.2, RADIUS * 0.6);
+      cairo_curve_to(c, i * 1.4 + std::sin(look.phase * 2 * M_PI + i) * 0.4, RADIUS + 0.4, i * 1.0,
+                     RADIUS + 0.6, i * 1.1 + std::sin(look.phase * 2 * M_PI + i + 1) * 0.3, RADIUS + 0.9);
       setColor(c, ink);
       cairo_set_line_width(c, 0.3);
       cairo_set_line_cap(c, CAIRO_LINE_CAP_ROUND);
@@ -144,11 +144,11 @@ void core(cairo_t* cr, const BossPose& p, const Look& look) {
       cairo_set_line_width(c, 0.14);
       cairo_stroke(c);
     }
-    circlePath(c, 0, 0, kR * 0.88);
-    shadedRound(c, navy.mix(plum, 0.4), 0, 0, kR * 0.88, kOutline * 1.3);
-    softSpot(c, 0, 0, kR * 0.85, kR * 0.85, magenta.withAlpha(0.3 + 0.5 * look.coreGlow));
-    for (int i = look.lostPlates; i < kPlates; ++i) {
-      const double a = 2 * M_PI * i / kPlates + look.ringTurn;
+    circlePath(c, 0, 0, RADIUS * 0.88);
+    shadedRound(c, navy.mix(plum, 0.4), 0, 0, RADIUS * 0.88, OUTLINE * 1.3);
+    softSpot(c, 0, 0, RADIUS * 0.85, RADIUS * 0.85, magenta.withAlpha(0.3 + 0.5 * look.coreGlow));
+    for (int i = look.lostPlates; i < PLATES; ++i) {
+      const double a = 2 * M_PI * i / PLATES + look.ringTurn;
       const double skew = look.loosen * (std::sin(i * 2.1) * 0.5);
       plate(c, a, look.spread + look.loosen * 0.4 * std::fabs(std::sin(i * 1.3)), skew);
     }
@@ -157,7 +157,7 @@ void core(cairo_t* cr, const BossPose& p, const Look& look) {
       for (int k = 0; k < 3; ++k) {
         cairo_save(c);
         const double a = look.phase * 7 + k * 2.1;
-        cairo_translate(c, std::cos(a) * kR * 0.8, std::sin(a) * kR * 0.8);
+        cairo_translate(c, std::cos(a) * RADIUS * 0.8, std::sin(a) * RADIUS * 0.8);
         drawSparks(c, 0.8, std::fmod(look.phase * 3 + k * 0.33, 1.0), sky);
         cairo_restore(c);
       }
@@ -166,15 +166,15 @@ void core(cairo_t* cr, const BossPose& p, const Look& look) {
 }
 
 void addIdle(SpriteSheet& sheet) {
-  sheet.addAnimation("Boss_Central_idle", 8, kCoreFrame,
+  sheet.addAnimation("Boss_Central_idle", 8, CORE_FRAME,
                      [](cairo_t* cr, int, double t) { drawCoreBoss(cr, t); });
-  sheet.addAnimation("Boss_Central_asesino", 6, kCoreFrame, [](cairo_t* cr, int i, double t) {
+  sheet.addAnimation("Boss_Central_asesino", 6, CORE_FRAME, [](cairo_t* cr, int i, double t) {
     BossPose p;
     p.heat = 0.3;
     p.shakeX = i % 2 ? 0.06 : -0.06;
     Look look;
     look.eye = EyeMood::Angry;
-    look.ringTurn = t * 2 * M_PI / kPlates * 2;
+    look.ringTurn = t * 2 * M_PI / PLATES * 2;
     look.spread = 0.15;
     look.lookY = 0.6;
     look.coreGlow = 0.8;
@@ -186,7 +186,7 @@ void addIdle(SpriteSheet& sheet) {
 void addHurt(SpriteSheet& sheet) {
   // Struck (0-4), reeling (5-12), pulling itself together (13-18), then gathering power with a glare:
   // from frame 19 on it glides to the middle of the screen to charge.
-  sheet.addAnimation(kHurt, kHurtFrames, kCoreFrame, [](cairo_t* cr, int i, double t) {
+  sheet.addAnimation(HURT, HURT_FRAMES, CORE_FRAME, [](cairo_t* cr, int i, double t) {
     BossPose p;
     Look look;
     look.phase = t;
@@ -218,7 +218,7 @@ void addHurt(SpriteSheet& sheet) {
 }
 
 void addSkill(SpriteSheet& sheet) {
-  sheet.addAnimation(kSkill, kSkillFrames, kCoreFrame, [](cairo_t* cr, int i, double t) {
+  sheet.addAnimation(SKILL, SKILL_FRAMES, CORE_FRAME, [](cairo_t* cr, int i, double t) {
     BossPose p;
     Look look;
     look.phase = t;
@@ -243,7 +243,7 @@ void addSkill(SpriteSheet& sheet) {
 
 void addThrow(SpriteSheet& sheet) {
   // Winds back, then flings a bolt of energy forward; the fight flips it to throw to the left.
-  sheet.addAnimation("Boss_Central_Lanza", 10, kCoreFrame, [](cairo_t* cr, int i, double t) {
+  sheet.addAnimation("Boss_Central_Lanza", 10, CORE_FRAME, [](cairo_t* cr, int i, double t) {
     BossPose p;
     Look look;
     look.eye = EyeMood::Angry;
@@ -265,14 +265,14 @@ void addThrow(SpriteSheet& sheet) {
 }
 
 void addDeath(SpriteSheet& sheet) {
-  sheet.addAnimation(kDeath, kDeathFrames, kCoreFrame, [](cairo_t* cr, int i, double t) {
+  sheet.addAnimation(DEATH, DEATH_FRAMES, CORE_FRAME, [](cairo_t* cr, int i, double t) {
     BossPose p;
     Look look;
     look.phase = t;
     look.sparks = i < 17;
     look.eye = i < 9 ? EyeMood::Dizzy : EyeMood::Dead;
     look.loosen = std::min(1.0, i / 8.0);
-    look.lostPlates = std::clamp(i - 8, 0, kPlates);
+    look.lostPlates = std::clamp(i - 8, 0, PLATES);
     look.coreGlow = i % 2 == 0 ? 0.9 : 0.1;
     p.shakeX = i < 17 ? (i % 2 ? 0.15 : -0.15) : 0;
     p.flash = (i < 9 && i % 3 == 0) ? 0.6 : 0;
@@ -295,7 +295,7 @@ void drawCoreBoss(cairo_t* cr, double t) {
   BossPose p;
   p.bob = 0.12 * std::sin(t * 2 * M_PI);
   Look look;
-  look.ringTurn = t * 2 * M_PI / kPlates;
+  look.ringTurn = t * 2 * M_PI / PLATES;
   look.lookX = std::sin(t * 2 * M_PI) * 0.7;
   look.lookY = std::cos(t * 2 * M_PI) * 0.3;
   look.lid = blinkFrame(t) == 6 ? 0.15 : 1;

@@ -17,7 +17,7 @@ double easeOut(double t) { return 1 - (1 - t) * (1 - t); }
 
 FrameSpec square(double size) { return {size, size, {0.5, 0.5}, std::nullopt}; }
 // The boss-sized effects are soft and large: a coarser density keeps them within one texture.
-const FrameSpec kBossSized{11, 11, {0.5, 0.5}, 36.0};
+const FrameSpec BOSS_SIZED{11, 11, {0.5, 0.5}, 36.0};
 
 void ring(cairo_t* cr, double rx, double ry, double width, Color c) {
   cairo_new_path(cr);
@@ -35,7 +35,7 @@ void drawHitStar(cairo_t* cr, double r, double t) {
   starPath(cr, 0, 0, 9, r * grow, r * 0.5 * grow, t * 0.6);
   setColor(cr, red.withAlpha(fade));
   cairo_fill_preserve(cr);
-  outline(cr, kOutline * fade);
+  outline(cr, OUTLINE * fade);
   starPath(cr, 0, 0, 9, r * 0.62 * grow, r * 0.3 * grow, t * 0.6 + 0.3);
   setColor(cr, yellow.withAlpha(fade));
   cairo_fill(cr);
@@ -68,7 +68,7 @@ void drawGas(cairo_t* cr, double r, double t, Color c) {
     cloudPath(cr, std::cos(a) * d, std::sin(a) * d - t * r * 0.3, pr, 6, 0.35, i + t * 3);
     shadeRound(cr, c.withAlpha(0.85 * fade), std::cos(a) * d, std::sin(a) * d, pr);
     setColor(cr, c.darker(0.45).withAlpha(0.8 * fade));
-    cairo_set_line_width(cr, kOutline * 0.8);
+    cairo_set_line_width(cr, OUTLINE * 0.8);
     cairo_stroke(cr);
   }
   // Stink lines curling out of the cloud.
@@ -80,7 +80,7 @@ void drawGas(cairo_t* cr, double r, double t, Color c) {
       cairo_line_to(cr, x + std::sin(u * 8 + t * 9 + i) * r * 0.08, -r * (0.3 + u * 0.7) - t * r * 0.35);
     }
     setColor(cr, c.darker(0.3).withAlpha(fade * 0.9));
-    cairo_set_line_width(cr, kOutline);
+    cairo_set_line_width(cr, OUTLINE);
     cairo_stroke(cr);
   }
 }
@@ -95,7 +95,7 @@ void drawDust(cairo_t* cr, double r, double t) {
     cloudPath(cr, side * d, y, pr, 5, 0.35, i);
     shadeRound(cr, sand.withAlpha(0.9 * fade), side * d, y, pr);
     setColor(cr, brown.withAlpha(0.7 * fade));
-    cairo_set_line_width(cr, kOutline * 0.7);
+    cairo_set_line_width(cr, OUTLINE * 0.7);
     cairo_stroke(cr);
   }
 }
@@ -133,7 +133,7 @@ void drawTimeStop(cairo_t* cr, double r, double t) {
   circlePath(cr, 0, 0, r * 0.45);
   shadeRound(cr, cream.withAlpha(0.9 * fade), 0, 0, r * 0.45);
   setColor(cr, ink.withAlpha(fade));
-  cairo_set_line_width(cr, kOutline);
+  cairo_set_line_width(cr, OUTLINE);
   cairo_stroke(cr);
   for (int i = 0; i < 12; ++i) {
     const double a = i * M_PI / 6;
@@ -147,7 +147,7 @@ void drawTimeStop(cairo_t* cr, double r, double t) {
   cairo_move_to(cr, 0, 0);
   cairo_line_to(cr, r * 0.2, 0);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_width(cr, kOutline * 1.4);
+  cairo_set_line_width(cr, OUTLINE * 1.4);
   cairo_stroke(cr);
 }
 
@@ -221,11 +221,11 @@ void drawCharge(cairo_t* cr, double r, double t) {
 }
 
 void addShieldFamily(SpriteSheet& sheet) {
-  sheet.addAnimation("boss_shield", 6, kBossSized,
+  sheet.addAnimation("boss_shield", 6, BOSS_SIZED,
                      [](cairo_t* cr, int, double t) { drawBubble(cr, 5.2, t * 2 * M_PI, sky); });
   sheet.addAnimation("shield_deflect", 5, square(2.4),
                      [](cairo_t* cr, int, double t) { drawSparks(cr, 1.1, t, sky.lighter(0.4)); });
-  sheet.addAnimation("shield_burst", 6, kBossSized, [](cairo_t* cr, int, double t) {
+  sheet.addAnimation("shield_burst", 6, BOSS_SIZED, [](cairo_t* cr, int, double t) {
     cairo_save(cr);
     cairo_scale(cr, 1 + t * 0.25, 1 + t * 0.25);
     drawTinted(cr, white, t, 1 - t, [t](cairo_t* c) { drawBubble(c, 5.2, t * 3, sky); });
@@ -290,7 +290,7 @@ void drawExplosion(cairo_t* cr, double r, double t) {
   if (t < 0.75) {
     cloudPath(cr, 0, 0, r * grow, 9, 0.3, 0.5);
     shadeRound(cr, orange.withAlpha(fade), 0, 0, r * grow);
-    outline(cr, kOutline * fade);
+    outline(cr, OUTLINE * fade);
     cloudPath(cr, 0, 0, r * 0.68 * grow, 8, 0.3, 1.7);
     setColor(cr, yellow.withAlpha(fade));
     cairo_fill(cr);
@@ -315,7 +315,7 @@ void drawSmoke(cairo_t* cr, double r, double t, Color c) {
     cloudPath(cr, x, y, pr, 6, 0.3, i);
     shadeRound(cr, c.withAlpha(0.85 * fade), x, y, pr);
     setColor(cr, c.darker(0.45).withAlpha(0.7 * fade));
-    cairo_set_line_width(cr, kOutline * 0.7);
+    cairo_set_line_width(cr, OUTLINE * 0.7);
     cairo_stroke(cr);
   }
 }

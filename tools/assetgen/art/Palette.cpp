@@ -10,7 +10,7 @@ namespace {
 using namespace palette;
 
 // Each ball colour sits opposite its stage's dominant hue, so balls read at a glance on a phone.
-const std::array<StageWorld, kStageCount + 1> kWorlds = {{
+const std::array<StageWorld, STAGE_COUNT + 1> WORLDS = {{
     {"Infinite", navy, violet.mix(coral, 0.35), plum.darker(0.2), plum.darker(0.5), violet, plum, coral,
      gold},
     {"pipe Valley", sky, sky.lighter(0.6), green, forest, teal, teal.darker(0.4), red, lime},
@@ -24,8 +24,8 @@ const std::array<StageWorld, kStageCount + 1> kWorlds = {{
 }  // namespace
 
 const StageWorld& stageWorld(int stage) {
-  if (stage < 0 || stage > kStageCount) throw std::out_of_range("no stage " + std::to_string(stage));
-  return kWorlds[static_cast<std::size_t>(stage)];
+  if (stage < 0 || stage > STAGE_COUNT) throw std::out_of_range("no stage " + std::to_string(stage));
+  return WORLDS[static_cast<std::size_t>(stage)];
 }
 
 }  // namespace assetgen::art

@@ -48,7 +48,7 @@ struct StageWorld {
   Color accent;
 };
 
-inline constexpr int kStageCount = 5;
+inline constexpr int STAGE_COUNT = 5;
 const StageWorld& stageWorld(int stage);  // 1..5; 0 is the infinite mode
 
 }  // namespace assetgen::art

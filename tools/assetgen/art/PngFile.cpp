@@ -12,7 +12,7 @@ namespace assetgen::art {
 
 namespace {
 
-constexpr int kZlibLevel = 2;
+constexpr int ZLIB_LEVEL = 2;
 
 struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
@@ -60,7 +60,7 @@ void writePng(cairo_surface_t* surface, const std::filesystem::path& path) {
     throw std::runtime_error("cannot encode " + path.string());
   }
   png_init_io(png, file.get());
-  png_set_compression_level(png, kZlibLevel);
+  png_set_compression_level(png, ZLIB_LEVEL);
   png_set_filter(png, 0,
                  PNG_FILTER_UP);  // trying every filter per row doubles the time for 1 % smaller files
   png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,

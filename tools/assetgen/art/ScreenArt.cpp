@@ -19,7 +19,7 @@ namespace {
 using namespace palette;
 
 // Loading pictures are 16:9 like the screen, 32 x 18 units at the sheet's 40 pixels per unit.
-constexpr double kScreenW = 32, kScreenH = 18;
+constexpr double SCREEN_W = 32, SCREEN_H = 18;
 
 void gradientWord(cairo_t* cr, const std::string& word, double x, double y, double size, Color top,
                   Color bottom) {
@@ -63,14 +63,14 @@ void lightningBolt(cairo_t* cr, double x, double y, double s) {
 
 void screenFrame(cairo_t* cr, Scenery scenery, double time) {
   cairo_save(cr);
-  cairo_scale(cr, kScreenW / kFieldWidth, kScreenH / kFieldHeight);
-  drawScenery(cr, scenery, kFieldWidth, kFieldHeight, time);
+  cairo_scale(cr, SCREEN_W / FIELD_WIDTH, SCREEN_H / FIELD_HEIGHT);
+  drawScenery(cr, scenery, FIELD_WIDTH, FIELD_HEIGHT, time);
   cairo_restore(cr);
   // A soft vignette pulls the eye to the middle.
-  cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, kScreenH * 0.35, 0, 0, kScreenW * 0.62);
+  cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, SCREEN_H * 0.35, 0, 0, SCREEN_W * 0.62);
   addStop(p, 0, ink.withAlpha(0));
   addStop(p, 1, ink.withAlpha(0.55));
-  cairo_rectangle(cr, -kScreenW / 2, -kScreenH / 2, kScreenW, kScreenH);
+  cairo_rectangle(cr, -SCREEN_W / 2, -SCREEN_H / 2, SCREEN_W, SCREEN_H);
   cairo_set_source(cr, p);
   cairo_fill(cr);
   cairo_pattern_destroy(p);
@@ -125,7 +125,7 @@ void infiniteScreen(cairo_t* cr) {
     const double a = i * 2 * M_PI / 9;
     cairo_translate(cr, std::cos(a) * 10.5, std::sin(a) * 5.4 + 0.6);
     cairo_scale(cr, 0.6, 0.6);
-    drawBall(cr, stageWorld(1 + i % kStageCount).ball, ballHappyFace(i), 0);
+    drawBall(cr, stageWorld(1 + i % STAGE_COUNT).ball, ballHappyFace(i), 0);
     cairo_restore(cr);
   }
   drawIcon(cr, Icon::Infinite, 4.0, gold);
@@ -143,7 +143,7 @@ void genericScreen(cairo_t* cr) {
 }
 
 // The three tutorial pictures: 16 x 9 cards that sit over the tutorial stage.
-constexpr double kCardW = 16, kCardH = 9;
+constexpr double CARD_W = 16, CARD_H = 9;
 
 void iconAt(cairo_t* cr, Icon icon, double x, double y, double r, Color fill) {
   cairo_save(cr);
@@ -153,8 +153,8 @@ void iconAt(cairo_t* cr, Icon icon, double x, double y, double r, Color fill) {
 }
 
 void card(cairo_t* cr) {
-  roundedRectPath(cr, -kCardW / 2 + 0.15, -kCardH / 2 + 0.15, kCardW - 0.3, kCardH - 0.3, 0.8);
-  shadeVertical(cr, cream, -kCardH / 2, kCardH / 2);
+  roundedRectPath(cr, -CARD_W / 2 + 0.15, -CARD_H / 2 + 0.15, CARD_W - 0.3, CARD_H - 0.3, 0.8);
+  shadeVertical(cr, cream, -CARD_H / 2, CARD_H / 2);
   outline(cr, 0.15);
 }
 
@@ -252,30 +252,30 @@ void tutoHub(cairo_t* cr) {
 
 void drawTitleLogo(cairo_t* cr, double width, double shine) {
   // Set at a fixed size, measured, then scaled so the two words and their outlines span `width`.
-  constexpr double kSize = 4.6, kGap = 1.4;
-  const TextStyle style{kSize, Weight::Bold, Align::Left, white, ink, 0};
+  constexpr double SIZE = 4.6, GAP = 1.4;
+  const TextStyle style{SIZE, Weight::Bold, Align::Left, white, ink, 0};
   const double w1 = textWidth(cr, "Quorl", style), w2 = textWidth(cr, "Zapt", style);
-  const double total = w1 + kGap + w2 + kSize * 0.3;
-  const double x1 = -total / 2 + kSize * 0.15 + w1 / 2, x2 = x1 + w1 / 2 + kGap + w2 / 2;
+  const double total = w1 + GAP + w2 + SIZE * 0.3;
+  const double x1 = -total / 2 + SIZE * 0.15 + w1 / 2, x2 = x1 + w1 / 2 + GAP + w2 / 2;
   cairo_save(cr);
   cairo_scale(cr, width / total, width / total);
-  cairo_translate(cr, 0, kSize * 0.3);
-  softSpot(cr, 0, -kSize * 0.3, total * 0.55, kSize * 0.9, gold.withAlpha(0.35));
-  lightningBolt(cr, x1 + w1 / 2 + kGap / 2, -kSize * 0.35, kSize * 0.75);
-  gradientWord(cr, "Quorl", x1, 0, kSize, gold, orange);
-  gradientWord(cr, "Zapt", x2, kSize * 0.12, kSize, sky, blue);
+  cairo_translate(cr, 0, SIZE * 0.3);
+  softSpot(cr, 0, -SIZE * 0.3, total * 0.55, SIZE * 0.9, gold.withAlpha(0.35));
+  lightningBolt(cr, x1 + w1 / 2 + GAP / 2, -SIZE * 0.35, SIZE * 0.75);
+  gradientWord(cr, "Quorl", x1, 0, SIZE, gold, orange);
+  gradientWord(cr, "Zapt", x2, SIZE * 0.12, SIZE, sky, blue);
   if (shine > 0 && shine < 1) {
     cairo_save(cr);
     cairo_new_path(cr);
-    textPath(cr, "Quorl", x1, 0, {kSize, Weight::Bold, Align::Center, white, ink, 0});
-    textPath(cr, "Zapt", x2, kSize * 0.12, {kSize, Weight::Bold, Align::Center, white, ink, 0});
+    textPath(cr, "Quorl", x1, 0, {SIZE, Weight::Bold, Align::Center, white, ink, 0});
+    textPath(cr, "Zapt", x2, SIZE * 0.12, {SIZE, Weight::Bold, Align::Center, white, ink, 0});
     cairo_clip(cr);
     const double x = -total / 2 + shine * total;
     cairo_new_path(cr);
-    cairo_move_to(cr, x - 0.6, -kSize);
-    cairo_line_to(cr, x + 0.6, -kSize);
-    cairo_line_to(cr, x - 0.4, kSize * 0.5);
-    cairo_line_to(cr, x - 1.6, kSize * 0.5);
+    cairo_move_to(cr, x - 0.6, -SIZE);
+    cairo_line_to(cr, x + 0.6, -SIZE);
+    cairo_line_to(cr, x - 0.4, SIZE * 0.5);
+    cairo_line_to(cr, x - 1.6, SIZE * 0.5);
     cairo_close_path(cr);
     setColor(cr, white.withAlpha(0.7));
     cairo_fill(cr);
@@ -286,9 +286,9 @@ void drawTitleLogo(cairo_t* cr, double width, double shine) {
 
 void drawStudioLogo(cairo_t* cr, double width) {
   // The emblem, then the name in two weights; measured, then scaled to `width`.
-  constexpr double kSize = 2.3;
-  const TextStyle bold{kSize, Weight::Bold, Align::Left, white, {}, 0};
-  const TextStyle regular{kSize, Weight::Regular, Align::Left, gold, {}, 0};
+  constexpr double SIZE = 2.3;
+  const TextStyle bold{SIZE, Weight::Bold, Align::Left, white, {}, 0};
+  const TextStyle regular{SIZE, Weight::Regular, Align::Left, gold, {}, 0};
   const double w1 = textWidth(cr, "Velmoro", bold), w2 = textWidth(cr, "Games", regular);
   const double emblem = 3.6, gap = 0.6;
   const double total = emblem + gap + w1 + w2;
@@ -316,13 +316,13 @@ void drawStudioLogo(cairo_t* cr, double width) {
 }
 
 void addScreenSprites(SpriteSheet& sheet) {
-  const FrameSpec screen{kScreenW, kScreenH, {0.5, 0.5}, std::nullopt};
-  for (int stage = 1; stage <= kStageCount; ++stage) {
+  const FrameSpec screen{SCREEN_W, SCREEN_H, {0.5, 0.5}, std::nullopt};
+  for (int stage = 1; stage <= STAGE_COUNT; ++stage) {
     sheet.add("LoadLevel" + std::to_string(stage), screen, [stage](cairo_t* cr) { stageScreen(cr, stage); });
   }
   sheet.add("LoadInfinite", screen, infiniteScreen);
   sheet.add("LoadGeneric", screen, genericScreen);
-  const FrameSpec cardSpec{kCardW, kCardH, {0.5, 0.5}, std::nullopt};
+  const FrameSpec cardSpec{CARD_W, CARD_H, {0.5, 0.5}, std::nullopt};
   sheet.add("tutomove", cardSpec, tutoMove);
   sheet.add("tutoshoot", cardSpec, tutoShoot);
   sheet.add("tutoHub", cardSpec, tutoHub);

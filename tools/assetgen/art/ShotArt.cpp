@@ -25,7 +25,7 @@ void bolt(cairo_t* cr, double w, double h, Color c, double flicker) {
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
-  outline(cr, kOutline * 0.8);
+  outline(cr, OUTLINE * 0.8);
   roundedRectPath(cr, -w * 0.18, -h * 0.42, w * 0.36, h * 0.6, w * 0.18);
   setColor(cr, white.withAlpha(0.9));
   cairo_fill(cr);
@@ -33,16 +33,16 @@ void bolt(cairo_t* cr, double w, double h, Color c, double flicker) {
 
 void arrow(cairo_t* cr) {
   roundedRectPath(cr, -0.07, -1.1, 0.14, 2.5, 0.05);
-  shadedVertical(cr, tan, -1.1, 1.4, kOutline * 0.8);
+  shadedVertical(cr, tan, -1.1, 1.4, OUTLINE * 0.8);
   for (double side : {-1.0, 1.0}) {
     const double fin[] = {side * 0.06, 0.9, side * 0.3, 1.35, side * 0.3, 1.6, side * 0.06, 1.25};
     roundedPolygonPath(cr, fin, 4, 0.03);
-    shadedVertical(cr, red, 0.9, 1.6, kOutline * 0.7);
+    shadedVertical(cr, red, 0.9, 1.6, OUTLINE * 0.7);
   }
   const double head[] = {0, -1.6, 0.26, -1.0, 0, -1.12, -0.26, -1.0};
   softSpot(cr, 0, -1.3, 0.5, 0.6, sky.withAlpha(0.6));
   roundedPolygonPath(cr, head, 4, 0.03);
-  shadedVertical(cr, steel, -1.6, -1.0, kOutline * 0.8);
+  shadedVertical(cr, steel, -1.6, -1.0, OUTLINE * 0.8);
 }
 
 void harpoon(cairo_t* cr) {
@@ -83,7 +83,7 @@ void shotgunBlast(cairo_t* cr, double t) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
     circlePath(cr, x, y, 0.17);
-    shadedRound(cr, gold, x, y, 0.17, kOutline * 0.7);
+    shadedRound(cr, gold, x, y, 0.17, OUTLINE * 0.7);
   }
   if (t < 0.4) {
     starPath(cr, 0, -0.4, 8, 0.9 * (1 - t), 0.35, 0);
@@ -131,7 +131,7 @@ void addStraightShots(SpriteSheet& sheet) {
     softSpot(cr, 0, 0.5, 0.55, 1.6, magenta.withAlpha(0.45));
     bolt(cr, 0.38, 2.6, coral, 1);
     circlePath(cr, 0, 1.1, 0.3);
-    shadedRound(cr, red, 0, 1.1, 0.3, kOutline * 0.8);
+    shadedRound(cr, red, 0, 1.1, 0.3, OUTLINE * 0.8);
   });
   sheet.add("shot_arrow", FrameSpec{0.8, 3.4, {0.5, 0.5}, std::nullopt}, arrow);
   sheet.add("shot_harpoon", FrameSpec{0.07, 1.72, {0.5, 0.5}, 600.0}, harpoon);
@@ -156,15 +156,15 @@ struct PickupKind {
   Icon icon;
 };
 
-constexpr PickupKind kPickups[] = {{"pickup_machinegun", Icon::MachineGun},
-                                   {"pickup_shotgun", Icon::ShotGun},
-                                   {"pickup_triple", Icon::TripleGun},
-                                   {"pickup_time", Icon::StopTime},
-                                   {"pickup_shield", Icon::Shield},
-                                   {"pickup_helix", Icon::Helix},
-                                   {"pickup_life", Icon::Life},
-                                   {"pickup_harpoon", Icon::Harpoon},
-                                   {"pickup_extrashot", Icon::ExtraShot}};
+constexpr PickupKind PICKUPS[] = {{"pickup_machinegun", Icon::MachineGun},
+                                  {"pickup_shotgun", Icon::ShotGun},
+                                  {"pickup_triple", Icon::TripleGun},
+                                  {"pickup_time", Icon::StopTime},
+                                  {"pickup_shield", Icon::Shield},
+                                  {"pickup_helix", Icon::Helix},
+                                  {"pickup_life", Icon::Life},
+                                  {"pickup_harpoon", Icon::Harpoon},
+                                  {"pickup_extrashot", Icon::ExtraShot}};
 
 void pickup(cairo_t* cr, Icon icon, int frame, double t) {
   const Color c = iconColor(icon);
@@ -172,7 +172,7 @@ void pickup(cairo_t* cr, Icon icon, int frame, double t) {
   cairo_translate(cr, 0, 0.06 * std::sin(t * 2 * M_PI));
   softSpot(cr, 0, 0, r * 1.25, r * 1.25, c.lighter(0.3).withAlpha(0.55));
   circlePath(cr, 0, 0, r);
-  shadedRound(cr, c, 0, 0, r, kOutline);
+  shadedRound(cr, c, 0, 0, r, OUTLINE);
   circlePath(cr, 0, 0, r * 0.8);
   setColor(cr, white.withAlpha(0.9));
   cairo_fill(cr);
@@ -207,7 +207,7 @@ void addShotSprites(SpriteSheet& sheet) {
 }
 
 void addPickupSprites(SpriteSheet& sheet) {
-  for (const PickupKind& kind : kPickups) {
+  for (const PickupKind& kind : PICKUPS) {
     const Icon icon = kind.icon;
     sheet.addAnimation(kind.name, 6, FrameSpec{2.0, 2.0, {0.5, 0.5}, std::nullopt},
                        [icon](cairo_t* cr, int i, double t) { pickup(cr, icon, i, t); });

@@ -14,13 +14,13 @@ namespace assetgen::art {
 namespace {
 using namespace palette;
 
-constexpr double kR = 3.7;
-const Color kBody = tan.mix(brown, 0.3);
-const Color kArmour = steel;
+constexpr double RADIUS = 3.7;
+const Color BODY = tan.mix(brown, 0.3);
+const Color ARMOUR = steel;
 
 void plume(cairo_t* cr, double sway, double flatten) {
   cairo_new_path(cr);
-  const double bx = 0, by = -kR - 0.4;
+  const double bx = 0, by = -RADIUS - 0.4;
   cairo_move_to(cr, bx - 0.3, by);
   cairo_curve_to(cr, bx - 0.4 + sway, by - 1.6 * (1 - flatten), bx + 1.4 + sway, by - 2.0 * (1 - flatten),
                  bx + 2.4 + sway * 1.5, by - 0.9 * (1 - flatten) + flatten * 0.6);
@@ -31,24 +31,24 @@ void plume(cairo_t* cr, double sway, double flatten) {
 
 void helmet(cairo_t* cr, double dent, double askew) {
   // An elliptic dome down to the brows, with a ridge and rivets: made for a much bigger knight.
-  constexpr double kRim = -1.15, kTop = -kR - 0.45;
+  constexpr double RIM = -1.15, TOP = -RADIUS - 0.45;
   cairo_save(cr);
   cairo_rotate(cr, askew);
   cairo_new_path(cr);
   cairo_save(cr);
-  cairo_translate(cr, 0, kRim);
-  cairo_scale(cr, kR * 1.04, kRim - kTop);
+  cairo_translate(cr, 0, RIM);
+  cairo_scale(cr, RADIUS * 1.04, RIM - TOP);
   cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
   cairo_restore(cr);
   cairo_close_path(cr);
-  shadedRound(cr, kArmour, -0.6, -2.4, kR);
+  shadedRound(cr, ARMOUR, -0.6, -2.4, RADIUS);
   cairo_new_path(cr);
-  cairo_move_to(cr, 0, kTop);
-  cairo_line_to(cr, 0, kRim - 0.2);
+  cairo_move_to(cr, 0, TOP);
+  cairo_line_to(cr, 0, RIM - 0.2);
   outline(cr, 0.12);
   for (int i = 0; i < 7; ++i) {
     const double a = M_PI + (i + 0.5) * M_PI / 7;
-    circlePath(cr, std::cos(a) * kR * 0.88, kRim + std::sin(a) * (kRim - kTop) * 0.82, 0.11);
+    circlePath(cr, std::cos(a) * RADIUS * 0.88, RIM + std::sin(a) * (RIM - TOP) * 0.82, 0.11);
     setColor(cr, white.withAlpha(0.8));
     cairo_fill_preserve(cr);
     outline(cr, 0.035);
@@ -59,8 +59,8 @@ void helmet(cairo_t* cr, double dent, double askew) {
     cairo_fill_preserve(cr);
     outline(cr, 0.05);
   }
-  roundedRectPath(cr, -kR * 1.12, kRim - 0.35, kR * 2.24, 0.7, 0.3);
-  shadedVertical(cr, slate, kRim - 0.35, kRim + 0.35);
+  roundedRectPath(cr, -RADIUS * 1.12, RIM - 0.35, RADIUS * 2.24, 0.7, 0.3);
+  shadedVertical(cr, slate, RIM - 0.35, RIM + 0.35);
   cairo_restore(cr);
 }
 
@@ -83,26 +83,26 @@ struct Look {
 };
 
 void knight(cairo_t* cr, const BossPose& p, const Look& look) {
-  drawBoss(cr, p, kR, [&](cairo_t* c) {
+  drawBoss(cr, p, RADIUS, [&](cairo_t* c) {
     plume(c, look.plumeSway, look.plumeFlat);
-    circlePath(c, 0, 0, kR);
-    shadedRound(c, kBody, 0, 0, kR, kOutline * 1.3);
+    circlePath(c, 0, 0, RADIUS);
+    shadedRound(c, BODY, 0, 0, RADIUS, OUTLINE * 1.3);
     // A breastplate over the lower half.
     cairo_save(c);
-    circlePath(c, 0, 0, kR);
+    circlePath(c, 0, 0, RADIUS);
     cairo_clip(c);
     cairo_new_path(c);
-    cairo_arc(c, 0, kR * 1.6, kR * 1.25, M_PI * 1.2, M_PI * 1.8);
-    cairo_line_to(c, kR, kR);
-    cairo_line_to(c, -kR, kR);
+    cairo_arc(c, 0, RADIUS * 1.6, RADIUS * 1.25, M_PI * 1.2, M_PI * 1.8);
+    cairo_line_to(c, RADIUS, RADIUS);
+    cairo_line_to(c, -RADIUS, RADIUS);
     cairo_close_path(c);
-    shadedRound(c, kArmour, 0, kR * 0.7, kR);
+    shadedRound(c, ARMOUR, 0, RADIUS * 0.7, RADIUS);
     cairo_restore(c);
     FaceStyle face = p.face;
-    drawFace(c, 0, 0.1, kR * 1.4, face);
+    drawFace(c, 0, 0.1, RADIUS * 1.4, face);
     moustache(c, look.bristle);
     helmet(c, look.dent, look.askew);
-    if (look.dizzy) drawDizzyStars(c, 0, -kR - 0.5, 2.4, look.phase * 2 * M_PI);
+    if (look.dizzy) drawDizzyStars(c, 0, -RADIUS - 0.5, 2.4, look.phase * 2 * M_PI);
   });
 }
 
@@ -118,9 +118,9 @@ FaceStyle stern() {
 }
 
 void addMoves(SpriteSheet& sheet) {
-  sheet.addAnimation("boss_siege_idle", 8, kTallBossFrame,
+  sheet.addAnimation("boss_siege_idle", 8, TALL_BOSS_FRAME,
                      [](cairo_t* cr, int, double t) { drawSiegeBoss(cr, t); });
-  sheet.addAnimation("boss_siege_presalto", 4, kTallBossFrame, [](cairo_t* cr, int i, double t) {
+  sheet.addAnimation("boss_siege_presalto", 4, TALL_BOSS_FRAME, [](cairo_t* cr, int i, double t) {
     BossPose p;
     p.squash = 0.08 + 0.06 * i;
     p.face = stern();
@@ -129,7 +129,7 @@ void addMoves(SpriteSheet& sheet) {
     p.face.lookY = -1;
     knight(cr, p, {-0.3 * i, 0, 0, 0, 0.1 * i, false, t});
   });
-  sheet.addAnimation("boss_siege_salto", 4, kTallBossFrame, [](cairo_t* cr, int i, double t) {
+  sheet.addAnimation("boss_siege_salto", 4, TALL_BOSS_FRAME, [](cairo_t* cr, int i, double t) {
     BossPose p;
     p.squash = -0.18 + 0.03 * i;
     p.bob = -0.4;
@@ -140,7 +140,7 @@ void addMoves(SpriteSheet& sheet) {
     p.face.lookY = -1;
     knight(cr, p, {0.3, 0.6, 0, 0, 0.3, false, t});
   });
-  sheet.addAnimation("boss_siege_baja", 4, kTallBossFrame, [](cairo_t* cr, int i, double t) {
+  sheet.addAnimation("boss_siege_baja", 4, TALL_BOSS_FRAME, [](cairo_t* cr, int i, double t) {
     BossPose p;
     p.squash = -0.15;
     p.face = stern();
@@ -153,7 +153,7 @@ void addMoves(SpriteSheet& sheet) {
 }
 
 void addStunAndHurt(SpriteSheet& sheet) {
-  sheet.addAnimation("boss_siege_aturdido", 6, kTallBossFrame, [](cairo_t* cr, int, double t) {
+  sheet.addAnimation("boss_siege_aturdido", 6, TALL_BOSS_FRAME, [](cairo_t* cr, int, double t) {
     BossPose p;
     p.squash = 0.15;
     p.tilt = std::sin(t * 2 * M_PI) * 0.08;
@@ -163,7 +163,7 @@ void addStunAndHurt(SpriteSheet& sheet) {
     p.face.mouth = Mouth::Wobble;
     knight(cr, p, {0, 0.8, 0.6, 0.25, -0.2, true, t});
   });
-  sheet.addAnimation("boss_siege_hurt", 6, kTallBossFrame, [](cairo_t* cr, int i, double t) {
+  sheet.addAnimation("boss_siege_hurt", 6, TALL_BOSS_FRAME, [](cairo_t* cr, int i, double t) {
     BossPose p;
     p.flash = std::max(0.0, 1 - t * 1.6);
     p.squash = 0.1 * (1 - t);
@@ -181,7 +181,7 @@ void addStunAndHurt(SpriteSheet& sheet) {
 }
 
 void addCorpse(SpriteSheet& sheet) {
-  sheet.addAnimation("boss_siege_corpse_fall", 4, kTallBossFrame, [](cairo_t* cr, int, double t) {
+  sheet.addAnimation("boss_siege_corpse_fall", 4, TALL_BOSS_FRAME, [](cairo_t* cr, int, double t) {
     BossPose p;
     p.tilt = t * M_PI;
     p.face = stern();
@@ -201,10 +201,10 @@ void addCorpse(SpriteSheet& sheet) {
                        p.face.mouth = Mouth::Wobble;
                        cairo_save(cr);
                        cairo_translate(cr, -0.8, 0);
-                       drawBoss(cr, p, kR, [&](cairo_t* c) {
-                         circlePath(c, 0, 0, kR);
-                         shadedRound(c, kBody, 0, 0, kR, kOutline * 1.3);
-                         drawFace(c, 0, 0.1, kR * 1.4, p.face);
+                       drawBoss(cr, p, RADIUS, [&](cairo_t* c) {
+                         circlePath(c, 0, 0, RADIUS);
+                         shadedRound(c, BODY, 0, 0, RADIUS, OUTLINE * 1.3);
+                         drawFace(c, 0, 0.1, RADIUS * 1.4, p.face);
                          moustache(c, -0.3);
                        });
                        cairo_restore(cr);

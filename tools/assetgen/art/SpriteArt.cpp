@@ -29,15 +29,15 @@ struct Family {
   void (*add)(art::SpriteSheet&);
 };
 
-const Family kFamilies[] = {
+const Family FAMILIES[] = {
     {"quorl", 56, art::addHeroSprites},
     {"balls", 100, art::addBallSprites},
     {"minions", 100, art::addMinionSprites},
-    {"boss_bomb", art::kBossPixelsPerUnit, art::addBombBossSprites},
-    {"boss_stink", art::kBossPixelsPerUnit, art::addStinkBossSprites},
-    {"boss_siege", art::kBossPixelsPerUnit, art::addSiegeBossSprites},
-    {"boss_thorn", art::kBossPixelsPerUnit, art::addThornBossSprites},
-    {"boss_core", art::kBossPixelsPerUnit, art::addCoreBossSprites},
+    {"boss_bomb", art::BOSS_PIXELS_PER_UNIT, art::addBombBossSprites},
+    {"boss_stink", art::BOSS_PIXELS_PER_UNIT, art::addStinkBossSprites},
+    {"boss_siege", art::BOSS_PIXELS_PER_UNIT, art::addSiegeBossSprites},
+    {"boss_thorn", art::BOSS_PIXELS_PER_UNIT, art::addThornBossSprites},
+    {"boss_core", art::BOSS_PIXELS_PER_UNIT, art::addCoreBossSprites},
     {"shots", 64, art::addShotSprites},
     {"pickups", 64, art::addPickupSprites},
     {"effects", 64, art::addEffectSprites},
@@ -67,9 +67,9 @@ void generateSprites(const Paths& paths) {
   std::exception_ptr failure;
   std::mutex failureLock;
   const auto worker = [&] {
-    for (std::size_t i = next++; i < std::size(kFamilies); i = next++) {
+    for (std::size_t i = next++; i < std::size(FAMILIES); i = next++) {
       try {
-        writeFamily(kFamilies[i], dir);
+        writeFamily(FAMILIES[i], dir);
       } catch (...) {
         const std::lock_guard lock(failureLock);
         if (!failure) failure = std::current_exception();

@@ -14,22 +14,22 @@ namespace {
 
 // 2048 is the texture size every phone GPU still takes; the gap keeps filtering from bleeding
 // a neighbour's edge into a frame.
-constexpr int kPageSize = 2048;
-constexpr int kGap = 2;
+constexpr int PAGE_SIZE = 2048;
+constexpr int GAP = 2;
 
 struct Shelf {
-  int page = 0, x = kGap, y = kGap, height = 0;
+  int page = 0, x = GAP, y = GAP, height = 0;
 
   bool place(int w, int h, int& outX, int& outY) {
-    if (x + w + kGap > kPageSize) {
-      x = kGap;
-      y += height + kGap;
+    if (x + w + GAP > PAGE_SIZE) {
+      x = GAP;
+      y += height + GAP;
       height = 0;
     }
-    if (w + 2 * kGap > kPageSize || y + h + kGap > kPageSize) return false;
+    if (w + 2 * GAP > PAGE_SIZE || y + h + GAP > PAGE_SIZE) return false;
     outX = x;
     outY = y;
-    x += w + kGap;
+    x += w + GAP;
     height = std::max(height, h);
     return true;
   }
@@ -123,8 +123,8 @@ void SpriteSheet::writePage(const std::filesystem::path& dir, int page, int page
   int width = 1, height = 1;
   for (std::size_t f = 0; f < frames_.size(); ++f) {
     if (placements[f].page != page) continue;
-    width = std::max(width, placements[f].x + frames_[f].width + kGap);
-    height = std::max(height, placements[f].y + frames_[f].height + kGap);
+    width = std::max(width, placements[f].x + frames_[f].width + GAP);
+    height = std::max(height, placements[f].y + frames_[f].height + GAP);
   }
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   cairo_t* cr = cairo_create(surface);

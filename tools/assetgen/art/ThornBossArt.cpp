@@ -14,35 +14,35 @@ namespace assetgen::art {
 namespace {
 using namespace palette;
 
-constexpr double kR = 3.4;
-constexpr int kThorns = 12;
+constexpr double RADIUS = 3.4;
+constexpr int THORNS = 12;
 // Cool steel blue, so the furnace stands out against the factory's warm glow.
-const Color kIron = slate.mix(royal, 0.3).darker(0.15);
+const Color IRON = slate.mix(royal, 0.3).darker(0.15);
 
 void thorns(cairo_t* cr, double length, double phase) {
-  for (int i = 0; i < kThorns; ++i) {
-    const double a = 2 * M_PI * i / kThorns + phase;
+  for (int i = 0; i < THORNS; ++i) {
+    const double a = 2 * M_PI * i / THORNS + phase;
     if (std::sin(a) < -0.75) continue;  // the chimney stands where the top thorn would be
     const double len = length * (1 + 0.1 * std::sin(i * 1.7));
     const double c = std::cos(a), s = std::sin(a), w = 0.55;
-    const double pts[] = {c * (kR - 0.2) - s * w, s * (kR - 0.2) + c * w, c * (kR + len),
-                          s * (kR + len),         c * (kR - 0.2) + s * w, s * (kR - 0.2) - c * w};
+    const double pts[] = {c * (RADIUS - 0.2) - s * w, s * (RADIUS - 0.2) + c * w, c * (RADIUS + len),
+                          s * (RADIUS + len),         c * (RADIUS - 0.2) + s * w, s * (RADIUS - 0.2) - c * w};
     roundedPolygonPath(cr, pts, 3, 0.06);
-    shadedRound(cr, steel, c * kR, s * kR, len + 0.5);
+    shadedRound(cr, steel, c * RADIUS, s * RADIUS, len + 0.5);
   }
 }
 
 void chimney(cairo_t* cr, double smoke, double t) {
   if (smoke > 0) {
     cairo_save(cr);
-    cairo_translate(cr, 1.0, -kR - 2.0);
+    cairo_translate(cr, 1.0, -RADIUS - 2.0);
     drawSmoke(cr, 1.3 * smoke, std::fmod(t, 1.0), steel);
     cairo_restore(cr);
   }
-  roundedRectPath(cr, 0.45, -kR - 1.3, 1.1, 1.8, 0.15);
-  shadedVertical(cr, kIron.darker(0.2), -kR - 1.3, -kR + 0.5);
-  roundedRectPath(cr, 0.3, -kR - 1.5, 1.4, 0.45, 0.12);
-  shadedVertical(cr, slate, -kR - 1.5, -kR - 1.05);
+  roundedRectPath(cr, 0.45, -RADIUS - 1.3, 1.1, 1.8, 0.15);
+  shadedVertical(cr, IRON.darker(0.2), -RADIUS - 1.3, -RADIUS + 0.5);
+  roundedRectPath(cr, 0.3, -RADIUS - 1.5, 1.4, 0.45, 0.12);
+  shadedVertical(cr, slate, -RADIUS - 1.5, -RADIUS - 1.05);
 }
 
 void grill(cairo_t* cr, double glow, double open) {
@@ -55,7 +55,7 @@ void grill(cairo_t* cr, double glow, double open) {
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
-  outline(cr, kOutline * 1.2);
+  outline(cr, OUTLINE * 1.2);
   for (int i = 1; i < 6; ++i) {
     const double x = -w / 2 + w * i / 6;
     cairo_move_to(cr, x, y + 0.05);
@@ -115,23 +115,23 @@ struct Look {
 };
 
 void furnace(cairo_t* cr, const BossPose& p, const Look& look) {
-  drawBoss(cr, p, kR, [&](cairo_t* c) {
+  drawBoss(cr, p, RADIUS, [&](cairo_t* c) {
     chimney(c, look.smoke, look.phase);
     thorns(c, look.thornLength, 0.1);
-    circlePath(c, 0, 0, kR);
-    shadedRound(c, kIron, 0, 0, kR, kOutline * 1.3);
+    circlePath(c, 0, 0, RADIUS);
+    shadedRound(c, IRON, 0, 0, RADIUS, OUTLINE * 1.3);
     for (int i = 0; i < 10; ++i) {
       const double a = 2 * M_PI * i / 10;
-      circlePath(c, std::cos(a) * kR * 0.86, std::sin(a) * kR * 0.86, 0.12);
+      circlePath(c, std::cos(a) * RADIUS * 0.86, std::sin(a) * RADIUS * 0.86, 0.12);
       setColor(c, slate.lighter(0.3));
       cairo_fill(c);
     }
-    gloss(c, -kR * 0.45, -kR * 0.5, kR * 0.25, kR * 0.12, -0.7, 0.35);
-    if (look.glow > 0.5) softSpot(c, 0, 0, kR, kR, orange.withAlpha((look.glow - 0.5) * 0.8));
+    gloss(c, -RADIUS * 0.45, -RADIUS * 0.5, RADIUS * 0.25, RADIUS * 0.12, -0.7, 0.35);
+    if (look.glow > 0.5) softSpot(c, 0, 0, RADIUS, RADIUS, orange.withAlpha((look.glow - 0.5) * 0.8));
     furnaceEyes(c, p.face, look.glow);
     grill(c, look.glow, look.mouthOpen);
-    drawCracks(c, kR * 0.97, look.cracks, 29);
-    if (look.dizzy) drawDizzyStars(c, 0, -kR - 0.3, 2.3, look.phase * 2 * M_PI);
+    drawCracks(c, RADIUS * 0.97, look.cracks, 29);
+    if (look.dizzy) drawDizzyStars(c, 0, -RADIUS - 0.3, 2.3, look.phase * 2 * M_PI);
   });
 }
 
@@ -142,9 +142,9 @@ FaceStyle glare() {
 }
 
 void addMoods(SpriteSheet& sheet) {
-  sheet.addAnimation("boss_thorn_idle", 8, kTallBossFrame,
+  sheet.addAnimation("boss_thorn_idle", 8, TALL_BOSS_FRAME,
                      [](cairo_t* cr, int, double t) { drawThornBoss(cr, t); });
-  sheet.addAnimation("boss_thorn_asesino", 6, kTallBossFrame, [](cairo_t* cr, int i, double t) {
+  sheet.addAnimation("boss_thorn_asesino", 6, TALL_BOSS_FRAME, [](cairo_t* cr, int i, double t) {
     BossPose p;
     p.heat = 0.35;
     p.shakeX = i % 2 ? 0.07 : -0.07;
@@ -156,7 +156,7 @@ void addMoods(SpriteSheet& sheet) {
     look.phase = t;
     furnace(cr, p, look);
   });
-  sheet.addAnimation("boss_thorn_skill", 8, kTallBossFrame, [](cairo_t* cr, int i, double t) {
+  sheet.addAnimation("boss_thorn_skill", 8, TALL_BOSS_FRAME, [](cairo_t* cr, int i, double t) {
     // The thorns push out as the fire roars; the volley leaves at the end.
     BossPose p;
     p.shakeX = i % 2 ? 0.1 : -0.1;
@@ -174,7 +174,7 @@ void addMoods(SpriteSheet& sheet) {
 }
 
 void addHurtAndDeath(SpriteSheet& sheet) {
-  sheet.addAnimation("boss_thorn_hurt", 6, kTallBossFrame, [](cairo_t* cr, int i, double t) {
+  sheet.addAnimation("boss_thorn_hurt", 6, TALL_BOSS_FRAME, [](cairo_t* cr, int i, double t) {
     BossPose p;
     p.flash = std::max(0.0, 1 - t * 1.6);
     p.squash = 0.1 * (1 - t);
@@ -186,7 +186,7 @@ void addHurtAndDeath(SpriteSheet& sheet) {
     look.phase = t;
     furnace(cr, p, look);
   });
-  sheet.addAnimation("boss_thorn_pre", 6, kTallBossFrame, [](cairo_t* cr, int i, double t) {
+  sheet.addAnimation("boss_thorn_pre", 6, TALL_BOSS_FRAME, [](cairo_t* cr, int i, double t) {
     BossPose p;
     p.shakeX = i % 2 ? 0.12 : -0.12;
     p.face = glare();
@@ -202,7 +202,7 @@ void addHurtAndDeath(SpriteSheet& sheet) {
     furnace(cr, p, look);
   });
   // The death object, which stays in the scene: the furnace blows its top and smoulders.
-  sheet.addAnimation("boss_thorn_death", 12, kTallBossFrame, [](cairo_t* cr, int i, double t) {
+  sheet.addAnimation("boss_thorn_death", 12, TALL_BOSS_FRAME, [](cairo_t* cr, int i, double t) {
     BossPose p;
     p.face = glare();
     p.face.eyes = i < 4 ? Eyes::Spiral : Eyes::Squint;

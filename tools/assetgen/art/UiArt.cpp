@@ -19,14 +19,14 @@ namespace {
 using namespace palette;
 
 // UI units: the sheet has 100 pixels per unit, so a 1.4 unit button is 140 pixels.
-constexpr double kLine = 0.06;
+constexpr double LINE = 0.06;
 
 FrameSpec squareFrame(double size) { return {size, size, {0.5, 0.5}, std::nullopt}; }
 
 void badge(cairo_t* cr, double r, Color c) {
   softSpot(cr, 0, r * 0.12, r * 1.02, r * 1.02, ink.withAlpha(0.35));
   circlePath(cr, 0, 0, r * 0.94);
-  shadedRound(cr, c, 0, 0, r * 0.94, kLine);
+  shadedRound(cr, c, 0, 0, r * 0.94, LINE);
   circlePath(cr, 0, 0, r * 0.78);
   setColor(cr, white.withAlpha(0.25));
   cairo_set_line_width(cr, r * 0.05);
@@ -43,7 +43,7 @@ void iconButton(cairo_t* cr, Icon icon, double size, Color c) {
 void wideButton(cairo_t* cr, double w, double h, Color c) {
   softSpot(cr, 0, h * 0.12, w * 0.52, h * 0.55, ink.withAlpha(0.3));
   roundedRectPath(cr, -w / 2 + 0.04, -h / 2 + 0.04, w - 0.08, h - 0.12, h * 0.45);
-  shadedVertical(cr, c, -h / 2, h / 2, kLine);
+  shadedVertical(cr, c, -h / 2, h / 2, LINE);
   roundedRectPath(cr, -w / 2 + 0.2, -h / 2 + 0.14, w - 0.4, h * 0.32, h * 0.16);
   setColor(cr, white.withAlpha(0.3));
   cairo_fill(cr);
@@ -65,7 +65,7 @@ void barFrame(cairo_t* cr, double w, double h, Color badgeColor, Icon icon) {
   setColor(cr, iron.darker(0.3));
   cairo_set_line_width(cr, h * 0.12);
   cairo_stroke_preserve(cr);
-  outline(cr, kLine);
+  outline(cr, LINE);
   cairo_save(cr);
   cairo_translate(cr, -w / 2 + h / 2, 0);
   badge(cr, h / 2, badgeColor);
@@ -92,8 +92,8 @@ void stageIcon(cairo_t* cr, int stage, bool locked) {
   cairo_save(cr);
   cairo_clip_preserve(cr);
   cairo_save(cr);
-  cairo_scale(cr, s / kFieldHeight, s / kFieldHeight);
-  drawScenery(cr, static_cast<Scenery>(stage), kFieldHeight, kFieldHeight, 0);
+  cairo_scale(cr, s / FIELD_HEIGHT, s / FIELD_HEIGHT);
+  drawScenery(cr, static_cast<Scenery>(stage), FIELD_HEIGHT, FIELD_HEIGHT, 0);
   cairo_restore(cr);
   cairo_save(cr);
   cairo_translate(cr, 0, 0.05);
@@ -245,7 +245,7 @@ void addHud(SpriteSheet& sheet) {
     setColor(cr, iron.darker(0.3));
     cairo_set_line_width(cr, 0.14);
     cairo_stroke_preserve(cr);
-    outline(cr, kLine);
+    outline(cr, LINE);
     cairo_save(cr);
     cairo_translate(cr, -3.5, 0);
     badge(cr, 0.58, plum);
@@ -280,10 +280,10 @@ void addPanels(SpriteSheet& sheet) {
 
 // The glory behind a won board: soft gold rays that the board's animation turns slowly.
 void boardRays(cairo_t* cr, double r) {
-  constexpr int kRays = 16;
-  for (int i = 0; i < kRays; ++i) {
-    const double a0 = 2 * M_PI * i / kRays;
-    const double a1 = a0 + M_PI / kRays * 0.8;
+  constexpr int RAYS = 16;
+  for (int i = 0; i < RAYS; ++i) {
+    const double a0 = 2 * M_PI * i / RAYS;
+    const double a1 = a0 + M_PI / RAYS * 0.8;
     cairo_move_to(cr, 0, 0);
     cairo_arc(cr, 0, 0, r, a0, a1);
     cairo_close_path(cr);
@@ -318,16 +318,16 @@ void boardGloom(cairo_t* cr) {
 
 // Rain under the cloud; four frames that fall one streak length each, so they loop.
 void boardRain(cairo_t* cr, double t) {
-  constexpr double kStreak = 0.42, kGap = 0.9;
+  constexpr double STREAK = 0.42, GAP = 0.9;
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_width(cr, 0.07);
   for (int column = 0; column < 9; ++column) {
     const double x = -2.4 + column * 0.6;
-    const double offset = std::fmod(column * 0.37, 1.0) * kGap + t * kGap;
-    for (double y = -1.6 + offset - kGap; y < 1.6; y += kGap) {
+    const double offset = std::fmod(column * 0.37, 1.0) * GAP + t * GAP;
+    for (double y = -1.6 + offset - GAP; y < 1.6; y += GAP) {
       if (y < -1.6) continue;
       cairo_move_to(cr, x - 0.06, y);
-      cairo_line_to(cr, x + 0.06 * 0.2, y + kStreak);
+      cairo_line_to(cr, x + 0.06 * 0.2, y + STREAK);
     }
   }
   setColor(cr, sky.withAlpha(0.75));
@@ -343,7 +343,7 @@ void addBoardEffects(SpriteSheet& sheet) {
 }
 
 void addStageIcons(SpriteSheet& sheet) {
-  for (int stage = 1; stage <= kStageCount; ++stage) {
+  for (int stage = 1; stage <= STAGE_COUNT; ++stage) {
     sheet.add("IconLvl" + std::to_string(stage), squareFrame(2.6),
               [stage](cairo_t* cr) { stageIcon(cr, stage, false); });
     if (stage > 1) {
@@ -368,8 +368,8 @@ void addUiSprites(SpriteSheet& sheet) {
 void addHeartSprites(SpriteSheet& sheet) {
   // Drawn on a 0.4-unit design and blown up, so the icon reads well at the scale the extra-life
   // heart is given (2.1): about 2.5 units.
-  constexpr double kBlowUp = 3.0;
-  const FrameSpec frame{0.4 * kBlowUp, 0.4 * kBlowUp, {0.5, 0.5}, std::nullopt};
+  constexpr double BLOW_UP = 3.0;
+  const FrameSpec frame{0.4 * BLOW_UP, 0.4 * BLOW_UP, {0.5, 0.5}, std::nullopt};
   const auto heart = [](cairo_t* cr, double s, double crack, double alpha) {
     cairo_push_group(cr);
     heartPath(cr, 0, 0.01, 0.3 * s);
@@ -387,7 +387,7 @@ void addHeartSprites(SpriteSheet& sheet) {
     cairo_paint_with_alpha(cr, alpha);
   };
   sheet.add("heart", frame, [heart](cairo_t* cr) {
-    cairo_scale(cr, kBlowUp, kBlowUp);
+    cairo_scale(cr, BLOW_UP, BLOW_UP);
     heart(cr, 1, 0, 1);
   });
   // The lives of the triple-shot levels: one heart object per life, at scale 6 and 2 units apart.
@@ -396,13 +396,13 @@ void addHeartSprites(SpriteSheet& sheet) {
     heart(cr, 1, 0, 1);
   });
   sheet.addAnimation("heart_idle", 4, frame, [heart](cairo_t* cr, int i, double) {
-    static constexpr double kBeat[] = {1.0, 1.12, 1.0, 0.96};
-    cairo_scale(cr, kBlowUp, kBlowUp);
-    heart(cr, kBeat[i], 0, 1);
+    static constexpr double BEAT[] = {1.0, 1.12, 1.0, 0.96};
+    cairo_scale(cr, BLOW_UP, BLOW_UP);
+    heart(cr, BEAT[i], 0, 1);
   });
   sheet.addAnimation("heart_perder", 6, frame, [heart](cairo_t* cr, int i, double t) {
     // Cracks, then the two halves fall apart and fade.
-    cairo_scale(cr, kBlowUp, kBlowUp);
+    cairo_scale(cr, BLOW_UP, BLOW_UP);
     if (i < 2) {
       heart(cr, 1.0 + 0.1 * i, 0.5 + 0.5 * i, 1);
       return;

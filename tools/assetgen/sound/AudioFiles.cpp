@@ -34,7 +34,7 @@ void writeAudioDescriptor(const std::filesystem::path& audioFile, double seconds
 
 void writeWav(const std::filesystem::path& file, const SampleBuffer& clip) {
   SF_INFO info{};
-  info.samplerate = SampleBuffer::kSampleRate;
+  info.samplerate = SampleBuffer::SAMPLE_RATE;
   info.channels = 1;
   info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
   SNDFILE* out = sf_open(file.c_str(), SFM_WRITE, &info);

@@ -16,7 +16,7 @@ std::filesystem::path clipFile(const std::filesystem::path& resources, std::stri
 // Writes `<name>.audio.json` beside `audioFile`, naming it and giving its length in seconds.
 void writeAudioDescriptor(const std::filesystem::path& audioFile, double seconds);
 
-// 16-bit 44.1 kHz mono WAV; samples beyond full scale are clipped rather than wrapped.
+// 16-bit 44.1 HZ mono WAV; samples beyond full scale are clipped rather than wrapped.
 void writeWav(const std::filesystem::path& file, const SampleBuffer& clip);
 
 }  // namespace assetgen

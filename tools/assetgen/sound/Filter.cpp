@@ -13,8 +13,8 @@ Filter::Filter(FilterMode mode, double resonance) : mode_(mode), damping_(1.0 / 
 
 double Filter::process(double x, double cutoffHz) {
   if (mode_ == FilterMode::Off) return x;
-  const double fc = std::clamp(cutoffHz, 10.0, 0.45 * SampleBuffer::kSampleRate);
-  const double g = std::tan(std::numbers::pi * fc / SampleBuffer::kSampleRate);
+  const double fc = std::clamp(cutoffHz, 10.0, 0.45 * SampleBuffer::SAMPLE_RATE);
+  const double g = std::tan(std::numbers::pi * fc / SampleBuffer::SAMPLE_RATE);
   const double hp = (x - (g + damping_) * s1_ - s2_) / (1.0 + g * (g + damping_));
   const double bp = g * hp + s1_;
   const double lp = g * bp + s2_;

@@ -77,19 +77,19 @@ SampleBuffer combo() {
   return out;
 }
 
-const Tone kLead{.wave = Waveform::Square,
-                 .envelope = {.attack = 0.004, .decay = 0.08, .sustain = 0.55, .release = 0.12},
-                 .pulseWidth = 0.25,
-                 .vibratoHz = 5.5,
-                 .vibratoSemitones = 0.12,
-                 .filter = FilterMode::LowPass,
-                 .cutoff = {4500.0, 4500.0, 0.0}};
-const Tone kBass{.wave = Waveform::Triangle,
-                 .envelope = {.attack = 0.004, .decay = 0.1, .sustain = 0.8, .release = 0.1}};
-const Tone kPad{.wave = Waveform::Saw,
-                .envelope = {.attack = 0.03, .decay = 0.3, .sustain = 0.6, .release = 0.5},
+const Tone LEAD{.wave = Waveform::Square,
+                .envelope = {.attack = 0.004, .decay = 0.08, .sustain = 0.55, .release = 0.12},
+                .pulseWidth = 0.25,
+                .vibratoHz = 5.5,
+                .vibratoSemitones = 0.12,
                 .filter = FilterMode::LowPass,
-                .cutoff = {2500.0, 1200.0, 1.0}};
+                .cutoff = {4500.0, 4500.0, 0.0}};
+const Tone BASS{.wave = Waveform::Triangle,
+                .envelope = {.attack = 0.004, .decay = 0.1, .sustain = 0.8, .release = 0.1}};
+const Tone PAD{.wave = Waveform::Saw,
+               .envelope = {.attack = 0.03, .decay = 0.3, .sustain = 0.6, .release = 0.5},
+               .filter = FilterMode::LowPass,
+               .cutoff = {2500.0, 1200.0, 1.0}};
 
 // A drum hit on each beat of the fanfare: a snare's noise over a timpani's thump.
 SampleBuffer drumBeat(double seconds, std::uint32_t seed) {
@@ -102,7 +102,7 @@ SampleBuffer drumBeat(double seconds, std::uint32_t seed) {
 
 SampleBuffer victory() {
   constexpr double tempo = 160.0;
-  SampleBuffer out = renderPhrase(kLead,
+  SampleBuffer out = renderPhrase(LEAD,
                                   {{67, 0, 0.33},
                                    {72, 0.33, 0.33},
                                    {76, 0.67, 0.33},
@@ -113,8 +113,8 @@ SampleBuffer victory() {
                                    {79, 3.5, 0.5},
                                    {84, 4, 3}},
                                   tempo);
-  out.mix(renderPhrase(kBass, {{48, 0, 1}, {43, 1, 1}, {45, 2, 1}, {41, 3, 1}, {48, 4, 3}}, tempo), 0.0, 0.9);
-  out.mix(renderPhrase(kPad, {{72, 4, 3}, {76, 4, 3}, {79, 4, 3}}, tempo), 0.0, 0.25);
+  out.mix(renderPhrase(BASS, {{48, 0, 1}, {43, 1, 1}, {45, 2, 1}, {41, 3, 1}, {48, 4, 3}}, tempo), 0.0, 0.9);
+  out.mix(renderPhrase(PAD, {{72, 4, 3}, {76, 4, 3}, {79, 4, 3}}, tempo), 0.0, 0.25);
   out.mix(drumBeat(1.5, 211), 0.0, 1.0);
   out.mix(explosion(0.5, 0.2, 212), 1.5, 0.3);
   return out;
@@ -122,19 +122,19 @@ SampleBuffer victory() {
 
 SampleBuffer defeat() {
   constexpr double tempo = 110.0;
-  Tone sad = kLead;
+  Tone sad = LEAD;
   sad.vibratoSemitones = 0.35;
   SampleBuffer out = renderPhrase(sad, {{67, 0, 1}, {66, 1, 1}, {65, 1.99, 1}, {64, 3, 3}}, tempo);
-  out.mix(renderPhrase(kBass, {{48, 0, 1}, {47, 1, 1}, {46, 2, 1}, {45, 3, 3}}, tempo), 0.0, 0.9);
-  out.mix(renderPhrase(kPad, {{57, 3, 3}, {60, 3, 3}}, tempo), 0.0, 0.25);
+  out.mix(renderPhrase(BASS, {{48, 0, 1}, {47, 1, 1}, {46, 2, 1}, {45, 3, 3}}, tempo), 0.0, 0.9);
+  out.mix(renderPhrase(PAD, {{57, 3, 3}, {60, 3, 3}}, tempo), 0.0, 0.25);
   return out;
 }
 
 SampleBuffer ready() {
   constexpr double tempo = 180.0;
-  SampleBuffer out = renderPhrase(kLead, {{72, 0, 0.5}, {76, 0.5, 0.5}, {79, 1, 0.5}, {84, 1.5, 2}}, tempo);
-  out.mix(renderPhrase(kBass, {{48, 0, 1.5}, {43, 1.5, 2}}, tempo), 0.0, 0.9);
-  out.mix(renderPhrase(kPad, {{72, 1.5, 2}, {76, 1.5, 2}, {79, 1.5, 2}}, tempo), 0.0, 0.25);
+  SampleBuffer out = renderPhrase(LEAD, {{72, 0, 0.5}, {76, 0.5, 0.5}, {79, 1, 0.5}, {84, 1.5, 2}}, tempo);
+  out.mix(renderPhrase(BASS, {{48, 0, 1.5}, {43, 1.5, 2}}, tempo), 0.0, 0.9);
+  out.mix(renderPhrase(PAD, {{72, 1.5, 2}, {76, 1.5, 2}, {79, 1.5, 2}}, tempo), 0.0, 0.25);
   return out;
 }
 

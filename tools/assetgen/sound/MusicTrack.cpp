@@ -15,14 +15,14 @@ namespace {
 
 // Tracks are brought to one loudness, so moving from a stage to its boss does not jump in volume;
 // the limiter keeps the few peaks that would then pass the ceiling under it.
-constexpr double kTargetRms = 0.13;
-const PeakLimiter kLimiter(0.85f, 0.003, 0.15);
+constexpr double TARGET_RMS = 0.13;
+const PeakLimiter LIMITER(0.85f, 0.003, 0.15);
 
 void level(StereoAudio& audio, bool looping) {
   const double rms = audio.rms();
   if (rms <= 0.0) throw std::runtime_error("the track is silent");
-  audio.scale(static_cast<float>(kTargetRms / rms));
-  kLimiter.apply(audio, looping);
+  audio.scale(static_cast<float>(TARGET_RMS / rms));
+  LIMITER.apply(audio, looping);
 }
 
 // FNV-1a: a stable serial number per track name, so each stream is distinct yet always the same.

@@ -60,9 +60,9 @@ Token splitToken(std::string_view token) {
 }  // namespace
 
 int parseKey(std::string_view name) {
-  static constexpr int kSemitone[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
+  static constexpr int SEMITONE[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
   if (name.size() < 2 || name[0] < 'A' || name[0] > 'G') fail("bad note", name);
-  int key = kSemitone[name[0] - 'A'];
+  int key = SEMITONE[name[0] - 'A'];
   std::size_t i = 1;
   if (name[i] == '#' || name[i] == 'b') key += name[i++] == '#' ? 1 : -1;
   if (i + 1 != name.size() || !std::isdigit(static_cast<unsigned char>(name[i]))) fail("bad note", name);

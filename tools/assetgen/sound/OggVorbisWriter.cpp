@@ -15,7 +15,7 @@ class Encoder {
  public:
   explicit Encoder(const OggVorbisOptions& options) {
     vorbis_info_init(&info_);
-    if (vorbis_encode_init_vbr(&info_, 2, SampleBuffer::kSampleRate, options.quality) != 0) {
+    if (vorbis_encode_init_vbr(&info_, 2, SampleBuffer::SAMPLE_RATE, options.quality) != 0) {
       vorbis_info_clear(&info_);
       throw std::runtime_error("libvorbis refused the encoder settings");
     }
@@ -47,9 +47,9 @@ class Encoder {
   }
 
   void writeAudio(std::ofstream& out, const StereoAudio& audio) {
-    constexpr std::size_t kChunk = 4096;
-    for (std::size_t at = 0; at < audio.frames(); at += kChunk) {
-      const std::size_t n = std::min(kChunk, audio.frames() - at);
+    constexpr std::size_t CHUNK = 4096;
+    for (std::size_t at = 0; at < audio.frames(); at += CHUNK) {
+      const std::size_t n = std::min(CHUNK, audio.frames() - at);
       float** buffer = vorbis_analysis_buffer(&dsp_, static_cast<int>(n));
       std::memcpy(buffer[0], audio.left.data() + at, n * sizeof(float));
       std::memcpy(buffer[1], audio.right.data() + at, n * sizeof(float));

@@ -30,7 +30,7 @@ Oscillator::Oscillator(Waveform wave, double pulseWidth, std::uint32_t seed)
     : wave_(wave), pulseWidth_(std::clamp(pulseWidth, 0.05, 0.95)), state_(seed == 0 ? 0x9e3779b9u : seed) {}
 
 double Oscillator::next(double frequency, double phaseOffset) {
-  const double dt = std::clamp(frequency / SampleBuffer::kSampleRate, 0.0, 0.5);
+  const double dt = std::clamp(frequency / SampleBuffer::SAMPLE_RATE, 0.0, 0.5);
   const double t = wrap(phase_ + phaseOffset);
   double out = 0.0;
   switch (wave_) {
@@ -49,7 +49,7 @@ double Oscillator::next(double frequency, double phaseOffset) {
       out = 1.0 - 4.0 * std::fabs(t - 0.5);
       break;
     case Waveform::Noise:
-      out = noise(frequency / SampleBuffer::kSampleRate);
+      out = noise(frequency / SampleBuffer::SAMPLE_RATE);
       break;
   }
   phase_ = wrap(phase_ + dt);

@@ -8,8 +8,8 @@ namespace assetgen {
 
 PeakLimiter::PeakLimiter(float ceiling, double attackSeconds, double releaseSeconds)
     : ceiling_(ceiling),
-      attackStep_(static_cast<float>(1.0 / std::max(1.0, attackSeconds * SampleBuffer::kSampleRate))),
-      releaseStep_(static_cast<float>(1.0 / std::max(1.0, releaseSeconds * SampleBuffer::kSampleRate))) {}
+      attackStep_(static_cast<float>(1.0 / std::max(1.0, attackSeconds * SampleBuffer::SAMPLE_RATE))),
+      releaseStep_(static_cast<float>(1.0 / std::max(1.0, releaseSeconds * SampleBuffer::SAMPLE_RATE))) {}
 
 void PeakLimiter::apply(StereoAudio& audio, bool looping) const {
   const std::size_t n = audio.frames();

@@ -6,10 +6,10 @@
 namespace assetgen {
 
 SampleBuffer::SampleBuffer(double seconds)
-    : samples_(static_cast<std::size_t>(std::lround(std::max(0.0, seconds) * kSampleRate)), 0.0f) {}
+    : samples_(static_cast<std::size_t>(std::lround(std::max(0.0, seconds) * SAMPLE_RATE)), 0.0f) {}
 
 void SampleBuffer::mix(const SampleBuffer& other, double atSeconds, double gain) {
-  const auto offset = static_cast<std::size_t>(std::lround(std::max(0.0, atSeconds) * kSampleRate));
+  const auto offset = static_cast<std::size_t>(std::lround(std::max(0.0, atSeconds) * SAMPLE_RATE));
   if (samples_.size() < offset + other.size()) samples_.resize(offset + other.size(), 0.0f);
   for (std::size_t i = 0; i < other.size(); ++i) samples_[offset + i] += static_cast<float>(other[i] * gain);
 }

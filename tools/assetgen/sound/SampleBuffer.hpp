@@ -7,7 +7,7 @@ namespace assetgen {
 
 class SampleBuffer {
  public:
-  static constexpr int kSampleRate = 44100;
+  static constexpr int SAMPLE_RATE = 44100;
 
   SampleBuffer() = default;
   explicit SampleBuffer(double seconds);
@@ -20,7 +20,7 @@ class SampleBuffer {
   void normalize(double peak);
 
   double peak() const;
-  double seconds() const { return static_cast<double>(samples_.size()) / kSampleRate; }
+  double seconds() const { return static_cast<double>(samples_.size()) / SAMPLE_RATE; }
   std::size_t size() const { return samples_.size(); }
   float operator[](std::size_t i) const { return samples_[i]; }
   float& operator[](std::size_t i) { return samples_[i]; }

@@ -13,7 +13,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kDrumChannel = 9;  // General MIDI plays its drum kits on the tenth channel
+constexpr int DRUM_CHANNEL = 9;  // General MIDI plays its drum kits on the tenth channel
 
 const std::map<std::string, int>& drumKeys() {
   static const std::map<std::string, int> keys = {
@@ -51,9 +51,9 @@ std::map<std::string, SongChannel> parseChannels(const json& channels) {
     checkKeys(settings, {"program", "drums", "volume", "pan", "reverb", "transpose"}, where);
     SongChannel c;
     c.drums = settings.value("drums", false);
-    if (!c.drums && next == kDrumChannel) ++next;
+    if (!c.drums && next == DRUM_CHANNEL) ++next;
     if (!c.drums && next > 15) fail("too many channels");
-    c.midiChannel = c.drums ? kDrumChannel : next++;
+    c.midiChannel = c.drums ? DRUM_CHANNEL : next++;
     c.program = midiValue(settings, "program", 0, where);
     c.volume = midiValue(settings, "volume", 100, where);
     c.pan = midiValue(settings, "pan", 64, where);

@@ -41,7 +41,7 @@ void quietFluidSynth() {
 SettingsPtr makeSettings() {
   SettingsPtr settings(new_fluid_settings());
   fluid_settings_t* s = settings.get();
-  fluid_settings_setnum(s, "synth.sample-rate", SampleBuffer::kSampleRate);
+  fluid_settings_setnum(s, "synth.sample-rate", SampleBuffer::SAMPLE_RATE);
   fluid_settings_setint(s, "synth.cpu-cores", 1);
   fluid_settings_setint(s, "synth.threadsafe-api", 0);
   fluid_settings_setint(s, "synth.polyphony", 64);
@@ -67,7 +67,7 @@ void setUpChannels(fluid_synth_t* synth, const Song& song) {
 }
 
 // Long enough for a released note and the reverb after it to fade out.
-constexpr double kRingSeconds = 4.0;
+constexpr double RING_SECONDS = 4.0;
 
 long toFrame(double beat, double framesPerBeat) { return std::lround(beat * framesPerBeat); }
 
@@ -75,7 +75,7 @@ long toFrame(double beat, double framesPerBeat) { return std::lround(beat * fram
 // with note-offs first on a shared frame, so a repeated key is struck again rather than cut. Notes
 // released before `heardFrom` have died away by the part that is kept and are left out.
 std::vector<Event> schedule(const Song& song, long passFrames, int passes, long heardFrom) {
-  const double framesPerBeat = song.secondsPerBeat() * SampleBuffer::kSampleRate;
+  const double framesPerBeat = song.secondsPerBeat() * SampleBuffer::SAMPLE_RATE;
   std::vector<Event> events;
   for (const MidiNote& n : song.notes()) {
     for (int pass = 0; pass < passes; ++pass) {
@@ -94,9 +94,9 @@ std::vector<Event> schedule(const Song& song, long passFrames, int passes, long 
 
 void renderFrames(fluid_synth_t* synth, StereoAudio& out, long from, long to) {
   // FluidSynth takes an int count; long songs are fed in slices.
-  constexpr long kSlice = 1 << 16;
-  for (long at = from; at < to; at += kSlice) {
-    const int n = static_cast<int>(std::min(kSlice, to - at));
+  constexpr long SLICE = 1 << 16;
+  for (long at = from; at < to; at += SLICE) {
+    const int n = static_cast<int>(std::min(SLICE, to - at));
     if (fluid_synth_write_float(synth, n, out.left.data() + at, 0, 1, out.right.data() + at, 0, 1) !=
         FLUID_OK)
       throw std::runtime_error("FluidSynth failed to render");
@@ -127,23 +127,23 @@ StereoAudio SongRenderer::render(const Song& song) const {
   setUpChannels(synth.get(), song);
   fluid_synth_set_interp_method(synth.get(), -1, FLUID_INTERP_LINEAR);
 
-  const double songFrames = song.beats() * song.secondsPerBeat() * SampleBuffer::kSampleRate;
+  const double songFrames = song.beats() * song.secondsPerBeat() * SampleBuffer::SAMPLE_RATE;
   // A loop plays twice and keeps the second pass, which starts with the first pass's ringing notes.
   // Its length is a whole number of blocks, so both passes put their notes on the same block grid.
   const long passFrames =
-      song.loop ? std::max(kBlock, std::lround(songFrames / kBlock) * kBlock) : std::lround(songFrames);
+      song.loop ? std::max(BLOCK, std::lround(songFrames / BLOCK) * BLOCK) : std::lround(songFrames);
   const int passes = song.loop ? 2 : 1;
   const long total =
-      song.loop ? 2 * passFrames : passFrames + std::lround(song.tail * SampleBuffer::kSampleRate);
+      song.loop ? 2 * passFrames : passFrames + std::lround(song.tail * SampleBuffer::SAMPLE_RATE);
   // Of a loop's first pass only the notes still ringing into the second matter, so the synth starts
   // at the first of them, on a block boundary to keep the grid.
-  const long heardFrom = song.loop ? passFrames - std::lround(kRingSeconds * SampleBuffer::kSampleRate) : 0;
+  const long heardFrom = song.loop ? passFrames - std::lround(RING_SECONDS * SampleBuffer::SAMPLE_RATE) : 0;
   const std::vector<Event> events = schedule(song, passFrames, passes, heardFrom);
 
   StereoAudio out;
   out.left.assign(static_cast<std::size_t>(total), 0.0f);
   out.right.assign(static_cast<std::size_t>(total), 0.0f);
-  long at = song.loop && !events.empty() ? events.front().frame / kBlock * kBlock : 0;
+  long at = song.loop && !events.empty() ? events.front().frame / BLOCK * BLOCK : 0;
   for (const Event& e : events) {
     if (e.frame >= total) break;
     renderFrames(synth.get(), out, at, e.frame);

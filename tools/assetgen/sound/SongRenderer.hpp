@@ -23,7 +23,7 @@ class SongRenderer {
   static void prepareLibrary();
 
   // FluidSynth computes audio in blocks of this many frames; notes start on block boundaries.
-  static constexpr long kBlock = 64;
+  static constexpr long BLOCK = 64;
 
  private:
   std::filesystem::path soundFont_;

@@ -6,7 +6,7 @@ namespace assetgen {
 
 Tone noiseBurst(double seconds, Ramp cutoff, std::uint32_t seed, FilterMode mode, double resonance) {
   return Tone{.wave = Waveform::Noise,
-              .pitch = {SampleBuffer::kSampleRate, SampleBuffer::kSampleRate, 0.0},
+              .pitch = {SampleBuffer::SAMPLE_RATE, SampleBuffer::SAMPLE_RATE, 0.0},
               .envelope = {.attack = 0.001, .decay = seconds, .curve = 2.5},
               .filter = mode,
               .cutoff = cutoff,
@@ -30,7 +30,7 @@ Tone bell(double hz, double seconds, double ratio, double index) {
 
 Tone click(double hz, std::uint32_t seed) {
   return Tone{.wave = Waveform::Noise,
-              .pitch = {SampleBuffer::kSampleRate, SampleBuffer::kSampleRate, 0.0},
+              .pitch = {SampleBuffer::SAMPLE_RATE, SampleBuffer::SAMPLE_RATE, 0.0},
               .envelope = {.attack = 0.0005, .decay = 0.012, .curve = 2.0},
               .filter = FilterMode::BandPass,
               .cutoff = {hz, hz, 0.0},

@@ -12,7 +12,7 @@ struct StereoAudio {
   std::vector<float> right;
 
   std::size_t frames() const { return left.size(); }
-  double seconds() const { return static_cast<double>(frames()) / SampleBuffer::kSampleRate; }
+  double seconds() const { return static_cast<double>(frames()) / SampleBuffer::SAMPLE_RATE; }
   double peak() const;
   double rms() const;
   void scale(float gain);

@@ -10,7 +10,7 @@ SampleBuffer Tone::render() const {
   Oscillator osc(wave, pulseWidth, seed);
   Oscillator modulator(Waveform::Sine, 0.5, seed);
   Filter shaper(filter, resonance);
-  constexpr double dt = 1.0 / SampleBuffer::kSampleRate;
+  constexpr double dt = 1.0 / SampleBuffer::SAMPLE_RATE;
   for (std::size_t i = 0; i < out.size(); ++i) {
     const double t = static_cast<double>(i) * dt;
     const double level = envelope.level(t);

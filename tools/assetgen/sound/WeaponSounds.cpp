@@ -62,7 +62,7 @@ SampleBuffer shootHelix() {
   return out;
 }
 
-const Tone kPickupVoice{
+const Tone PICKUP_VOICE{
     .wave = Waveform::Square,
     .pitch = {440.0, 440.0, 0.0},
     .envelope = {.attack = 0.002, .decay = 0.09, .sustain = 0.3, .sustainTime = 0.02, .release = 0.08},
@@ -74,13 +74,13 @@ SampleBuffer findShotgun() {
   SampleBuffer out;
   out.mix(click(1500.0, 31).render(), 0.0, 0.9);
   out.mix(click(2200.0, 32).render(), 0.08, 0.8);
-  out.mix(arpeggio(kPickupVoice, 72, {0, 4, 7, 12}, 0.055), 0.14, 0.6);
+  out.mix(arpeggio(PICKUP_VOICE, 72, {0, 4, 7, 12}, 0.055), 0.14, 0.6);
   return out;
 }
 
 SampleBuffer findMachinegun() {
   SampleBuffer out;
-  Tone fast = kPickupVoice;
+  Tone fast = PICKUP_VOICE;
   fast.pulseWidth = 0.125;
   fast.envelope = {.attack = 0.001, .decay = 0.05, .sustain = 0.2, .sustainTime = 0.01, .release = 0.05};
   out.mix(arpeggio(fast, 72, {0, 2, 4, 7, 9, 12, 16, 19}, 0.035), 0.0, 0.6);
@@ -94,7 +94,7 @@ SampleBuffer findTriplegun() {
   const double chord[] = {midiToHz(79), midiToHz(83), midiToHz(86)};
   for (int i = 0; i < 3; ++i) {
     out.mix(bell(chord[i], 0.45).render(), i * 0.07, 0.45);
-    out.mix(kPickupVoice.at(chord[i] / 2.0).render(), i * 0.07, 0.35);
+    out.mix(PICKUP_VOICE.at(chord[i] / 2.0).render(), i * 0.07, 0.35);
   }
   out.mix(bell(midiToHz(91), 0.5, 2.0, 1.0).render(), 0.21, 0.3);
   return out;

@@ -4,8 +4,8 @@
 
 namespace assetgen::video {
 
-inline constexpr double kViewWidth = 48;
-inline constexpr double kViewHeight = 27;
+inline constexpr double VIEW_WIDTH = 48;
+inline constexpr double VIEW_HEIGHT = 27;
 
 class Clip {
  public:

@@ -24,7 +24,7 @@ double smoothStep(double x) {
 
 void drawBouncer(cairo_t* cr, const Bouncer& b, double t, double floorY, double halfWidth) {
   // The sweep folds back at the walls, so a ball crosses the view and returns forever.
-  const double r = art::kBallRadius * b.size;
+  const double r = art::BALL_RADIUS * b.size;
   const double span = 2 * (halfWidth - r);
   double x = std::fmod(b.x0 + halfWidth - r + b.speed * t, 2 * span);
   if (x < 0) x += 2 * span;
@@ -42,7 +42,7 @@ void drawBouncer(cairo_t* cr, const Bouncer& b, double t, double floorY, double 
 
 void fadeView(cairo_t* cr, double r, double g, double b, double amount) {
   if (amount <= 0) return;
-  cairo_rectangle(cr, -kViewWidth, -kViewHeight, 2 * kViewWidth, 2 * kViewHeight);
+  cairo_rectangle(cr, -VIEW_WIDTH, -VIEW_HEIGHT, 2 * VIEW_WIDTH, 2 * VIEW_HEIGHT);
   cairo_set_source_rgba(cr, r, g, b, clamp01(amount));
   cairo_fill(cr);
 }

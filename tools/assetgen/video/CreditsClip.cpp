@@ -80,7 +80,7 @@ double entryHeight(Kind kind) {
   return 0;
 }
 
-constexpr double kRollEnd = 22.0;  // then the farewell card
+constexpr double ROLL_END = 22.0;  // then the farewell card
 
 void drawEntry(cairo_t* cr, const Entry& e, double y) {
   switch (e.kind) {
@@ -108,7 +108,7 @@ void drawEntry(cairo_t* cr, const Entry& e, double y) {
 }
 
 void farewell(cairo_t* cr, double t) {
-  const double u = t - kRollEnd;
+  const double u = t - ROLL_END;
   const double in = easeOutBack(u / 0.8);
   cairo_save(cr);
   cairo_translate(cr, 0, -4 + (1 - in) * -20);
@@ -116,7 +116,7 @@ void farewell(cairo_t* cr, double t) {
                 {3.0, art::Weight::Bold, art::Align::Center, gold, ink, 0.25});
   cairo_restore(cr);
   cairo_save(cr);
-  cairo_translate(cr, 0, kViewHeight / 2 - 4.5 + (1 - smoothStep(u / 0.6)) * 8);
+  cairo_translate(cr, 0, VIEW_HEIGHT / 2 - 4.5 + (1 - smoothStep(u / 0.6)) * 8);
   art::HeroPose hero = art::heroStanding();
   hero.arms = art::HeroArms::Cheer;
   hero.bob = -0.5 * std::fabs(std::sin(u * M_PI * 1.5));
@@ -126,11 +126,11 @@ void farewell(cairo_t* cr, double t) {
   hero.face.blush = true;
   art::drawHero(cr, hero);
   cairo_restore(cr);
-  for (int i = 0; i < art::kStageCount; ++i) {
+  for (int i = 0; i < art::STAGE_COUNT; ++i) {
     const double x = (i < 2 ? -1 : 1) * (5 + (i % 3) * 3.5);
     const double hop = std::fabs(std::sin(u * 3 + i));
     cairo_save(cr);
-    cairo_translate(cr, x, kViewHeight / 2 - 3.4 - hop * 2 + (1 - smoothStep((u - 0.2 * i) / 0.6)) * 10);
+    cairo_translate(cr, x, VIEW_HEIGHT / 2 - 3.4 - hop * 2 + (1 - smoothStep((u - 0.2 * i) / 0.6)) * 10);
     cairo_scale(cr, 0.9, 0.9);
     art::drawBall(cr, art::stageWorld(i + 1).ball, art::ballHappyFace(static_cast<int>(u * 6) % 6), 0);
     cairo_restore(cr);
@@ -153,15 +153,15 @@ cairo_surface_t* paintOnce(double pixelsPerUnit, double w, double h,
 }  // namespace
 
 CreditsClip::CreditsClip(double pixelsPerUnit) : pixelsPerUnit_(pixelsPerUnit) {
-  sky_ = paintOnce(pixelsPerUnit, kViewWidth, kViewHeight, [](cairo_t* cr) {
-    cairo_translate(cr, 0, kViewHeight / 2);
-    art::drawScenery(cr, art::Scenery::Infinite, kViewWidth, kViewHeight, 0);
+  sky_ = paintOnce(pixelsPerUnit, VIEW_WIDTH, VIEW_HEIGHT, [](cairo_t* cr) {
+    cairo_translate(cr, 0, VIEW_HEIGHT / 2);
+    art::drawScenery(cr, art::Scenery::Infinite, VIEW_WIDTH, VIEW_HEIGHT, 0);
     fadeView(cr, 0.08, 0.06, 0.12, 0.35);  // dim the sky so the names read
   });
   for (const Entry& e : rollEntries()) {
     const double h = entryHeight(e.kind);
     lines_.push_back(
-        {paintOnce(pixelsPerUnit, kViewWidth, h, [&e](cairo_t* cr) { drawEntry(cr, e, 0); }), h});
+        {paintOnce(pixelsPerUnit, VIEW_WIDTH, h, [&e](cairo_t* cr) { drawEntry(cr, e, 0); }), h});
     rollHeight_ += h;
   }
 }
@@ -182,18 +182,18 @@ void CreditsClip::paintImage(cairo_t* cr, cairo_surface_t* image, double x, doub
 
 void CreditsClip::drawRoll(cairo_t* cr, double t) const {
   // The column enters from the bottom edge and has fully left the top when the roll ends.
-  const double travel = kViewHeight + rollHeight_;
-  double y = kViewHeight / 2 - travel * (t / kRollEnd);
+  const double travel = VIEW_HEIGHT + rollHeight_;
+  double y = VIEW_HEIGHT / 2 - travel * (t / ROLL_END);
   for (const Line& line : lines_) {
-    if (y + line.height > -kViewHeight / 2 && y < kViewHeight / 2)
-      paintImage(cr, line.image, -kViewWidth / 2, y);
+    if (y + line.height > -VIEW_HEIGHT / 2 && y < VIEW_HEIGHT / 2)
+      paintImage(cr, line.image, -VIEW_WIDTH / 2, y);
     y += line.height;
   }
 }
 
 void CreditsClip::drawFrame(cairo_t* cr, double t) {
-  paintImage(cr, sky_, -kViewWidth / 2, -kViewHeight / 2);
-  if (t < kRollEnd) {
+  paintImage(cr, sky_, -VIEW_WIDTH / 2, -VIEW_HEIGHT / 2);
+  if (t < ROLL_END) {
     drawRoll(cr, t);
   } else {
     farewell(cr, t);

@@ -21,13 +21,13 @@ namespace assetgen::video {
 namespace {
 using namespace art::palette;
 
-constexpr double kFloor = kViewHeight / 2 - 2;
-constexpr double kHeroY = kFloor - 2.5;  // the hero's centre, feet on the floor
-constexpr double kFlash = 5.6;
-constexpr double kShot = 4.7, kPop = 5.05;
-constexpr double kTargetX = 3.0, kTargetY = -1.5;
+constexpr double FLOOR = VIEW_HEIGHT / 2 - 2;
+constexpr double HERO_Y = FLOOR - 2.5;  // the hero's centre, feet on the floor
+constexpr double FLASH = 5.6;
+constexpr double SHOT = 4.7, POP = 5.05;
+constexpr double TARGET_X = 3.0, TARGET_Y = -1.5;
 // Act one is seen closer, as through a camera one and a half times nearer, framed on the floor.
-constexpr double kZoom = 1.5, kLookY = 4.0;
+constexpr double ZOOM = 1.5, LOOK_Y = 4.0;
 
 void fallingBall(cairo_t* cr, double t, double start, double x, double size, int colour, double settleY) {
   // Drops in from above the view, lands with a squash and sits bobbing.
@@ -64,7 +64,7 @@ art::HeroPose heroAt(double t, double& x) {
       p.arms = art::HeroArms::AimUp;
       p.face.brow = 0.6;
       p.face.mouth = art::Mouth::Grin;
-      const double kick = t - kShot;
+      const double kick = t - SHOT;
       p.recoil = kick > 0 ? std::max(0.0, 1 - kick * 4) : 0;
       p.muzzleFlash = kick > 0 && kick < 0.12;
     }
@@ -74,46 +74,46 @@ art::HeroPose heroAt(double t, double& x) {
 
 void actOne(cairo_t* cr, double t) {
   cairo_save(cr);
-  cairo_scale(cr, kZoom, kZoom);
-  cairo_translate(cr, 0, -kLookY);
-  art::drawScenery(cr, art::Scenery::PipeValley, kViewWidth, kViewHeight, t);
+  cairo_scale(cr, ZOOM, ZOOM);
+  cairo_translate(cr, 0, -LOOK_Y);
+  art::drawScenery(cr, art::Scenery::PipeValley, VIEW_WIDTH, VIEW_HEIGHT, t);
   // The balls arrive from the sky.
   fallingBall(cr, t, 0.3, 11, 1.3, 1, 3.0);
   fallingBall(cr, t, 0.8, -10, 0.9, 1, 5.0);
   fallingBall(cr, t, 1.3, 14, 0.7, 1, 8.0);
-  if (t < kPop) fallingBall(cr, t, 0.0, kTargetX, 1.0, 1, kTargetY);
+  if (t < POP) fallingBall(cr, t, 0.0, TARGET_X, 1.0, 1, TARGET_Y);
   double heroX = 0;
   const art::HeroPose hero = heroAt(t, heroX);
   if (t > 1.2) {
     cairo_save(cr);
-    cairo_translate(cr, heroX, kHeroY);
+    cairo_translate(cr, heroX, HERO_Y);
     art::drawHero(cr, hero);
     cairo_restore(cr);
   }
   // The shot climbs from the blaster to the ball, which pops into two little ones.
-  if (t > kShot && t < kPop) {
-    const double u = (t - kShot) / (kPop - kShot);
-    const double y0 = kHeroY - 3.0, y1 = kTargetY + 1;
-    const double x = heroX + 1.15 + (kTargetX - heroX - 1.15) * u;
+  if (t > SHOT && t < POP) {
+    const double u = (t - SHOT) / (POP - SHOT);
+    const double y0 = HERO_Y - 3.0, y1 = TARGET_Y + 1;
+    const double x = heroX + 1.15 + (TARGET_X - heroX - 1.15) * u;
     cairo_save(cr);
     cairo_translate(cr, x, y0 + (y1 - y0) * u);
-    cairo_rotate(cr, std::atan2(kTargetX - heroX - 1.15, -(y1 - y0)));
+    cairo_rotate(cr, std::atan2(TARGET_X - heroX - 1.15, -(y1 - y0)));
     art::softSpot(cr, 0, 0, 0.6, 1.2, sky.withAlpha(0.7));
     art::roundedRectPath(cr, -0.22, -0.8, 0.44, 1.6, 0.22);
     art::setColor(cr, white);
     cairo_fill(cr);
     cairo_restore(cr);
   }
-  if (t >= kPop) {
-    const double u = t - kPop;
+  if (t >= POP) {
+    const double u = t - POP;
     cairo_save(cr);
-    cairo_translate(cr, kTargetX, kTargetY);
+    cairo_translate(cr, TARGET_X, TARGET_Y);
     cairo_scale(cr, 2.2, 2.2);
     if (u < 0.55) art::drawExplosion(cr, 1.2, u / 0.55);
     cairo_restore(cr);
     for (double side : {-1.0, 1.0}) {
       cairo_save(cr);
-      cairo_translate(cr, kTargetX + side * (0.8 + u * 4), kTargetY - u * 5 + u * u * 9);
+      cairo_translate(cr, TARGET_X + side * (0.8 + u * 4), TARGET_Y - u * 5 + u * u * 9);
       cairo_scale(cr, 0.7, 0.7);
       art::drawBall(cr, art::stageWorld(1).ball, art::ballSadFace(static_cast<int>(u * 8) % 6, u), 0);
       cairo_restore(cr);
@@ -123,20 +123,20 @@ void actOne(cairo_t* cr, double t) {
 }
 
 void actTwo(cairo_t* cr, double t) {
-  const double u = t - kFlash;
-  constexpr double kZoomTwo = 1.25;
+  const double u = t - FLASH;
+  constexpr double ZOOM_TWO = 1.25;
   cairo_save(cr);
-  cairo_scale(cr, kZoomTwo, kZoomTwo);
+  cairo_scale(cr, ZOOM_TWO, ZOOM_TWO);
   cairo_translate(cr, 0, -2);
-  art::drawScenery(cr, art::Scenery::Menu, kViewWidth, kViewHeight, u);
-  static const Bouncer kCast[] = {{-16, 5, 7, 1.1, 0.8, 1},
-                                  {-6, -4, 5, 0.9, 0.6, 2},
-                                  {4, 6, 8, 1.25, 1.0, 3},
-                                  {12, -5, 6, 1.0, 0.7, 4},
-                                  {16, 3.5, 9, 1.4, 1.1, 5}};
-  for (const Bouncer& b : kCast) drawBouncer(cr, b, u, kFloor, kViewWidth / 2 / kZoomTwo);
+  art::drawScenery(cr, art::Scenery::Menu, VIEW_WIDTH, VIEW_HEIGHT, u);
+  static const Bouncer CAST[] = {{-16, 5, 7, 1.1, 0.8, 1},
+                                 {-6, -4, 5, 0.9, 0.6, 2},
+                                 {4, 6, 8, 1.25, 1.0, 3},
+                                 {12, -5, 6, 1.0, 0.7, 4},
+                                 {16, 3.5, 9, 1.4, 1.1, 5}};
+  for (const Bouncer& b : CAST) drawBouncer(cr, b, u, FLOOR, VIEW_WIDTH / 2 / ZOOM_TWO);
   cairo_save(cr);
-  cairo_translate(cr, -15, kHeroY);
+  cairo_translate(cr, -15, HERO_Y);
   art::HeroPose hero = art::heroStanding();
   hero.arms = art::HeroArms::Cheer;
   hero.facing = 0.4;
@@ -168,13 +168,13 @@ void actTwo(cairo_t* cr, double t) {
 }  // namespace
 
 void IntroClip::drawFrame(cairo_t* cr, double t) {
-  if (t < kFlash) {
+  if (t < FLASH) {
     actOne(cr, t);
     fadeView(cr, 0, 0, 0, 1 - t / 0.6);  // in from black
-    fadeView(cr, 1, 1, 1, (t - (kFlash - 0.25)) / 0.25);
+    fadeView(cr, 1, 1, 1, (t - (FLASH - 0.25)) / 0.25);
   } else {
     actTwo(cr, t);
-    fadeView(cr, 1, 1, 1, 1 - (t - kFlash) / 0.4);
+    fadeView(cr, 1, 1, 1, 1 - (t - FLASH) / 0.4);
   }
 }
 

@@ -6,9 +6,9 @@ namespace assetgen::video {
 
 class MenuLoopClip : public Clip {
  public:
-  static constexpr double kSeconds = 6.0;
+  static constexpr double SECONDS = 6.0;
   const char* name() const override { return "menuLoop"; }
-  double seconds() const override { return kSeconds; }
+  double seconds() const override { return SECONDS; }
   void drawFrame(cairo_t* cr, double t) override;
 };
 

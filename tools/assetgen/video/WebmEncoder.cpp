@@ -23,7 +23,7 @@ void check(int result, const std::string& what) {
 }
 
 // About 1.5 Mbit/s keeps a 960 x 540 clip of flat cartoon colours crisp and small.
-constexpr int64_t kBitRate = 1'500'000;
+constexpr int64_t BIT_RATE = 1'500'000;
 
 }  // namespace
 
@@ -42,7 +42,7 @@ WebmEncoder::WebmEncoder(const std::filesystem::path& path, int width, int heigh
   codec_->time_base = AVRational{1, fps};
   codec_->framerate = AVRational{fps, 1};
   codec_->pix_fmt = AV_PIX_FMT_YUV420P;
-  codec_->bit_rate = kBitRate;
+  codec_->bit_rate = BIT_RATE;
   codec_->gop_size = fps * 2;
   codec_->thread_count = 1;
   codec_->flags |= AV_CODEC_FLAG_BITEXACT;
