@@ -8,5 +8,5 @@ set -eu
 build=${1:-build-rel}
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-xvfb-run -a -s "-screen 0 1280x720x24" "$build/src/quorl" --scene Pantalla0 --frames 2000 --autoplay --seed 1 \
+xvfb-run -a -s "-screen 0 1280x720x24" ${ZAPT_BENCH_CORE:+taskset -c "$ZAPT_BENCH_CORE"} "$build/src/quorl" --scene Pantalla0 --frames 2000 --autoplay --seed 1 \
   --log --data-dir "$data/prefs" 2>&1 >/dev/null | grep "Frame busy time"

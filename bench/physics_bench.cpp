@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -155,13 +155,15 @@ std::map<int, double> bareSecondsPerStep;
 std::map<int, double> platformSecondsPerStep;
 std::map<int, double> frameSecondsPerStep;
 
+// Processor time, not wall time: the machine may be shared, and a step that waits for a core is not
+// a slower step.
 template <class Step>
 double timeSteps(benchmark::State& state, Step&& step) {
-  const auto start = std::chrono::steady_clock::now();
+  const std::clock_t start = std::clock();
   for (int i = 0; i < STEPS; ++i) step();
-  const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-  state.SetIterationTime(spent.count());
-  return spent.count() / STEPS;
+  const double spent = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+  state.SetIterationTime(spent);
+  return spent / STEPS;
 }
 
 void report(benchmark::State& state, double secondsPerStep) {

@@ -5,13 +5,16 @@
 #include "engine/core/Engine.hpp"
 #include "engine/core/Screen.hpp"
 #include "engine/render/DrawList.hpp"
+#include "engine/render/SpriteAtlas.hpp"
 #include "platform/sdl/DrawListPainter.hpp"
 #include "platform/sdl/FrameCapture.hpp"
 #include "platform/sdl/ShareSheet.hpp"
+#include "platform/sdl/TextureCache.hpp"
 
 namespace zapt {
 
 void SdlDrawModule::render() {
+  textures_.prepare(SpriteAtlas::of(Engine::current().resources()).imagesInUse());
   painter_.paint(DrawList::Collect());
   if (share_) painter_.paintOver(share_->notice(Screen::width(), Screen::height()));
   // A game that quits ends its run on this frame.
