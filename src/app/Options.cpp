@@ -92,6 +92,7 @@ const char* Options::usage() {
   return "usage: quorl [--headless] [--scene NAME | --scene-file PATH] [--build main|classic]\n"
          "             [--frames N] [--seed N] [--dump FILE] [--dump-at F1,F2,...]\n"
          "             [--input FILE] [--record FILE | --replay FILE] [--screenshot FILE.png]\n"
+         "             [--sound-log FILE]\n"
          "             [--data-dir DIR] [--content-dir DIR] [--log] [--autoplay]\n"
          "             [--autoplay-reaction SECONDS] [--window WxH] [--try-screens]\n"
          "             [--help]\n";
@@ -135,6 +136,8 @@ Options Options::parse(const std::vector<std::string>& args) {
       o.recordFile = value();
     } else if (flag == "--replay") {
       o.replayFile = value();
+    } else if (flag == "--sound-log") {
+      o.soundLogFile = value();
     } else if (flag == "--data-dir") {
       o.dataDir = value();
     } else if (flag == "--content-dir") {
@@ -161,10 +164,13 @@ Options Options::parse(const std::vector<std::string>& args) {
   if (!o.dumpAt.empty() && o.dumpFile.empty()) throw std::invalid_argument("--dump-at needs --dump FILE");
   if (o.headless && !o.screenshotFile.empty())
     throw std::invalid_argument("--screenshot needs a window, not --headless");
+  if (!o.headless && !o.soundLogFile.empty())
+    throw std::invalid_argument("--sound-log writes down a headless run's sounds: give --headless");
   checkReplay(o);
   checkWritable("--dump", o.dumpFile);
   checkWritable("--screenshot", o.screenshotFile);
   checkWritable("--record", o.recordFile);
+  checkWritable("--sound-log", o.soundLogFile);
   return o;
 }
 

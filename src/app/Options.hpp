@@ -22,6 +22,7 @@ struct Options {
   std::string inputFile;       // --input FILE: scripted input events by frame
   std::string recordFile;      // --record FILE: the seed, frame times and input of this run
   std::string replayFile;      // --replay FILE: a recorded run played back
+  std::string soundLogFile;    // --sound-log FILE: the clips a headless run played, by frame
   std::string dataDir;
   std::string contentDir;  // --content-dir DIR; empty: the content folder beside the binary
   bool log = false;

@@ -6,6 +6,7 @@
 
 #include "app/Options.hpp"
 #include "autoplay/AutoPlayer.hpp"
+#include "engine/audio/AudioModule.hpp"
 #include "engine/content/ContentError.hpp"
 #include "engine/content/Dump.hpp"
 #include "engine/core/Engine.hpp"
@@ -16,6 +17,7 @@
 #include "game/flow/ProjectNames.hpp"
 #include "game/presentation/TestingCameraResolution.hpp"
 #include "platform/headless/HeadlessRunner.hpp"
+#include "platform/headless/SoundLog.hpp"
 #include "platform/sdl/SdlRunner.hpp"
 
 namespace {
@@ -100,6 +102,7 @@ std::unique_ptr<zapt::SdlRunner> openWindow(const zapt::Options& options) {
   const bool capture = !options.screenshotFile.empty();
   zapt::SdlRunner::Settings settings{.keepLastFrame = capture, .steadyFrames = capture};
   if (options.window) std::tie(settings.width, settings.height) = *options.window;
+  settings.rememberPlacement = !capture && !options.window;
   auto window = zapt::SdlRunner::open(settings, problem);
   if (!window) std::cerr << "quorl: no display (" << problem << "); running headless\n";
   return window;
@@ -151,10 +154,14 @@ int run(const zapt::Options& given, const std::filesystem::path& content) {
   std::optional<zapt::ScriptedInput> script;
   if (!options.inputFile.empty()) script = zapt::ScriptedInput::load(options.inputFile);
   auto window = openWindow(options);
+  // Made before the engine so it outlives the sources, which let go of their sounds as the last
+  // scene unloads.
+  zapt::SoundLog sounds;
   zapt::Engine engine(configFrom(options, content));
   checkProjectNames(options, engine);
   TestingCameraResolution::allowed = options.tryScreens;
   if (window) window->attach(engine);
+  if (!options.soundLogFile.empty()) engine.module<zapt::AudioModule>()->setBackend(&sounds);
   if (script) engine.module<zapt::InputModule>()->setScript(std::move(*script));
   zapt::RunRecording recording{engine.seed(), startOf(options), {}};
   if (!options.recordFile.empty()) recording.record(engine);
@@ -181,6 +188,7 @@ int run(const zapt::Options& given, const std::filesystem::path& content) {
   }
   bool written = dump.finish(engine, frames);
   written = writeRecording(options, recording) && written;
+  if (!options.soundLogFile.empty()) written = sounds.write(options.soundLogFile) && written;
   if (!options.screenshotFile.empty()) {
     const bool saved = window && window->saveLastFrame(options.screenshotFile);
     if (!saved) std::cerr << "quorl: no frame was drawn to write to " << options.screenshotFile << "\n";

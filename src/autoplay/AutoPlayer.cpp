@@ -23,6 +23,7 @@
 #include "game/bosses/Enemy.hpp"
 #include "game/bosses/JefeAsedio.hpp"
 #include "game/bosses/fireball.hpp"
+#include "game/bosses/pinchos.hpp"
 #include "game/flow/GameLogic.hpp"
 #include "game/flow/ProjectNames.hpp"
 #include "game/player/Controller.hpp"
@@ -157,12 +158,13 @@ bool AutoPlayer::touchable(const GameObject& ball) {
 AutoPlayer::Seen AutoPlayer::see(const GameObject& ball) {
   const glm::vec2 at = centre(ball), half = halfSize(ball);
   Seen seen{at, glm::vec2(0), half, glm::vec2(0), false, 0, shotValue(ball, half)};
-  // A fireball slides its fixed step every frame.
+  // A fireball and a thorn slide their fixed steps every frame.
   const double frame = Time::deltaTime();
   if (const auto* flame = ball.GetComponent<fireball>(); flame && frame > 0) {
     seen.velocity = glm::vec2(flame->x, -flame->y) / static_cast<float>(frame);
     return seen;
   }
+  if (seeThorn(ball, frame, seen)) return seen;
   if (const auto* siege = ball.GetComponent<JefeAsedio>(); siege && siege->isAirborne()) {
     seeDrop(*siege, seen);
     return seen;
@@ -184,6 +186,15 @@ AutoPlayer::Seen AutoPlayer::see(const GameObject& ball) {
     }
   }
   return seen;
+}
+
+// A thorn flies straight on until a wall bursts it; a shot only ends on it.
+bool AutoPlayer::seeThorn(const GameObject& ball, double frame, Seen& seen) {
+  const auto* thorn = ball.GetComponent<pinchos>();
+  if (!thorn || frame <= 0) return false;
+  seen.velocity = glm::vec2(thorn->x, -thorn->y) / static_cast<float>(frame);
+  seen.shotValue = 0;
+  return true;
 }
 
 void AutoPlayer::seeDrop(const JefeAsedio& boss, Seen& seen) {

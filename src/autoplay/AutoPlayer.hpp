@@ -117,6 +117,7 @@ class AutoPlayer : public zapt::Component {
   static bool comesDown(const zapt::GameObject& ball);
   // The siege boss in the air is seen coming down on his shadow when he will.
   static void seeDrop(const JefeAsedio& boss, Seen& seen);
+  static bool seeThorn(const zapt::GameObject& ball, double frame, Seen& seen);
   static Seen see(const zapt::GameObject& ball);
   static float shotValue(const zapt::GameObject& ball, glm::vec2 half);
   static glm::vec2 centre(const zapt::GameObject& object);

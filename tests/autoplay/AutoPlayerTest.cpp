@@ -92,6 +92,18 @@ TEST_F(AutoPlayerTest, ItStepsAwayFromABallAboutToLandOnIt) {
   EXPECT_EQ(player().lifes, 3);
 }
 
+// A thorn flies a fixed step a frame whatever its body says: he sees the volley coming down and
+// stands clear of every thorn.
+TEST_F(AutoPlayerTest, ItKeepsClearOfAThornVolley) {
+  pastStartLock();
+  const float x0 = heroX();
+  const GameObject& volley = *Resources::Load<GameObject>("bosses/Pinchos");
+  Instantiate(volley, {x0, 4, volley.transform().position().z}, glm::quat(1, 0, 0, 0));
+  tickFor(1.5);
+  EXPECT_NE(heroX(), x0);
+  EXPECT_EQ(player().lifes, 3);
+}
+
 // Shots appear level with his head: a ball hovering just over it, below them, is out of their
 // reach, so he keeps the gun for something he can hit.
 TEST_F(AutoPlayerTest, ItHoldsFireAtABallBelowWhereShotsAppear) {

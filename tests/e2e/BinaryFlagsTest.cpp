@@ -203,5 +203,40 @@ TEST_F(BinaryFlagsTest, BadFlagsAndBadContentExitWithTwoAndOneClearMessage) {
   }
 }
 
+// A headless run's sounds, written down: the stage's music from its start, and Escape's pause and
+// the way back each heard once, in that order, a few frames after the key (the pause button's
+// press is shown before it acts).
+TEST_F(BinaryFlagsTest, TheSoundLogListsAHeadlessRunsCues) {
+  std::ofstream(path("keys.json")) << R"([{"frame": 30, "key": "Escape", "down": true},
+    {"frame": 31, "key": "Escape", "down": false}, {"frame": 60, "key": "Escape", "down": true},
+    {"frame": 61, "key": "Escape", "down": false}])";
+  const RunResult run =
+      runQuorl("--headless --scene Pantalla0 --frames 90 --seed 1 --input " + path("keys.json") +
+               " --sound-log " + path("sounds.txt") + " --data-dir " + path("data"));
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  std::ifstream in(path("sounds.txt"));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  const auto find = [&](const std::string& clip) {
+    std::vector<int> frames;
+    for (const std::string& l : lines) {
+      if (l.find(": " + clip) != std::string::npos) frames.push_back(std::stoi(l.substr(6)));
+    }
+    return frames;
+  };
+  EXPECT_EQ(find("music/stage1"), std::vector<int>{1});
+  const auto paused = find("sfx/ui/pause"), resumed = find("sfx/ui/resume");
+  ASSERT_EQ(paused.size(), 1u) << run.output;
+  ASSERT_EQ(resumed.size(), 1u);
+  EXPECT_GT(paused[0], 30);
+  EXPECT_LT(paused[0], 40);
+  EXPECT_GT(resumed[0], 60);
+  EXPECT_LT(resumed[0], 70);
+
+  const RunResult windowed = runQuorl("--scene Pantalla0 --frames 1 --sound-log " + path("sounds.txt"));
+  EXPECT_EQ(windowed.exitCode, 2);
+  EXPECT_NE(windowed.output.find("--sound-log"), std::string::npos) << windowed.output;
+}
+
 }  // namespace
 }  // namespace zapt::testing

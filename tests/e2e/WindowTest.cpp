@@ -290,6 +290,33 @@ TEST_F(WindowTest, AVideoPlaysInTheWindowToItsEndAndReportsIt) {
   EXPECT_LE(std::max(centre.g, centre.b), 30);
 }
 
+// The window opens at the size it was left at, and its place is kept again at the end; a first
+// start keeps the usual size.
+TEST_F(WindowTest, TheWindowOpensAtTheSizeItWasLeftAt) {
+  const fs::path scene = writeScene("placed.json", {camera()});
+  const fs::path prefs = folder_ / "data" / "prefs.json";
+  auto kept = [&] { return Json::parse(std::ifstream(prefs)); };
+  const RunResult first = quorl("--scene-file " + scene.string() + " --frames 5");
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  EXPECT_EQ(kept()["windowWidth"], 1280);
+  EXPECT_EQ(kept()["windowHeight"], 720);
+  EXPECT_EQ(kept()["fullscreen"], "false");
+
+  std::ofstream(prefs) << Json{{"windowX", 40},       {"windowY", 30},         {"windowWidth", 900},
+                               {"windowHeight", 500}, {"fullscreen", "false"}, {"Level", 2}}
+                              .dump();
+  const RunResult again = quorl("--scene-file " + scene.string() + " --frames 5");
+  ASSERT_EQ(again.exitCode, 0) << again.output;
+  EXPECT_EQ(kept()["windowWidth"], 900);
+  EXPECT_EQ(kept()["windowHeight"], 500);
+  EXPECT_EQ(kept()["Level"], 2) << "the player's own keys stay as they were";
+
+  // A size asked for on the command line is not the player's habit: it is neither used nor kept.
+  const RunResult asked = quorl("--scene-file " + scene.string() + " --frames 5 --window 640x360");
+  ASSERT_EQ(asked.exitCode, 0) << asked.output;
+  EXPECT_EQ(kept()["windowWidth"], 900);
+}
+
 TEST_F(WindowTest, WithoutASoundDeviceTheGameLogsOneLineAndRunsSilent) {
   const fs::path scene = writeScene("quiet.json", {camera()});
   const RunResult silent = quorl("--scene-file " + scene.string() + " --frames 30 --log", "no-such-driver");

@@ -233,5 +233,48 @@ TEST_F(DrawListPainterTest, TextTakesItsColourAndWrapsAtItsWidth) {
   }
 }
 
+// The box round the pixels of one kind of colour; empty when there are none.
+template <class Kind>
+SDL_Rect boxOf(const FrameCapture& frame, Kind kind) {
+  int x0 = frame.width(), y0 = frame.height(), x1 = -1, y1 = -1;
+  for (int y = 0; y < frame.height(); ++y) {
+    for (int x = 0; x < frame.width(); ++x) {
+      const unsigned p = frame.pixel(x, y);
+      if (!kind(SDL_Color{Uint8(p >> 24), Uint8(p >> 16), Uint8(p >> 8), Uint8(p)})) continue;
+      x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    }
+  }
+  return x1 < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+// White letters with a green outline and a blue shadow over the black frame: the outline rings the
+// letters a couple of pixels out on every side, the shadow lies down and to the right of them.
+TEST_F(DrawListPainterTest, AnOutlineRingsTheLettersAndTheShadowFallsBehindThem) {
+  draw({canvas({centred("Label", {120, 60},
+                        {{"type", "Text"},
+                         {"text", "H"},
+                         {"fontSize", 30},
+                         {"bold", true},
+                         {"alignment", "MiddleCenter"},
+                         {"outlineColor", {0, 1, 0, 1}},
+                         {"outlineWidth", 2},
+                         {"shadowColor", {0, 0, 1, 1}},
+                         {"shadowDistance", {6, -6}}})})});
+  const auto letters = boxOf(frame(), [](SDL_Color c) { return c.r > 200 && c.g > 200 && c.b > 200; });
+  const auto outline = boxOf(frame(), [](SDL_Color c) { return c.g > 150 && c.r < 100 && c.b < 100; });
+  const auto shadow = boxOf(frame(), [](SDL_Color c) { return c.b > 150 && c.r < 100 && c.g < 100; });
+  ASSERT_GT(letters.w, 10);
+  for (const auto& [inner, outer] : {std::pair{letters.x, outline.x}, std::pair{letters.y, outline.y}}) {
+    EXPECT_GE(inner - outer, 1);
+    EXPECT_LE(inner - outer, 3);
+  }
+  EXPECT_GE(outline.x + outline.w - (letters.x + letters.w), 1);
+  EXPECT_GE(outline.y + outline.h - (letters.y + letters.h), 1);
+  EXPECT_GT(shadow.x, letters.x + 2) << "to the right";
+  EXPECT_GT(shadow.y, letters.y + 2) << "and down the screen";
+  // The middle of the letters stays theirs: the outline and the shadow are drawn under them.
+  EXPECT_TRUE(near(at(letters.x + 2, letters.y + letters.h / 2), WHITE));
+}
+
 }  // namespace
 }  // namespace zapt::testing

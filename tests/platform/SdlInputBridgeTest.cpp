@@ -203,7 +203,7 @@ std::vector<InputEvent> ofKind(const std::vector<InputEvent>& events, std::initi
 
 TEST_F(SdlInputBridgeControllerTest, ButtonZeroAndTheLeftStickReachTheGame) {
   take();
-  SDL_JoystickSetVirtualButton(joystick_, SDL_CONTROLLER_BUTTON_B, 1);
+  SDL_JoystickSetVirtualButton(joystick_, SDL_CONTROLLER_BUTTON_X, 1);
   SDL_JoystickSetVirtualButton(joystick_, SDL_CONTROLLER_BUTTON_A, 1);
   SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTX, -32767);
   SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTY, 20000);
@@ -212,7 +212,7 @@ TEST_F(SdlInputBridgeControllerTest, ButtonZeroAndTheLeftStickReachTheGame) {
   forward();
   const auto events = take();
   const auto buttons = ofKind(events, {Kind::KeyDown, Kind::KeyUp});
-  ASSERT_EQ(buttons.size(), 2u) << "button 1 is not read";
+  ASSERT_EQ(buttons.size(), 2u) << "button X is not read";
   EXPECT_EQ(buttons[0].kind, Kind::KeyDown);
   EXPECT_EQ(buttons[0].key, Key::Joystick1Button0);
   EXPECT_EQ(buttons[1].kind, Kind::KeyUp);
@@ -220,6 +220,25 @@ TEST_F(SdlInputBridgeControllerTest, ButtonZeroAndTheLeftStickReachTheGame) {
   ASSERT_EQ(sticks.size(), 1u) << "the vertical axis is not read";
   EXPECT_FLOAT_EQ(sticks[0].value, -1.0f);
   EXPECT_EQ(events.size(), 3u);
+}
+
+// B and start take a menu back (or pause a level), the D-pad walks the menus as the arrows do.
+TEST_F(SdlInputBridgeControllerTest, BStartAndTheDPadReadAsTheirKeys) {
+  const std::pair<SDL_GameControllerButton, Key> cases[] = {
+      {SDL_CONTROLLER_BUTTON_B, Key::JoystickB},    {SDL_CONTROLLER_BUTTON_START, Key::JoystickStart},
+      {SDL_CONTROLLER_BUTTON_DPAD_UP, Key::Up},     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::Down},
+      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::Left}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::Right}};
+  for (const auto& [button, key] : cases) {
+    take();
+    SDL_JoystickSetVirtualButton(joystick_, button, 1);
+    forward();
+    SDL_JoystickSetVirtualButton(joystick_, button, 0);
+    forward();
+    const auto presses = ofKind(take(), {Kind::KeyDown, Kind::KeyUp});
+    ASSERT_EQ(presses.size(), 2u) << "button " << button;
+    EXPECT_EQ(presses[0].key, key) << "button " << button;
+    EXPECT_EQ(presses[1].kind, Kind::KeyUp) << "button " << button;
+  }
 }
 
 TEST_F(SdlInputBridgeControllerTest, UnpluggingLetsGoOfTheButtonAndTheStick) {

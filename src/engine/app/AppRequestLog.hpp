@@ -20,6 +20,11 @@ class AppRequestLog : public AppBackend {
   void shareText(const std::string& text, const std::string& title) override {
     shares_.push_back({text, title});
   }
+  // A desktop's window unless told otherwise, so the settings can be tried headless.
+  bool canGoFullscreen() const override { return windowed_; }
+  bool fullscreen() const override { return fullscreen_; }
+  void setFullscreen(bool on) override { fullscreen_ = windowed_ && on; }
+  void setWindowed(bool windowed) { windowed_ = windowed; }
 
   const std::vector<std::string>& openedURLs() const { return urls_; }
   int quitRequests() const { return quits_; }
@@ -29,6 +34,8 @@ class AppRequestLog : public AppBackend {
   std::vector<std::string> urls_;
   std::vector<SharedText> shares_;
   int quits_ = 0;
+  bool windowed_ = true;
+  bool fullscreen_ = false;
 };
 
 }  // namespace zapt

@@ -30,4 +30,12 @@ void Application::Share(const std::string& text, const std::string& title) {
 
 bool Application::isFocused() { return app().focused(); }
 
+bool Application::canGoFullscreen() { return app().backend().canGoFullscreen(); }
+
+bool Application::isFullscreen() { return app().backend().fullscreen(); }
+
+void Application::SetFullscreen(bool on) {
+  if (canGoFullscreen()) app().backend().setFullscreen(on);
+}
+
 }  // namespace zapt

@@ -13,6 +13,10 @@ class Application {
   // Hands a text to the platform's sharing; `title` heads Android's chooser.
   static void Share(const std::string& text, const std::string& title);
   static bool isFocused();
+  // The desktop's window in or out of fullscreen; a platform that always fills the screen says no.
+  static bool canGoFullscreen();
+  static bool isFullscreen();
+  static void SetFullscreen(bool on);
 };
 
 }  // namespace zapt

@@ -1,6 +1,7 @@
 #include "engine/input/InputEvents.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "engine/core/Screen.hpp"
@@ -28,9 +29,35 @@ void InputEvents::touchMove(int finger, float x, float y) {
 
 void InputEvents::touchUp(int finger, float x, float y) { touch(InputEvent::Kind::TouchUp, finger, x, y); }
 
+namespace {
+std::optional<Key> padKey(int button) {
+  switch (button) {
+    case 0:
+      return Key::Joystick1Button0;
+    case 1:
+      return Key::JoystickB;
+    case 6:
+      return Key::JoystickStart;
+    case 11:
+      return Key::Up;
+    case 12:
+      return Key::Down;
+    case 13:
+      return Key::Left;
+    case 14:
+      return Key::Right;
+    default:
+      return std::nullopt;
+  }
+}
+}  // namespace
+
+bool InputEvents::readsGamepadButton(int button) { return padKey(button).has_value(); }
+
 void InputEvents::gamepadButton(int button, bool down) {
-  if (button != 0) return;
-  down ? keyDown(Key::Joystick1Button0) : keyUp(Key::Joystick1Button0);
+  const std::optional<Key> key = padKey(button);
+  if (!key) return;
+  down ? keyDown(*key) : keyUp(*key);
 }
 
 void InputEvents::gamepadStick(float x) {

@@ -15,8 +15,10 @@ class InputEvents {
   void touchDown(int finger, float x, float y);
   void touchMove(int finger, float x, float y);
   void touchUp(int finger, float x, float y);
-  // The first game controller. Only button 0 is read; the others are ignored.
+  // The first game controller's buttons, numbered as the common pad layout: 0 A, 1 B, 6 start, 11 to
+  // 14 the D-pad up, down, left, right. The others are ignored.
   void gamepadButton(int button, bool down);
+  static bool readsGamepadButton(int button);
   // The left stick's horizontal deflection, -1 (left) to 1 (right).
   void gamepadStick(float x);
   void focus(bool focused);

@@ -76,9 +76,10 @@ class EntryReader {
   }
 
   std::function<void(InputEvents&)> button() const {
-    const Json& b = entry_["button"];
-    if (JsonNumber::as<int>(b) != 0) fail("button", "only button 0 is read");
-    return [down = down()](InputEvents& e) { e.gamepadButton(0, down); };
+    const std::optional<int> b = JsonNumber::as<int>(entry_["button"]);
+    if (!b || !InputEvents::readsGamepadButton(*b))
+      fail("button", "only buttons 0, 1, 6 and 11 to 14 are read");
+    return [button = *b, down = down()](InputEvents& e) { e.gamepadButton(button, down); };
   }
 
   std::function<void(InputEvents&)> touch() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <vector>
 
@@ -21,6 +22,9 @@ class Camera : public Component {
   Color backgroundColor = Color::black();
   // Cameras draw in increasing depth; a later one paints over an earlier one.
   float depth = 0;
+  // Screen pixels by which what it shows is drawn moved (a shake), for the picture only: the
+  // transform and every conversion below leave it out, so nothing the game reads moves.
+  glm::vec2 drawOffset{0, 0};
 
   // The enabled camera on the first active object tagged "MainCamera", or null.
   static Camera* main();

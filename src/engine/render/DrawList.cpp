@@ -66,6 +66,9 @@ CameraDraw DrawList::collectCamera(const Camera& camera, const std::vector<Sprit
       appendCanvas(*e.canvas, pass.items);
     }
   }
+  if (camera.drawOffset != glm::vec2(0)) {
+    for (DrawItem& item : pass.items) move(item, camera.drawOffset);
+  }
   return pass;
 }
 
@@ -81,6 +84,12 @@ DrawItem DrawList::spriteItem(const SpriteRenderer& renderer, const Camera& came
   item.color = renderer.color;
   item.triangles = {corner[0], corner[1], corner[2], corner[0], corner[2], corner[3]};
   return item;
+}
+
+void DrawList::move(DrawItem& item, glm::vec2 offset) {
+  for (DrawVertex& v : item.triangles) v.position += offset;
+  item.rect.x += offset.x;
+  item.rect.y += offset.y;
 }
 
 void DrawList::appendCanvas(const Canvas& canvas, std::vector<DrawItem>& out) {

@@ -38,6 +38,7 @@ class DrawList {
                                   const std::vector<Canvas*>& worldCanvases);
   static DrawItem spriteItem(const SpriteRenderer& renderer, const Camera& camera);
   static void appendCanvas(const Canvas& canvas, std::vector<DrawItem>& out);
+  static void move(DrawItem& item, glm::vec2 offset);
 
   std::vector<CameraDraw> cameras_;
   std::vector<DrawItem> overlay_;

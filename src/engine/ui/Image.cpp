@@ -34,13 +34,16 @@ void Image::appendDraw(std::vector<DrawItem>& out) const {
   DrawItem item;
   item.kind = DrawItem::Kind::Image;
   item.sprite = sprite;
-  item.color = color;
+  item.color = drawnColor();
   const auto corners = screenCorners();
   const Rect area = drawnArea();
   for (glm::vec2 f : shape) {
     item.triangles.push_back({pointIn(corners, area.pointAt(f)), sprite ? sprite->uv(f) : f});
   }
   out.push_back(std::move(item));
+  appendFrame({pointIn(corners, area.pointAt({0, 0})), pointIn(corners, area.pointAt({0, 1})),
+               pointIn(corners, area.pointAt({1, 1})), pointIn(corners, area.pointAt({1, 0}))},
+              out);
 }
 
 ZAPT_COMPONENT_EXTENDS(Image, Graphic, FIELD(sprite), FIELD(imageType), FIELD(fillMethod), FIELD(fillOrigin),

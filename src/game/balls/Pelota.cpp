@@ -11,10 +11,13 @@
 #include "engine/physics/Collision2D.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/services/Log.hpp"
 #include "engine/services/Random.hpp"
 #include "game/balls/BallFace.hpp"
 #include "game/flow/ProjectNames.hpp"
+#include "game/presentation/Debris.hpp"
+#include "game/presentation/Sfx.hpp"
 #include "game/score/ComboManager.hpp"
 
 using namespace zapt;
@@ -84,7 +87,12 @@ void Pelota::OnTriggerEnter2D(Collider2D& other) {
   if (!BallFace::isShot(shot) || gameObject().destroying()) return;
   if (shot.CompareTag(tags::HELIX)) Destroy(&shot);
   ComboManager::checkCombos();
-  if (tamaño > TAMAÑO_MINIMO) split();
+  if (tamaño > TAMAÑO_MINIMO) {
+    split();
+  } else {
+    Sfx::play(POP_SMALL_SOUND);
+  }
+  Debris::burst(transform().position(), tamaño, debrisColour());
   dropPowerUp();
   Destroy(&gameObject());
 }
@@ -98,6 +106,12 @@ void Pelota::split() const {
   // The right-hand child flies left and the left-hand one right: they cross as they part.
   spawnChild(CHILD_OFFSET, -VELOCIDAD_INICIAL);
   spawnChild(-CHILD_OFFSET, VELOCIDAD_INICIAL);
+}
+
+// The chips take the colour of the ball's own explosion.
+Color Pelota::debrisColour() const {
+  const auto* flash = Explosion ? Explosion->GetComponent<SpriteRenderer>() : nullptr;
+  return flash ? flash->color : Color::white();
 }
 
 void Pelota::spawnChild(float dx, float vx) const {

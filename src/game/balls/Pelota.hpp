@@ -3,6 +3,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/anim/Animator.hpp"
+#include "engine/content/Color.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Ref.hpp"
@@ -18,6 +19,8 @@ class Pelota : public zapt::Component {
   static constexpr float DISMINUCION_TAMAÑO = 0.7f;
   static constexpr float TAMAÑO_MINIMO = 0.4f;
   static constexpr float VELOCIDAD_INICIAL = 2.0f;
+  // A split pops with its explosion's own sound; the smallest balls burst with this one.
+  static constexpr const char* POP_SMALL_SOUND = "sfx/balls/popSmall";
 
   // The last velocity written by any ball.
   inline static glm::vec2 Vel_in{0.0f, 0.0f};
@@ -51,6 +54,7 @@ class Pelota : public zapt::Component {
 
  private:
   void split() const;
+  zapt::Color debrisColour() const;
   void spawnChild(float dx, float vx) const;
   void dropPowerUp() const;
 

@@ -22,6 +22,7 @@
 #include "game/flow/GameLogic.hpp"
 #include "game/flow/ProjectNames.hpp"
 #include "game/powerups/Powerup.hpp"
+#include "game/presentation/Sfx.hpp"
 #include "game/score/Puntuacion.hpp"
 
 using namespace zapt;
@@ -75,7 +76,10 @@ void TimePowerupScript::Update() {
 void TimePowerupScript::release() {
   const auto balls = GameObject::FindGameObjectsWithTag(tags::PELOTA);
   Log::Write(std::to_string(balls.size()));
-  if (!levelOver()) MoverBolas(balls);
+  if (!levelOver()) {
+    MoverBolas(balls);
+    Sfx::play(RESUME_SOUND);
+  }
   tiempo_power = false;
   tiempo_parado = 0;
 }

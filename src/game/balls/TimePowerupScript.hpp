@@ -21,6 +21,8 @@ class TimePowerupScript : public zapt::Component {
   static constexpr const char* SOURCE_OBJECT = "Item Source";
   static constexpr const char* ACTIVATED_CLIP = "sfx/powerup/findTime";
   static constexpr const char* EFFECT_TEMPLATE = "time_efect";
+  // Heard as the balls move again.
+  static constexpr const char* RESUME_SOUND = "sfx/powerup/timeResume";
   static constexpr const char* RELEASED_LAYER = layers::PELOTAS;
   // The siege boss keeps the spawner stopped for its whole fight.
   static constexpr const char* SIEGE_BOSS = "Boss asedio(Clone)";

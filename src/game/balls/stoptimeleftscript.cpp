@@ -1,5 +1,7 @@
 #include "game/balls/stoptimeleftscript.hpp"
 
+#include <cmath>
+
 #include "engine/content/ComponentRegistry.hpp"
 #include "engine/content/ShownField.hpp"
 #include "engine/core/GameObject.hpp"
@@ -7,6 +9,7 @@
 #include "engine/core/Time.hpp"
 #include "engine/services/Log.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/presentation/Sfx.hpp"
 
 using namespace zapt;
 
@@ -21,11 +24,20 @@ Sequence stoptimeleftscript::timerThread(float duration) {
   Log::Write("Comenzamos timer");
   const double start = Time::time();
   const double finish = start + duration;
+  int secondsShown = static_cast<int>(std::ceil(duration));
   while (GameTime::before(Time::time(), finish)) {
     applyFill(static_cast<float>(1 - (Time::time() - start) / duration));
+    tick(finish - Time::time(), secondsShown);
     co_await WaitForSeconds(STEP);
   }
   applyFill(0);
+}
+
+void stoptimeleftscript::tick(double left, int& shown) {
+  const int seconds = static_cast<int>(std::ceil(left - GameTime::SAME_INSTANT));
+  if (seconds >= shown) return;
+  shown = seconds;
+  if (seconds <= TICKING_SECONDS) Sfx::play(TICK_SOUND);
 }
 
 void stoptimeleftscript::applyFill(float amount) {

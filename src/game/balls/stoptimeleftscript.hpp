@@ -5,6 +5,9 @@
 class stoptimeleftscript : public zapt::Component {
  public:
   static constexpr double STEP = 0.1;
+  // Each whole second left from this many on ticks, so the end is heard coming.
+  static constexpr int TICKING_SECONDS = 2;
+  static constexpr const char* TICK_SOUND = "sfx/ui/countdownTick";
 
   void Start() override;
 
@@ -16,6 +19,8 @@ class stoptimeleftscript : public zapt::Component {
 
  private:
   void applyFill(float amount);
+  // Ticks when the whole seconds left have dropped to a ticking one since `shown`.
+  static void tick(double left, int& shown);
 
   float fill_image = 0;
 };

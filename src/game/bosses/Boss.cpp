@@ -1,6 +1,7 @@
 #include "game/bosses/Boss.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/ClassWide.hpp"
 #include "engine/core/GameTime.hpp"
@@ -11,6 +12,8 @@
 #include "engine/ui/Image.hpp"
 #include "game/balls/RandomGenerator.hpp"
 #include "game/flow/GameLogic.hpp"
+#include "game/presentation/RisingPoints.hpp"
+#include "game/presentation/ScreenShake.hpp"
 #include "game/score/Puntuacion.hpp"
 
 using namespace zapt;
@@ -53,8 +56,15 @@ void Boss::countHit() {
   if (puntuacion) puntuacion->text = std::to_string(life);
   fillLifeBar -= rules_.fillPerHit;
   Puntuacion::add_puntos(rules_.pointsPerHit);
+  showImpact();
   if (!Puntuacion::lifebar) return;
   if (auto* fill = Puntuacion::lifebar->GetComponentInChildren<Image>()) fill->setFillAmount(fillLifeBar);
+}
+
+// Drawn only: the shake moves the picture, the points label is a picture of the points just added.
+void Boss::showImpact() const {
+  ScreenShake::kick(life > 0 ? ScreenShake::HIT : ScreenShake::DEATH);
+  RisingPoints::show(rules_.pointsPerHit, transform().position() + POINTS_RISE_FROM);
 }
 
 void Boss::countInvulnerability(double& timer) {
@@ -93,6 +103,21 @@ void Boss::removeBody() {
   // Removing what is already gone does nothing.
   if (auto* circle = GetComponent<CircleCollider2D>(); circle && !circle->destroying()) Destroy(circle);
   if (auto* body = GetComponent<Rigidbody2D>(); body && !body->destroying()) Destroy(body);
+}
+
+bool Boss::glideTowards(glm::vec2 point, float step, float& oldX, float& oldY) {
+  glm::vec3 at = transform().position();
+  oldX = at.x;
+  oldY = at.y;
+  if (at.x < point.x) at.x += step;
+  if (at.y < point.y) at.y += step;
+  if (at.x > point.x) at.x -= step;
+  if (at.y > point.y) at.y -= step;
+  transform().setPosition(at);
+  // Read with a margin far below a step: a step up and a step down in single precision need not
+  // land on the very same number.
+  const float still = step / 4;
+  return std::abs(at.x - oldX) <= still && std::abs(at.y - oldY) <= still;
 }
 
 Rigidbody2D& Boss::restoreBody(PhysicsMaterial2D material, glm::vec2 offset, float radius) {

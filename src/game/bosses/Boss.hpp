@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ class Rigidbody2D;
 //   the death    endFight() (balls frozen, drops stopped, life bar gone, "Level" raised), or the
 //                steps on their own: freezeBalls, stopSpawner, removeLifeBar, unlockLevel
 //   stunned      removeBody() / restoreBody(material, offset, radius)
+//   gliding      glideTowards(point, step, oldX, oldY) each physics step, true on arrival
 //
 // `invulnerable` and `tiempoInvulnerable` live here so the energy shield (EscudoCentral) reads every
 // boss alike; each boss lists them in its own registration with its other scene-editor fields.
@@ -76,7 +78,8 @@ class Boss : public Enemy {
   bool acceptsHit(const zapt::GameObject& shot) const {
     return life > 0 && !invulnerable && isHarmedBy(shot);
   }
-  // One life off, shown on the label and the bar, and the hit's points.
+  // One life off, shown on the label and the bar, and the hit's points; the picture shakes (harder
+  // on the last hit) and the points rise from the boss.
   void countHit();
   // While invulnerable, `timer` runs; past `tiempoInvulnerable` the boss can be hurt again.
   void countInvulnerability(double& timer);
@@ -88,6 +91,10 @@ class Boss : public Enemy {
   void unlockLevel() const;
 
   void removeBody();
+  // One physics step of a glide to `point`: each axis moves `step` towards it, each test reading
+  // where the moves before it left the boss, so within a step of the point the two moves of an axis
+  // cancel. `oldX`, `oldY` take where the step found him. True once the boss stands still there.
+  bool glideTowards(glm::vec2 point, float step, float& oldX, float& oldY);
   // A new default body and a circle collider of the boss's own measures; the body, to push it.
   zapt::Rigidbody2D& restoreBody(zapt::PhysicsMaterial2D material, glm::vec2 offset, float radius);
 
@@ -97,5 +104,10 @@ class Boss : public Enemy {
   float fillLifeBar = 1;
 
  private:
+  // Where a hit's "+N" starts, from the boss's position: over its head, in front of it.
+  static constexpr glm::vec3 POINTS_RISE_FROM{0, 4, -1};
+
+  void showImpact() const;
+
   BossRules rules_;
 };

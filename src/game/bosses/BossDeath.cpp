@@ -8,9 +8,9 @@ using namespace zapt;
 
 void BossDeath::Start() { tiempo += Time::deltaTime(); }
 
-bool BossDeath::animationPlayed() {
+bool BossDeath::animationPlayed(float early) {
   tiempo += Time::deltaTime();
-  return GameTime::after(tiempo, animationLength());
+  return GameTime::after(tiempo, animationLength() - early);
 }
 
 float BossDeath::animationLength() const {

@@ -8,8 +8,8 @@ class BossDeath : public zapt::Component {
   void Start() override;
 
  protected:
-  // Adds this frame's time; true once the animation's length has passed.
-  bool animationPlayed();
+  // Adds this frame's time; true once the animation's length, less `early` seconds, has passed.
+  bool animationPlayed(float early = 0);
 
  private:
   float animationLength() const;

@@ -1,6 +1,5 @@
 #include "game/bosses/JefeFetido.hpp"
 
-#include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/content/ComponentRegistry.hpp"
@@ -23,8 +22,6 @@ constexpr float KILLER_BELOW = 0;
 constexpr float CALM_ABOVE = -3;
 // He drops back drifting one way or the other at 3, with no vertical speed.
 constexpr float FALL_BACK_PUSH[] = {-1.5f, 1.5f};
-// Far less than a step, far more than rounding.
-constexpr float STANDING_STILL = JefeFetido::FLOAT_STEP / 4;
 const glm::quat IDENTITY(1, 0, 0, 0);
 
 void spawnAtOwnPlace(const GameObject& original) {
@@ -110,19 +107,7 @@ void JefeFetido::FixedUpdate() {
 }
 
 void JefeFetido::floatToBurpPoint() {
-  glm::vec3 at = transform().position();
-  oldX = at.x;
-  oldY = at.y;
-  // Each test reads where the moves before it left him, so near the point the two moves of an
-  // axis cancel and he stands still.
-  if (at.x < BURP_X) at.x += FLOAT_STEP;
-  if (at.y < BURP_Y) at.y += FLOAT_STEP;
-  if (at.x > BURP_X) at.x -= FLOAT_STEP;
-  if (at.y > BURP_Y) at.y -= FLOAT_STEP;
-  transform().setPosition(at);
-  // Arrived once the moves of each axis cancel; read with a margin, since a step up and a step
-  // down in single precision need not land on the very same number.
-  if (std::abs(at.x - oldX) > STANDING_STILL || std::abs(at.y - oldY) > STANDING_STILL) return;
+  if (!glideTowards({BURP_X, BURP_Y}, FLOAT_STEP, oldX, oldY)) return;
   Log::Write("ERUPTA");
   setBool("stun", false);
   setBool("muerte", true);

@@ -7,6 +7,7 @@
 #include "engine/ui/ActionRegistry.hpp"
 #include "game/flow/DatosFases.hpp"
 #include "game/flow/SceneLoader.hpp"
+#include "game/presentation/Sfx.hpp"
 
 using namespace zapt;
 
@@ -29,15 +30,16 @@ void resetLevel::Start() {
 }
 
 void resetLevel::Update() {
-  if (derrota && changeAnim) startBoard("derrota");
-  if (victoria && changeAnim) startBoard("victoria");
+  if (derrota && changeAnim) startBoard("derrota", DEFEAT_JINGLE);
+  if (victoria && changeAnim) startBoard("victoria", VICTORY_JINGLE);
   if (derrota) playOut(derrota, {derrotaText.get(), PunTuacionFinal.get()}, "LoopDerrota");
   if (victoria)
     playOut(victoria, {victoriaText.get(), PunTuacionFinal.get(), NextLevelButton.get()}, "LoopVictoria");
 }
 
-void resetLevel::startBoard(const char* parameter) {
+void resetLevel::startBoard(const char* parameter, const char* jingle) {
   if (tablaPuntosAnimator) tablaPuntosAnimator->SetBool(parameter, true);
+  Sfx::play(jingle);
   changeAnim = false;
   setActive(CanvasControl.get(), false);
 }

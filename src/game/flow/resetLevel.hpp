@@ -22,6 +22,9 @@ class resetLevel : public zapt::Component {
   static constexpr int CREDITS_LEVEL = 6;
   // The captions come in this long before the board's animation ends.
   static constexpr float CAPTION_LEAD = 0.75f;
+  // Heard as the board's animation starts.
+  static constexpr const char* VICTORY_JINGLE = "sfx/jingle/victory";
+  static constexpr const char* DEFEAT_JINGLE = "sfx/jingle/defeat";
 
   // Content fields.
   zapt::Ref<zapt::Animator> tablaPuntosAnimator;
@@ -46,7 +49,7 @@ class resetLevel : public zapt::Component {
  private:
   using Captions = std::initializer_list<zapt::GameObject*>;
 
-  void startBoard(const char* parameter);
+  void startBoard(const char* parameter, const char* jingle);
   // One frame of a raised flag: the captions near the end of the board's state, then its loop.
   void playOut(bool& flag, Captions captions, const char* loopParameter);
   // Length of the state this object's own animator plays now; 0 without one.

@@ -6,6 +6,7 @@
 #include "engine/physics/Collision2D.hpp"
 #include "game/flow/ProjectNames.hpp"
 #include "game/player/Vida_nueva.hpp"
+#include "game/presentation/Sfx.hpp"
 
 using namespace zapt;
 
@@ -13,6 +14,7 @@ void vida_extra::OnCollisionEnter2D(const Collision2D& collision) {
   if (!collision.gameObject().CompareTag(tags::PLAYER)) return;
   GameObject* top = Vida_nueva::topHeart(Vida_nueva::num_vidas);
   Vida_nueva::setVida(Vida_nueva::num_vidas + 1);
+  Sfx::play(EXTRA_LIFE_SOUND);
   if (top) addHeartRightOf(*top);
 }
 

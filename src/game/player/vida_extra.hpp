@@ -13,6 +13,7 @@ class vida_extra : public zapt::Component {
   static constexpr const char* HEART_TEMPLATE = "Vida Anim";
   static constexpr float HEART_SCALE = 2.1f;
   static constexpr float HEART_GAP = 4;
+  static constexpr const char* EXTRA_LIFE_SOUND = "sfx/powerup/extraLife";
 
   // The heart added last.
   inline static zapt::Ref<zapt::GameObject> vida;

@@ -3,6 +3,7 @@
 #include "engine/content/ComponentRegistry.hpp"
 #include "engine/core/GameTime.hpp"
 #include "engine/core/Time.hpp"
+#include "game/presentation/Sfx.hpp"
 
 using namespace zapt;
 
@@ -17,6 +18,7 @@ float ComboManager::registerHit(double now) {
   if (!continuosHit->evaluate(now)) return 1;
   lastComboTime = now;
   showText(continuosHit->message());
+  Sfx::play(COMBO_SOUND);
   return bonusCH;
 }
 

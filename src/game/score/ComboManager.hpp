@@ -9,6 +9,8 @@
 // The level's combo label: counts chained ball hits and shows "Combo xN" while the chain grows.
 class ComboManager : public zapt::Component {
  public:
+  // Heard at each step of a chain, with its message.
+  static constexpr const char* COMBO_SOUND = "sfx/ui/combo";
   inline static zapt::Ref<ComboManager> Instance;
 
   // Content fields: tuning.

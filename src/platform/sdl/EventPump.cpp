@@ -20,6 +20,9 @@ bool EventPump::pump() {
       open_ = false;
     } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
       window_.syncScreenSize();
+      window_.noteWindowed();
+    } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MOVED) {
+      window_.noteWindowed();
     } else if (isFullscreenToggle(event)) {
       window_.toggleFullscreen();
       // Alt+Enter is the window's alone; F11 is also one of the game's keys.

@@ -14,6 +14,20 @@ void SdlAppBackend::openURL(const std::string& url) {
 
 void SdlAppBackend::quit() { window_.hide(); }
 
+bool SdlAppBackend::canGoFullscreen() const {
+#ifdef __ANDROID__
+  return false;
+#else
+  return true;
+#endif
+}
+
+bool SdlAppBackend::fullscreen() const { return window_.fullscreen(); }
+
+void SdlAppBackend::setFullscreen(bool on) {
+  if (on != window_.fullscreen()) window_.toggleFullscreen();
+}
+
 void SdlAppBackend::shareText(const std::string& text, const std::string& title) {
   share_.share(text, title);
 }

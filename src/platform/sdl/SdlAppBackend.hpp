@@ -16,6 +16,10 @@ class SdlAppBackend : public AppBackend {
   void quit() override;
   // The score's share: Android's share sheet, or the clipboard with a notice.
   void shareText(const std::string& text, const std::string& title) override;
+  // Android's window is always the whole screen.
+  bool canGoFullscreen() const override;
+  bool fullscreen() const override;
+  void setFullscreen(bool on) override;
 
  private:
   SdlWindow& window_;

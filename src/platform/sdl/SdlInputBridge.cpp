@@ -9,6 +9,11 @@ namespace zapt {
 
 namespace {
 constexpr float STICK_RANGE = 32767.0f;
+// The buttons the game reads (A, B, start, the D-pad), let go when the pad is unplugged.
+constexpr int READ_BUTTONS[] = {SDL_CONTROLLER_BUTTON_A,         SDL_CONTROLLER_BUTTON_B,
+                                SDL_CONTROLLER_BUTTON_START,     SDL_CONTROLLER_BUTTON_DPAD_UP,
+                                SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_CONTROLLER_BUTTON_DPAD_LEFT,
+                                SDL_CONTROLLER_BUTTON_DPAD_RIGHT};
 }  // namespace
 
 SdlInputBridge::~SdlInputBridge() { closeController(); }
@@ -152,7 +157,7 @@ void SdlInputBridge::handleController(const SDL_Event& event) {
   switch (event.type) {
     case SDL_CONTROLLERDEVICEREMOVED:
       closeController();
-      events_.gamepadButton(0, false);
+      for (int button : READ_BUTTONS) events_.gamepadButton(button, false);
       events_.gamepadStick(0);
       openFirstController();
       break;

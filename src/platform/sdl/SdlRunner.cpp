@@ -51,6 +51,10 @@ void SdlRunner::attach(Engine& engine) {
   app_ = std::make_unique<SdlAppBackend>(*window_, *share_);
   engine.module<ApplicationModule>()->setBackend(app_.get());
   drawing_->attach(engine, settings_.keepLastFrame ? &lastFrame_ : nullptr, share_.get());
+  // The preferences are the engine's, so the window's own place is only known now.
+  if (settings_.rememberPlacement) {
+    if (const auto placement = WindowPlacement::stored()) window_->place(*placement);
+  }
 }
 
 std::uint64_t SdlRunner::run(Engine& engine, std::uint64_t frames,
@@ -69,6 +73,7 @@ std::uint64_t SdlRunner::run(Engine& engine, std::uint64_t frames,
     busy.add(std::chrono::duration<double>(FramePacer::Clock::now() - begun).count());
   }
   Log::Write(busy.summary(static_cast<std::size_t>(FramePacer::RATE)));
+  if (settings_.rememberPlacement) window_->placement().store();
   Prefs::Save();
   return frame;
 }

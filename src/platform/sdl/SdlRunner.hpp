@@ -34,6 +34,9 @@ class SdlRunner {
     bool steadyFrames = false;
     int width = SdlWindow::START_WIDTH;
     int height = SdlWindow::START_HEIGHT;
+    // The window opens where it was left, and its place is kept at the end (not for a size asked
+    // for, nor for a capture, whose frame must be the same on every machine).
+    bool rememberPlacement = false;
   };
 
   // Null when no window can be opened (no display); `problem` then says why.

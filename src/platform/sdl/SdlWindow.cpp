@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "engine/core/Screen.hpp"
 
 namespace zapt {
@@ -26,6 +28,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, 
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   std::unique_ptr<SdlWindow> opened(new SdlWindow(window, renderer));
   opened->syncScreenSize();
+  opened->noteWindowed();
   return opened;
 }
 
@@ -50,6 +53,35 @@ void SdlWindow::syncScreenSize() {
   int height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
   if (width > 0 && height > 0) Screen::setSize(width, height);
+}
+
+void SdlWindow::noteWindowed() {
+  if (fullscreen()) return;
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+}
+
+WindowPlacement SdlWindow::placement() const {
+  WindowPlacement now = windowed_;
+  now.fullscreen = fullscreen();
+  return now;
+}
+
+void SdlWindow::place(const WindowPlacement& placement) {
+  std::vector<WindowPlacement::Area> displays;
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(i, &bounds) == 0) displays.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+  }
+  SDL_SetWindowSize(window_, placement.width, placement.height);
+  if (placement.visibleOn(displays)) {
+    SDL_SetWindowPosition(window_, placement.x, placement.y);
+  } else {
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+  noteWindowed();
+  if (placement.fullscreen != fullscreen()) toggleFullscreen();
+  syncScreenSize();
 }
 
 float SdlWindow::pixelsPerPoint() const {

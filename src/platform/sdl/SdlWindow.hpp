@@ -2,6 +2,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/sdl/WindowPlacement.hpp"
+
 struct SDL_Renderer;
 struct SDL_Window;
 
@@ -32,11 +34,19 @@ class SdlWindow {
   // Drawable pixels per window point (1 on an ordinary display).
   float pixelsPerPoint() const;
 
+  // Where it stands now, with the place and size it last had out of fullscreen.
+  WindowPlacement placement() const;
+  // Moves and sizes it so; a place off every display keeps it centred on the first.
+  void place(const WindowPlacement& placement);
+  // Call when it moved or changed size: out of fullscreen, that is its place to remember.
+  void noteWindowed();
+
  private:
   SdlWindow(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
 
   SDL_Window* window_;
   SDL_Renderer* renderer_;
+  WindowPlacement windowed_;
 };
 
 }  // namespace zapt

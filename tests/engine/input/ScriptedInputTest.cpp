@@ -35,7 +35,7 @@ TEST(ScriptedInputTest, FaultsNameTheEntryAndTheKey) {
       {R"([{"frame": 1, "down": true}])", "give one of \"key\", \"touch\", \"button\" or \"focus\""},
       {R"([{"frame": 1, "key": "Space", "button": 0, "down": true}])", "give one of"},
       {R"([{"frame": 1, "key": "Space", "down": true, "x": 3}])", "x: not expected here"},
-      {R"([{"frame": 1, "button": 1, "down": true}])", "button: only button 0 is read"},
+      {R"([{"frame": 1, "button": 2, "down": true}])", "button: only buttons 0, 1, 6 and 11 to 14 are read"},
       {R"([{"frame": 1, "touch": -1, "down": true, "x": 0, "y": 0}])", "touch: expected a finger number"},
       {R"([{"frame": 1, "touch": 0, "down": true, "x": 0}])", "y: missing"},
       {R"([{"frame": 1, "touch": 0, "down": true, "x": "left", "y": 0}])", "x: expected a number of pixels"},

@@ -136,5 +136,35 @@ TEST_F(DrawListTest, ScreenCanvasesComeLastInTheirOrderAndWorldCanvasesSortWithS
   EXPECT_EQ(text.alignment, TextAnchor::MiddleCenter);
 }
 
+// A shake moves the camera's picture, sprites and world canvases alike, and nothing else: the
+// camera's transform and its conversions, which the game reads, and the screen-space HUD stay put.
+TEST_F(DrawListTest, ACamerasDrawOffsetMovesOnlyItsPicture) {
+  sprite("dot", {1, 2, 0});
+  GameObject& board = make("Board");
+  board.transform().setLocalScale(glm::vec3(0.01f));
+  auto& world = board.AddComponent<Canvas>();
+  world.renderMode = RenderMode::WorldSpace;
+  box(world, "Sign", {0, 0}, {100, 100}).gameObject().AddComponent<Image>();
+  box(canvas("Hud"), "Badge", {100, 100}, {50, 50}).gameObject().AddComponent<Image>();
+  UIModule::layoutAll();
+  const DrawList still = DrawList::Collect();
+  const glm::vec3 screenBefore = mainCamera_->WorldToScreenPoint({1, 2, 0});
+
+  mainCamera_->drawOffset = {7, -3};
+  const DrawList shaken = DrawList::Collect();
+  const auto& a = still.cameras()[0].items;
+  const auto& b = shaken.cameras()[0].items;
+  ASSERT_EQ(a.size(), 2u);
+  ASSERT_EQ(b.size(), 2u);
+  for (size_t i = 0; i < a.size(); ++i) {
+    for (size_t v = 0; v < a[i].triangles.size(); ++v) {
+      EXPECT_EQ(b[i].triangles[v].position - a[i].triangles[v].position, glm::vec2(7, -3)) << i;
+    }
+  }
+  EXPECT_EQ(shaken.overlay()[0].triangles[0].position, still.overlay()[0].triangles[0].position);
+  EXPECT_EQ(mainCamera_->transform().position(), glm::vec3(0, 0, -10));
+  EXPECT_EQ(mainCamera_->WorldToScreenPoint({1, 2, 0}), screenBefore);
+}
+
 }  // namespace
 }  // namespace zapt

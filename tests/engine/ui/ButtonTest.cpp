@@ -1,8 +1,11 @@
+#include <algorithm>
+
 #include "engine/content/ComponentRegistry.hpp"
 #include "engine/content/ContentError.hpp"
 #include "engine/input/InputModule.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
 #include "engine/ui/UIModule.hpp"
 #include "engine/ui/UITest.hpp"
 #include "support/ScratchFolder.hpp"
@@ -284,6 +287,79 @@ TEST_F(ButtonTest, BadBindingsAreRefused) {
                               binding + "]}]}]}");
     EXPECT_THROW(engine().loadSceneFile(scratch / "s.json"), ContentError);
   }
+}
+
+// What a graphic adds to the frame, drawn alone.
+std::vector<DrawItem> drawnBy(const Graphic& g) {
+  std::vector<DrawItem> out;
+  g.appendDraw(out);
+  return out;
+}
+
+float widthOf(const DrawItem& item) {
+  float lo = item.triangles[0].position.x, hi = lo;
+  for (const DrawVertex& v : item.triangles) {
+    lo = std::min(lo, v.position.x);
+    hi = std::max(hi, v.position.x);
+  }
+  return hi - lo;
+}
+
+TEST_F(ButtonTest, AHeldButtonAndItsLabelAreDrawnDarkerAndSmallerUntilLetGo) {
+  Canvas& c = canvas();
+  Probe& p = probe(c, "Play", {100, 100}, {100, 40});
+  auto& label = box(*p.button, "Label", {50, 20}, {80, 30}).gameObject().AddComponent<Text>();
+  label.text = "PLAY";
+  UIModule::layoutAll();
+  auto& image = *p.button->GetComponent<Image>();
+  const float before = widthOf(drawnBy(image)[0]);
+
+  touch(0, {100, 100}, PointerPhase::Began);
+  const DrawItem held = drawnBy(image)[0];
+  EXPECT_EQ(held.color, p.button->pressedColor);
+  EXPECT_NEAR(widthOf(held), before * p.button->pressedScale, 1e-3);
+  EXPECT_EQ(drawnBy(label)[0].color, p.button->pressedColor);
+  EXPECT_NEAR(drawnBy(label)[0].rect.width, 80 * p.button->pressedScale, 1e-3);
+  // The touch still meets the button as laid out: a click near its edge counts.
+  touch(0, {148, 100}, PointerPhase::Ended);
+  EXPECT_EQ(p.clicks, 1);
+  EXPECT_EQ(drawnBy(image)[0].color, Color::white());
+  EXPECT_NEAR(widthOf(drawnBy(image)[0]), before, 1e-3);
+}
+
+TEST_F(ButtonTest, AKeysPressIsShownHeldForAFewFramesThenClicks) {
+  Canvas& c = canvas();
+  Probe& p = probe(c, "Play", {100, 100}, {100, 40});
+  UIModule::layoutAll();
+  p.button->PressByKey();
+  EXPECT_EQ(p.downs, 1);
+  EXPECT_TRUE(p.button->isPressed());
+  EXPECT_TRUE(p.button->pressedThisFrame());
+  p.button->PressByKey();  // a second press while the first is shown is the same press
+  tick(Button::KEY_PRESS_FRAMES - 1);
+  EXPECT_EQ(p.clicks, 0);
+  EXPECT_FALSE(p.button->pressedThisFrame());
+  tick();
+  EXPECT_EQ(p.downs, 1);
+  EXPECT_EQ(p.ups, 1);
+  EXPECT_EQ(p.clicks, 1);
+  EXPECT_FALSE(p.button->isPressed());
+}
+
+TEST_F(ButtonTest, TheFocusedButtonIsFramedAndSlightlyLarger) {
+  Canvas& c = canvas();
+  Probe& p = probe(c, "Play", {100, 100}, {100, 40});
+  UIModule::layoutAll();
+  auto& image = *p.button->GetComponent<Image>();
+  ASSERT_EQ(drawnBy(image).size(), 1u);
+  p.button->setFocused(true);
+  const auto framed = drawnBy(image);
+  ASSERT_EQ(framed.size(), 2u);
+  EXPECT_NEAR(widthOf(framed[0]), 100 * Button::FOCUSED_SCALE, 1e-3);
+  EXPECT_EQ(framed[1].color, GraphicLook::FRAME_COLOUR);
+  EXPECT_NEAR(widthOf(framed[1]), 100 * Button::FOCUSED_SCALE + 2 * GraphicLook::FRAME_WIDTH, 1e-3);
+  p.button->setFocused(false);
+  EXPECT_EQ(drawnBy(image).size(), 1u);
 }
 
 }  // namespace

@@ -4,11 +4,16 @@
 
 #include "BallScene.hpp"
 #include "engine/anim/Animator.hpp"
+#include "engine/audio/AudioClip.hpp"
+#include "engine/audio/AudioSource.hpp"
 #include "engine/content/Resources.hpp"
 #include "engine/physics/Collider2D.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/services/Random.hpp"
 #include "engine/services/Rng.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/bosses/OneShots.hpp"
+#include "game/presentation/Debris.hpp"
 #include "game/score/ComboManager.hpp"
 
 namespace zapt::testing {
@@ -286,6 +291,27 @@ TEST_F(PelotaTest, AnyOtherFirstRollDropsNothing) {
   for (const auto& o : engine().scene().objects()) {
     EXPECT_EQ(o->name().rfind("PowerUp_", 0), std::string::npos) << o->name();
   }
+}
+
+// A split pops with its explosion's big pop, the smallest ball with the small one; both throw
+// chips in the explosion's colour.
+TEST_F(PelotaTest, ASplitPopsBigAndABurstPopsSmallAndBothThrowChips) {
+  EXPECT_EQ(Resources::Load<GameObject>("Explosion1")->GetComponent<AudioSource>()->clip()->path(),
+            "sfx/balls/popBig");
+  OneShots sounds;
+  Listening on(engine(), sounds);
+  GameObject& big = hangingBall({-6, 2}, 0.7f);
+  GameObject& small = hangingBall({6, 2}, 0.3f);
+  tick();
+  ASSERT_TRUE(hit(big));
+  EXPECT_EQ(sounds.heard(Pelota::POP_SMALL_SOUND), 0);
+  ASSERT_TRUE(hit(small));
+  EXPECT_EQ(sounds.heard(Pelota::POP_SMALL_SOUND), 1);
+  const auto chips = named("Debris(Clone)");
+  ASSERT_EQ(chips.size(), 2u);
+  const Color flash = Resources::Load<GameObject>("Explosion1")->GetComponent<SpriteRenderer>()->color;
+  EXPECT_EQ(chips[1]->GetComponent<Debris>()->color, flash);
+  EXPECT_FLOAT_EQ(chips[1]->transform().localScale().x, 0.3f);
 }
 
 }  // namespace

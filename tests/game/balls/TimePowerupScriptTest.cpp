@@ -13,6 +13,7 @@
 #include "game/balls/RandomGenerator.hpp"
 #include "game/balls/RandomGeneratorInfinity.hpp"
 #include "game/balls/TimePowerupScript.hpp"
+#include "game/bosses/OneShots.hpp"
 #include "game/flow/GameLogic.hpp"
 #include "game/powerups/Powerup.hpp"
 #include "game/score/Puntuacion.hpp"
@@ -331,6 +332,20 @@ TEST_F(TimePowerupBossTest, AfterTheBossIsBeatenTheSpawnerStaysStoppedAndTheBall
   stopAcrossTheFight(true);
   EXPECT_FALSE(spawner->status);
   EXPECT_TRUE(frozen(b));
+}
+
+TEST_F(TimePowerupScriptTest, TheReleaseIsHeardOnceAsTheBallsMoveAgain) {
+  OneShots sounds;
+  Listening on(engine(), sounds);
+  hangingBalls(2);
+  tick();
+  touch(PowerupTypes::Powerup_StopTime);
+  tick(framesToPass(3) - 1);
+  EXPECT_EQ(sounds.heard(TimePowerupScript::RESUME_SOUND), 0);
+  tick();
+  EXPECT_EQ(sounds.heard(TimePowerupScript::RESUME_SOUND), 1);
+  tick(120);
+  EXPECT_EQ(sounds.heard(TimePowerupScript::RESUME_SOUND), 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/services/LogCapture.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/balls/stoptimeleftscript.hpp"
+#include "game/bosses/OneShots.hpp"
 #include "support/EngineTest.hpp"
 
 namespace zapt::testing {
@@ -49,6 +50,24 @@ TEST_F(stoptimeleftscriptTest, EmptiesFromFullInTenthsOfASecondAndStaysEmpty) {
   EXPECT_EQ(countdown->fillImage(), 0);
   tick(60);
   EXPECT_EQ(image->fillAmount(), 0);
+}
+
+// A three-second stop ticks as two seconds are left and as one is, and then lets the release speak.
+TEST_F(stoptimeleftscriptTest, TheLastTwoSecondsTickOnceEach) {
+  OneShots sounds;
+  Listening on(engine(), sounds);
+  tick();
+  countdown->startTimer(3);
+  tick(59);
+  EXPECT_EQ(sounds.heard(stoptimeleftscript::TICK_SOUND), 0);
+  tick(7);
+  EXPECT_EQ(sounds.heard(stoptimeleftscript::TICK_SOUND), 1);
+  tick(53);
+  EXPECT_EQ(sounds.heard(stoptimeleftscript::TICK_SOUND), 1);
+  tick(7);
+  EXPECT_EQ(sounds.heard(stoptimeleftscript::TICK_SOUND), 2);
+  tick(120);
+  EXPECT_EQ(sounds.heard(stoptimeleftscript::TICK_SOUND), 2);
 }
 
 }  // namespace

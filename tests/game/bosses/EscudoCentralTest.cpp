@@ -4,6 +4,7 @@
 #include "engine/content/Resources.hpp"
 #include "game/bosses/EscudoCentral.hpp"
 #include "game/bosses/JefeFetido.hpp"
+#include "game/bosses/JefePincho.hpp"
 #include "game/bosses/Jefe_Bomba.hpp"
 
 namespace zapt::testing {
@@ -134,6 +135,14 @@ TEST_F(EscudoCentralTest, ReadsTheBombBossBeforeTheStinkBossWhenAnObjectCarriesB
   EXPECT_EQ(EscudoCentral::limitOf(both), 4) << "the stink boss alone";
   both.AddComponent<Jefe_Bomba>().tiempoInvulnerable = 1;
   EXPECT_EQ(EscudoCentral::limitOf(both), 1);
+}
+
+TEST_F(EscudoCentralTest, ReadsTheStinkBossBeforeTheThornBossWhenAnObjectCarriesBoth) {
+  GameObject& both = make("Both");
+  both.AddComponent<JefePincho>().tiempoInvulnerable = 6;
+  EXPECT_EQ(EscudoCentral::limitOf(both), 6) << "the thorn boss alone";
+  both.AddComponent<JefeFetido>().tiempoInvulnerable = 4;
+  EXPECT_EQ(EscudoCentral::limitOf(both), 4);
 }
 
 }  // namespace

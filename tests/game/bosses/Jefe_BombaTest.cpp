@@ -310,5 +310,15 @@ INSTANTIATE_TEST_SUITE_P(Heights, Jefe_BombaBand,
                                            BandCase{{0, -6.2f}, false}, BandCase{{0, -6.6f, -6.2f}, false},
                                            BandCase{{0, -6.6f, -8}, true}));
 
+TEST_F(Jefe_BombaTest, EachScoredHitRaisesItsPointsOverTheBossAndTheyGo) {
+  touch(target());
+  std::vector<GameObject*> labels = named("PuntosFlotantes(Clone)");
+  ASSERT_EQ(labels.size(), 1u);
+  EXPECT_EQ(labels[0]->GetComponentInChildren<Text>()->text, "+30");
+  EXPECT_GT(labels[0]->transform().position().y, target().transform().position().y);
+  tick(60);
+  EXPECT_TRUE(named("PuntosFlotantes(Clone)").empty());
+}
+
 }  // namespace
 }  // namespace zapt::testing

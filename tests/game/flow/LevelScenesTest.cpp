@@ -6,14 +6,19 @@
 #include "engine/content/Resources.hpp"
 #include "engine/content/Scenes.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/input/InputModule.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "engine/ui/UINavigation.hpp"
 #include "game/balls/DisparoEnemigo.hpp"
 #include "game/balls/RandomGenerator.hpp"
 #include "game/balls/RandomGeneratorInfinity.hpp"
 #include "game/bosses/minion.hpp"
+#include "game/flow/DatosFases.hpp"
 #include "game/flow/GameLogic.hpp"
 #include "game/flow/Pause.hpp"
 #include "game/flow/resetLevel.hpp"
@@ -62,7 +67,8 @@ TEST_P(EveryLevelScene, LoadsAndPlaysAFewSecondsWithBallsBetweenItsWalls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, EveryLevelScene,
-                         ::testing::Values("TestRange", "Pantalla0", "Pantalla1", "Pantalla2", "infinita"));
+                         ::testing::Values("TestRange", "Pantalla0", "Pantalla1", "Pantalla2", "Pantalla3",
+                                           "infinita"));
 
 struct StageCase {
   const char* scene;
@@ -103,7 +109,8 @@ TEST_P(EveryStage, HoldsEverythingItsHeroAndRefereeLookForAndLeadsOnToTheNext) {
 INSTANTIATE_TEST_SUITE_P(Stages, EveryStage,
                          ::testing::Values(StageCase{"Pantalla0", "music/stage1", "Boss bomba", 1, 2},
                                            StageCase{"Pantalla1", "music/stage2", "Boss fetido", 2, 3},
-                                           StageCase{"Pantalla2", "music/stage3", "Boss asedio", 3, 4}));
+                                           StageCase{"Pantalla2", "music/stage3", "Boss asedio", 3, 4},
+                                           StageCase{"Pantalla3", "music/stage4", "Boss pincho", 4, 5}));
 
 TEST_F(LevelScenesTest, ATimePickUpFallingOnQuorlStopsTheBallsAndRunsTheCountdown) {
   load("Pantalla0");
@@ -193,6 +200,49 @@ TEST_F(LevelScenesTest, LosingTheInfiniteModeShowsItsRecordAndNeverBringsABoss) 
   }
   EXPECT_EQ(GameObject::Find("ResultBoard/Tabla/PuntosFinales/Record")->GetComponent<Text>()->text,
             "BEST 42");
+}
+
+// The board without a mouse: the first key shows the focus on its first button, the arrows move it,
+// Return presses the one focused and Escape the way back to the menu.
+TEST_F(LevelScenesTest, TheBoardIsPlayedWithTheKeys) {
+  load("Pantalla0");
+  resetLevel::derrota = true;  // as the hero's losing hit raises it
+  GameObject::Find("StartEnd")->GetComponent<GameLogic>()->quorlLoses();
+  tick(125 + 240);  // the board is up and has swung in
+  auto tap = [this](Key key) {
+    engine().module<InputModule>()->events().keyDown(key);
+    tick();
+    engine().module<InputModule>()->events().keyUp(key);
+    tick();
+  };
+  auto focused = [this] {
+    Button* b = engine().module<UINavigation>()->focused();
+    return b ? b->gameObject().name() : std::string();
+  };
+  tap(Key::Right);
+  EXPECT_EQ(focused(), "Menu");
+  tap(Key::Right);
+  EXPECT_EQ(focused(), "Reintentar");
+  tap(Key::Right);
+  EXPECT_EQ(focused(), "Compartir") << "the next level's button stays hidden after a defeat";
+  tap(Key::Left);
+  EXPECT_EQ(focused(), "Reintentar");
+  tap(Key::Return);
+  tick(Button::KEY_PRESS_FRAMES);
+  EXPECT_EQ(DatosFases::Fase(), "Pantalla0");
+  EXPECT_EQ(Scenes::activeName(), "LoadingScreen");
+}
+
+TEST_F(LevelScenesTest, EscapeOnTheBoardGoesBackToTheMenu) {
+  load("Pantalla0");
+  Player::doVictory = true;
+  GameObject* board = anyTagged("pointsResult");
+  for (int i = 0; i < 600 && !board->activeInHierarchy(); ++i) tick();
+  tick(240);
+  engine().module<InputModule>()->events().keyDown(Key::Escape);
+  tick(Button::KEY_PRESS_FRAMES + 2);
+  EXPECT_EQ(DatosFases::Fase(), "MenuPrincipal");
+  EXPECT_EQ(Time::timeScale(), 1) << "the pause button under the board is not what Escape pressed";
 }
 
 }  // namespace

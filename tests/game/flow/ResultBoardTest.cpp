@@ -4,6 +4,7 @@
 #include "engine/content/Resources.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/bosses/OneShots.hpp"
 #include "game/flow/resetLevel.hpp"
 #include "support/EngineTest.hpp"
 
@@ -77,6 +78,24 @@ TEST_F(ResultBoardTest, ADefeatSwingsTheBoardInUnderARainCloud) {
   EXPECT_FLOAT_EQ(alpha("Nube"), 1);
   EXPECT_GT(alpha("Nube/Lluvia"), 0.8);
   EXPECT_FLOAT_EQ(alpha("Rayos"), 0);
+}
+
+// The jingle comes with the board's animation, once, whichever way the level ended.
+TEST_F(ResultBoardTest, TheBoardsAnimationStartsWithItsJingleOnce) {
+  const std::pair<bool*, const char*> endings[] = {{&resetLevel::victoria, resetLevel::VICTORY_JINGLE},
+                                                   {&resetLevel::derrota, resetLevel::DEFEAT_JINGLE}};
+  for (const auto& [flag, jingle] : endings) {
+    Destroy(board);
+    board = Instantiate(*Resources::Load<GameObject>("ui/ResultBoard"));
+    tick();
+    OneShots sounds;
+    Listening on(engine(), sounds);
+    *flag = true;
+    tick();
+    EXPECT_EQ(sounds.heard(jingle), 1) << jingle;
+    tick(300);
+    EXPECT_EQ(sounds.played, std::vector<std::string>{std::string(jingle) + " at 1.000000"});
+  }
 }
 
 }  // namespace

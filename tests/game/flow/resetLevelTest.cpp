@@ -174,6 +174,7 @@ TEST_F(resetLevelTest, EveryWayOutClearsBothFlagsAndChoosesItsLevelForTheLoading
       {"retry stage 3", &resetLevel::ResetLevel, 3, 4, "Pantalla2", "LoadLevel3", true},
       {"retry infinite", &resetLevel::ResetLevel, 7, 7, "infinita", "LoadInfinite", true},
       {"next after stage 1", &resetLevel::NextLevel, 1, 2, "Pantalla1", "LoadLevel2", true},
+      {"next after stage 3: the oven factor", &resetLevel::NextLevel, 3, 4, "Pantalla3", "LoadLevel4", true},
       {"next after stage 5: the credits", &resetLevel::NextLevel, 5, 6, "Pantalla5", "Tutorial", true},
   };
   for (const ExitCase& c : cases) {

@@ -2,6 +2,7 @@
 
 #include "engine/content/Resources.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
+#include "game/bosses/OneShots.hpp"
 #include "game/player/Vida_nueva.hpp"
 #include "game/player/vida_extra.hpp"
 #include "support/EngineTest.hpp"
@@ -56,6 +57,14 @@ TEST_F(VidaExtraTest, WithNoTopHeartTheCounterStillRisesAndNoHeartIsAdded) {
   pickUpALife();
   EXPECT_EQ(Vida_nueva::num_vidas, 4);
   EXPECT_EQ(GameObject::Find("Vida_4(Clone)"), nullptr);
+}
+
+TEST_F(VidaExtraTest, AnExtraLifeIsHeardOnce) {
+  OneShots sounds;
+  Listening on(engine(), sounds);
+  heartsRow();
+  pickUpALife();
+  EXPECT_EQ(sounds.heard(vida_extra::EXTRA_LIFE_SOUND), 1);
 }
 
 }  // namespace

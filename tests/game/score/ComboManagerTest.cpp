@@ -3,6 +3,7 @@
 
 #include "engine/core/Time.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/bosses/OneShots.hpp"
 #include "game/score/ComboManager.hpp"
 #include "game/score/CombosScript.hpp"
 #include "game/score/ContinuosHit.hpp"
@@ -143,6 +144,24 @@ INSTANTIATE_TEST_SUITE_P(Scales, CombosScriptTest,
                          ::testing::Values(std::pair{2.0f, 1}, std::pair{1.0f, 1}, std::pair{0.99f, 3},
                                            std::pair{0.5f, 3}, std::pair{0.49f, 7}, std::pair{0.0f, 7},
                                            std::pair{std::numeric_limits<float>::quiet_NaN(), 0}));
+
+class ComboSoundTest : public GameTest {};
+
+TEST_F(ComboSoundTest, EachStepOfAChainIsHeardWithItsMessage) {
+  OneShots sounds;
+  Listening on(engine(), sounds);
+  GameObject& o = make("Combo");
+  o.AddComponent<Text>();
+  o.AddComponent<ComboManager>();
+  tick(150);
+  ComboManager::checkCombos();
+  EXPECT_EQ(sounds.heard(ComboManager::COMBO_SOUND), 0) << "the first hit of a run is no step";
+  tick(30);
+  ComboManager::checkCombos();
+  tick(30);
+  ComboManager::checkCombos();
+  EXPECT_EQ(sounds.heard(ComboManager::COMBO_SOUND), 2);
+}
 
 }  // namespace
 }  // namespace zapt::testing

@@ -253,6 +253,17 @@ void addCombatEffects(SpriteSheet& sheet) {
     drawSparks(cr, 1.1, t, lime);
     drawTinyStars(cr, 1.1, t, 6, 41, teal.lighter(0.4));
   });
+  // A chip of a popped ball, drawn white so each ball tints its own.
+  sheet.add("debris", square(0.6), [](cairo_t* cr) {
+    const double pts[] = {-0.22, -0.12, 0.02, -0.24, 0.24, -0.04, 0.12, 0.2, -0.16, 0.16};
+    roundedPolygonPath(cr, pts, 5, 0.05);
+    setColor(cr, white);
+    cairo_fill_preserve(cr);
+    setColor(cr, ink.withAlpha(0.6));
+    cairo_set_line_width(cr, 0.04);
+    cairo_stroke(cr);
+    gloss(cr, -0.05, -0.08, 0.08, 0.04, -0.5, 0.7);
+  });
   sheet.addAnimation("sparks", 5, square(1.8),
                      [](cairo_t* cr, int, double t) { drawSparks(cr, 0.85, t, gold); });
   sheet.addAnimation("smoke", 8, square(4), [](cairo_t* cr, int, double t) { drawSmoke(cr, 1.8, t, steel); });

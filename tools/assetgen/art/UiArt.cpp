@@ -23,6 +23,14 @@ constexpr double LINE = 0.06;
 
 FrameSpec squareFrame(double size) { return {size, size, {0.5, 0.5}, std::nullopt}; }
 
+void ring(cairo_t* cr, double r, double width, Color c) {
+  cairo_new_path(cr);
+  circlePath(cr, 0, 0, r);
+  setColor(cr, c);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
 void badge(cairo_t* cr, double r, Color c) {
   softSpot(cr, 0, r * 0.12, r * 1.02, r * 1.02, ink.withAlpha(0.35));
   circlePath(cr, 0, 0, r * 0.94);
@@ -218,6 +226,29 @@ void addHud(SpriteSheet& sheet) {
     cairo_set_line_width(cr, 0.1);
     cairo_stroke_preserve(cr);
     outline(cr, 0.035);
+  });
+  // The hero's hit: the screen's edges glow, its middle stays clear; white, tinted by the HUD.
+  sheet.add("hit_vignette", squareFrame(4), [](cairo_t* cr) {
+    cairo_rectangle(cr, -2, -2, 4, 4);
+    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0.9, 0, 0, 2.83);
+    addStop(p, 0, white.withAlpha(0));
+    addStop(p, 0.45, white.withAlpha(0.35));
+    addStop(p, 1, white);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+  });
+  // The time stop's countdown: a sky-blue band the HUD empties round its clock, over a dim track.
+  sheet.add("stoptime_track", squareFrame(1.6), [](cairo_t* cr) {
+    circlePath(cr, 0, 0, 0.5);
+    setColor(cr, ink.withAlpha(0.45));
+    cairo_fill(cr);
+    ring(cr, 0.62, 0.2, sky.withAlpha(0.3));
+  });
+  sheet.add("stoptime_ring", squareFrame(1.6), [](cairo_t* cr) {
+    ring(cr, 0.62, 0.2, ink);
+    ring(cr, 0.62, 0.13, sky);
+    ring(cr, 0.66, 0.03, highlight.withAlpha(0.8));
   });
   sheet.add("joystick_base", squareFrame(3.0), [](cairo_t* cr) {
     circlePath(cr, 0, 0, 1.42);
