@@ -1,12 +1,16 @@
-// The cost of our physics layer: 300 circles bouncing in a walled box for 60 s of game time, stepped
-// through the platform and, in the same run, the same bodies in a bare Box2D world.
+// The cost of our physics layer: circles bouncing in a walled box for 60 s of game time, stepped
+// through the platform and, in the same run, the same bodies in a bare Box2D world. 300 balls give
+// the headline ratio; 10, 200 and 1,000 show how the cost per ball grows:
+//   bench_physics_bench   (prints "platform step / bare Box2D step" and the cost per ball at the end)
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <chrono>
+#include <cmath>
+#include <ctime>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <vector>
 
 #include "engine/core/Engine.hpp"
@@ -20,12 +24,9 @@ namespace {
 
 using namespace zapt;
 
-constexpr int COLUMNS = 20;
-constexpr int ROWS = 15;
+constexpr int HEADLINE_BALLS = 300;
 constexpr float RADIUS = 0.3f;
 constexpr float SPACING = 1.0f;
-constexpr float HALF_WIDTH = 12;
-constexpr float HALF_HEIGHT = 10;
 constexpr float WALL_THICKNESS = 1;
 constexpr float STEP = 0.02f;
 constexpr int STEPS = 3000;  // 60 s
@@ -42,38 +43,53 @@ struct Wall {
   b2Vec2 half;
 };
 
+// A grid of balls four columns to three rows, in a box with room around it: 300 balls are 20 x 15
+// in a box 24 x 20.
+struct Box {
+  int columns;
+  float halfWidth;
+  float halfHeight;
+};
+
+Box boxFor(int balls) {
+  const int columns = static_cast<int>(std::ceil(std::sqrt(balls * 4.0 / 3.0)));
+  const int rows = (balls + columns - 1) / columns;
+  return {columns, columns * SPACING / 2 + 2, rows * SPACING / 2 + 2.5f};
+}
+
 // The same start for both worlds: a grid of balls with scattered velocities.
-std::vector<Ball> startingBalls() {
+std::vector<Ball> startingBalls(int count) {
+  const Box box = boxFor(count);
   std::vector<Ball> balls;
   std::uint32_t seed = 12345;
   auto next = [&seed] {
     seed = seed * 1664525u + 1013904223u;
     return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24) * 10.0f - 5.0f;
   };
-  for (int row = 0; row < ROWS; ++row) {
-    for (int column = 0; column < COLUMNS; ++column) {
-      const b2Vec2 at(-HALF_WIDTH + 2 + column * SPACING, -HALF_HEIGHT + 2 + row * SPACING);
-      const float vx = next();
-      balls.push_back({at, b2Vec2(vx, next())});
-    }
+  for (int i = 0; i < count; ++i) {
+    const int row = i / box.columns, column = i % box.columns;
+    const b2Vec2 at(-box.halfWidth + 2 + column * SPACING, -box.halfHeight + 2 + row * SPACING);
+    const float vx = next();
+    balls.push_back({at, b2Vec2(vx, next())});
   }
   return balls;
 }
 
-std::vector<Wall> walls() {
+std::vector<Wall> walls(int balls) {
+  const Box box = boxFor(balls);
   const float t = WALL_THICKNESS / 2;
-  return {{{0, -HALF_HEIGHT - t}, {HALF_WIDTH + WALL_THICKNESS, t}},
-          {{0, HALF_HEIGHT + t}, {HALF_WIDTH + WALL_THICKNESS, t}},
-          {{-HALF_WIDTH - t, 0}, {t, HALF_HEIGHT}},
-          {{HALF_WIDTH + t, 0}, {t, HALF_HEIGHT}}};
+  return {{{0, -box.halfHeight - t}, {box.halfWidth + WALL_THICKNESS, t}},
+          {{0, box.halfHeight + t}, {box.halfWidth + WALL_THICKNESS, t}},
+          {{-box.halfWidth - t, 0}, {t, box.halfHeight}},
+          {{box.halfWidth + t, 0}, {t, box.halfHeight}}};
 }
 
 // Bare Box2D, set up as our world is: no sleeping, the same iterations, materials and drag.
 class BareWorld {
  public:
-  BareWorld() : world_(b2Vec2(0, -9.81f)) {
+  explicit BareWorld(int balls) : world_(b2Vec2(0, -9.81f)) {
     world_.SetAllowSleeping(false);
-    for (const Wall& w : walls()) {
+    for (const Wall& w : walls(balls)) {
       b2BodyDef def;
       def.position = w.center;
       b2PolygonShape box;
@@ -81,7 +97,7 @@ class BareWorld {
       b2FixtureDef fixture = material(box);
       world_.CreateBody(&def)->CreateFixture(&fixture);
     }
-    for (const Ball& b : startingBalls()) {
+    for (const Ball& b : startingBalls(balls)) {
       b2BodyDef def;
       def.type = b2_dynamicBody;
       def.position = b.position;
@@ -116,15 +132,15 @@ EngineConfig benchConfig() {
 }
 
 // The same bodies as scene objects with our components.
-void buildScene() {
-  for (const Wall& w : walls()) {
+void buildScene(int balls) {
+  for (const Wall& w : walls(balls)) {
     GameObject& wall = GameObject::Create("Pared");
     wall.transform().setPosition({w.center.x, w.center.y, 0});
     BoxCollider2D& box = wall.AddComponent<BoxCollider2D>();
     box.setSize({2 * w.half.x, 2 * w.half.y});
     box.setSharedMaterial({FRICTION, BOUNCINESS});
   }
-  for (const Ball& b : startingBalls()) {
+  for (const Ball& b : startingBalls(balls)) {
     GameObject& ball = GameObject::Create("Pelota");
     ball.transform().setPosition({b.position.x, b.position.y, 0});
     ball.AddComponent<Rigidbody2D>().setVelocity({b.velocity.x, b.velocity.y});
@@ -134,70 +150,100 @@ void buildScene() {
   }
 }
 
-// Seconds per step of each kind, for the ratio printed at the end.
-double bareSecondsPerStep = 0;
-double platformSecondsPerStep = 0;
+// Seconds per step of each kind and ball count, for the figures printed at the end.
+std::map<int, double> bareSecondsPerStep;
+std::map<int, double> platformSecondsPerStep;
+std::map<int, double> frameSecondsPerStep;
 
+// Processor time, not wall time: the machine may be shared, and a step that waits for a core is not
+// a slower step.
 template <class Step>
 double timeSteps(benchmark::State& state, Step&& step) {
-  const auto start = std::chrono::steady_clock::now();
+  const std::clock_t start = std::clock();
   for (int i = 0; i < STEPS; ++i) step();
-  const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-  state.SetIterationTime(spent.count());
-  return spent.count() / STEPS;
+  const double spent = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+  state.SetIterationTime(spent);
+  return spent / STEPS;
 }
 
 void report(benchmark::State& state, double secondsPerStep) {
   state.counters["us_per_step"] = secondsPerStep * 1e6;
+  state.counters["ns_per_ball_step"] = secondsPerStep * 1e9 / static_cast<double>(state.range(0));
 }
 
-void BM_BareBox2D300BouncingCircles60s(benchmark::State& state) {
+void BM_BareBox2DBouncingCircles60s(benchmark::State& state) {
+  const int balls = static_cast<int>(state.range(0));
   double perStep = 0;
   for (auto _ : state) {
-    BareWorld world;
+    BareWorld world(balls);
     perStep = timeSteps(state, [&] { world.step(); });
   }
-  bareSecondsPerStep = perStep;
+  bareSecondsPerStep[balls] = perStep;
   report(state, perStep);
 }
-BENCHMARK(BM_BareBox2D300BouncingCircles60s)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
 
-void BM_Platform300BouncingCircles60s(benchmark::State& state) {
+void BM_PlatformBouncingCircles60s(benchmark::State& state) {
+  const int balls = static_cast<int>(state.range(0));
   double perStep = 0;
   for (auto _ : state) {
     Engine engine(benchConfig());
-    buildScene();
+    buildScene(balls);
     Physics2D& physics = Physics2D::current();
     perStep = timeSteps(state, [&] { physics.fixedStep(STEP); });
   }
-  platformSecondsPerStep = perStep;
+  platformSecondsPerStep[balls] = perStep;
   report(state, perStep);
 }
-BENCHMARK(BM_Platform300BouncingCircles60s)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
 
-// The whole frame around each step, for scale: FixedUpdate, Start and Update passes over 304 objects.
-void BM_EngineFrames300BouncingCircles60s(benchmark::State& state) {
+// The whole frame around each step, for scale: FixedUpdate, Start and Update passes over every object.
+void BM_EngineFramesBouncingCircles60s(benchmark::State& state) {
+  const int balls = static_cast<int>(state.range(0));
   double perStep = 0;
   for (auto _ : state) {
     Engine engine(benchConfig());
-    buildScene();
+    buildScene(balls);
     perStep = timeSteps(state, [&] { engine.tick(STEP); });
   }
+  frameSecondsPerStep[balls] = perStep;
   report(state, perStep);
 }
-BENCHMARK(BM_EngineFrames300BouncingCircles60s)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
+
+// Bare and platform side by side for each count, so the ratio is of one quiet stretch of the run.
+void registerAll() {
+  for (const int balls : {HEADLINE_BALLS, 10, 200, 1000}) {
+    benchmark::RegisterBenchmark("BM_BareBox2DBouncingCircles60s", BM_BareBox2DBouncingCircles60s)
+        ->Arg(balls)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(balls == HEADLINE_BALLS ? 3 : 1);
+    benchmark::RegisterBenchmark("BM_PlatformBouncingCircles60s", BM_PlatformBouncingCircles60s)
+        ->Arg(balls)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(balls == HEADLINE_BALLS ? 3 : 1);
+    benchmark::RegisterBenchmark("BM_EngineFramesBouncingCircles60s", BM_EngineFramesBouncingCircles60s)
+        ->Arg(balls)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1);
+  }
+}
+
+void printFigures() {
+  const auto bare = bareSecondsPerStep.find(HEADLINE_BALLS);
+  const auto platform = platformSecondsPerStep.find(HEADLINE_BALLS);
+  if (bare != bareSecondsPerStep.end() && platform != platformSecondsPerStep.end()) {
+    std::printf("platform step / bare Box2D step: %.3f (%.1f us against %.1f us, %d balls)\n",
+                platform->second / bare->second, platform->second * 1e6, bare->second * 1e6, HEADLINE_BALLS);
+  }
+  for (const auto& [balls, perStep] : platformSecondsPerStep) {
+    const auto frame = frameSecondsPerStep.find(balls);
+    std::printf("%5d balls: platform step %.0f ns per ball, whole frame %.0f ns per ball, bare Box2D %.0f ns per ball\n",
+                balls, perStep * 1e9 / balls,
+                frame != frameSecondsPerStep.end() ? frame->second * 1e9 / balls : 0.0,
+                bareSecondsPerStep.count(balls) ? bareSecondsPerStep[balls] * 1e9 / balls : 0.0);
+  }
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  registerAll();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  if (bareSecondsPerStep > 0 && platformSecondsPerStep > 0) {
-    std::printf("platform step / bare Box2D step: %.3f (%.1f us against %.1f us)\n",
-                platformSecondsPerStep / bareSecondsPerStep, platformSecondsPerStep * 1e6,
-                bareSecondsPerStep * 1e6);
-  }
+  printFigures();
   return 0;
 }

@@ -38,6 +38,10 @@ namespace {
 // Everything that costs the hero a life on touch.
 constexpr std::array<const char*, 3> HARMFUL_TAGS{tags::PELOTA, tags::JEFE, tags::RAYO};
 constexpr float FAR = 1000;
+// A place no ball touches at a lookahead step; a touched one holds the step, so a step of the look
+// must fit below it.
+constexpr std::uint8_t UNTOUCHED = UINT8_MAX;
+static_assert(AutoPlayer::LOOKAHEAD / AutoPlayer::LOOKAHEAD_STEP < UNTOUCHED);
 // Places closer than this are one: the bounds cut the hero's last step short.
 constexpr float SAME_PLACE = 1e-3f;
 // Each lookahead step is followed in two halves, near enough to the physics' own step to catch
@@ -92,7 +96,8 @@ void AutoPlayer::Update() {
 }
 
 void AutoPlayer::decide() {
-  const View view = look();
+  look();
+  const View& view = lastLook;
   goal = view.places[bestPlace(view)];
   const float x = transform().position().x;
   firing = rockMeetsBoss();
@@ -101,25 +106,25 @@ void AutoPlayer::decide() {
   }
 }
 
-AutoPlayer::View AutoPlayer::look() const {
-  View view;
+void AutoPlayer::look() {
+  View& view = lastLook;
   const Arena box = arena();
   view.balls = seeBalls(box.floor);
-  view.tracks.reserve(view.balls.size());
-  for (const Seen& ball : view.balls) view.tracks.push_back(follow(ball, box));
+  view.tracks.resize(view.balls.size());
+  for (size_t i = 0; i < view.balls.size(); ++i) follow(view.balls[i], box, view.tracks[i]);
   if (auto sweep = RayWatch::coming(stepCount(), LOOKAHEAD_STEP)) {
     view.balls.push_back({sweep->track.front(), glm::vec2(0), sweep->half, glm::vec2(0), false, 0, 0});
     view.tracks.push_back(std::move(sweep->track));
   }
-  view.places = standingPlaces();
+  findStandingPlaces(view.places);
   view.here = nearestPlace(view.places, transform().position().x);
   // The hero steps once a frame, so in a lookahead step he gets that many places on.
   const double frame = Time::deltaTime();
   view.stride = frame > 0 ? static_cast<size_t>(std::lround(LOOKAHEAD_STEP / frame)) : 0;
   view.locked = static_cast<size_t>(std::ceil(lockLeft() / LOOKAHEAD_STEP));
-  view.close = danger(view, SAFETY_MARGIN);
-  view.bare = danger(view, 0);
-  return view;
+  weighDanger(SAFETY_MARGIN, view.close);
+  weighDanger(0, view.bare);
+  findPickUps(view.pickUps);
 }
 
 size_t AutoPlayer::nearestPlace(const std::vector<float>& places, float x) {
@@ -285,8 +290,8 @@ AutoPlayer::Arena AutoPlayer::arena() const {
 
 // The bounces follow the balls' own rules: a floor sends a ball up at its fixed launch speed, a
 // ceiling pushes it down, the walls turn it back as fast as it came.
-AutoPlayer::Track AutoPlayer::follow(const Seen& ball, const Arena& box) {
-  Track track;
+void AutoPlayer::follow(const Seen& ball, const Arena& box, Track& track) {
+  track.clear();
   glm::vec2 at = ball.position, v = ball.velocity;
   const float dt = LOOKAHEAD_STEP / SUBSTEPS;
   for (size_t step = 0; step <= stepCount(); ++step) {
@@ -301,67 +306,92 @@ AutoPlayer::Track AutoPlayer::follow(const Seen& ball, const Arena& box) {
         v.x = -v.x;
     }
   }
-  return track;
 }
 
-std::vector<float> AutoPlayer::standingPlaces() const {
+void AutoPlayer::findStandingPlaces(std::vector<float>& places) const {
   const float x = transform().position().x;
-  if (!player || player->speed <= 0) return {x};
+  places.clear();
+  if (!player || player->speed <= 0) {
+    places.push_back(x);
+    return;
+  }
   const float left = player->clampedIzquierda, right = player->clampedDerecha, stepLength = player->speed;
   const float first = x - std::floor((x - left) / stepLength) * stepLength;
-  std::vector<float> found{left};
+  places.push_back(left);
   for (int k = 0;; ++k) {
     const float place = first + static_cast<float>(k) * stepLength;
     if (place >= right - SAME_PLACE) break;
-    if (place > left + SAME_PLACE) found.push_back(place);
+    if (place > left + SAME_PLACE) places.push_back(place);
   }
-  found.push_back(right);
-  return found;
+  places.push_back(right);
 }
 
-AutoPlayer::Danger AutoPlayer::danger(const View& view, float margin) const {
-  Danger found{touches(view, margin), {}};
-  found.clearance = clearance(found.touches, view.stride, view.locked);
-  return found;
+void AutoPlayer::weighDanger(float margin, Danger& danger) const {
+  findTouches(margin, danger);
+  findClearance(lastLook.stride, lastLook.locked, danger);
 }
 
 // The present is the same for every place, so the look starts a step ahead.
-AutoPlayer::Touches AutoPlayer::touches(const View& view, float margin) const {
+void AutoPlayer::findTouches(float margin, Danger& danger) const {
+  const View& view = lastLook;
   const glm::vec2 heroHalf = halfSize(gameObject());
   const float heroY = transform().position().y;
-  Touches found(stepCount() + 1, std::vector<bool>(view.places.size(), false));
+  danger.touches.reset(stepCount() + 1, view.places.size(), UNTOUCHED);
+  danger.touchedStep.assign(stepCount() + 1, 0);
   for (size_t step = 1; step <= stepCount(); ++step) {
+    std::uint8_t* row = danger.touches.row(step);
     for (size_t i = 0; i < view.balls.size(); ++i) {
       const glm::vec2 reach = heroHalf + view.balls[i].half + margin;
       const glm::vec2 at = view.tracks[i][step];
       if (std::fabs(at.y - heroY) >= reach.y) continue;
       auto place = std::upper_bound(view.places.begin(), view.places.end(), at.x - reach.x);
-      for (; place != view.places.end() && *place < at.x + reach.x; ++place)
-        found[step][static_cast<size_t>(place - view.places.begin())] = true;
+      for (; place != view.places.end() && *place < at.x + reach.x; ++place) {
+        row[static_cast<size_t>(place - view.places.begin())] = static_cast<std::uint8_t>(step);
+        danger.touchedStep[step] = 1;
+      }
     }
   }
-  return found;
 }
 
 // Backwards from the end of the look, where every place is clear for the whole look: a place is as
 // good as the best one within a step's walk of it a step later, or, while the hero may not walk
-// yet, as itself a step later.
-AutoPlayer::Clearance AutoPlayer::clearance(const Touches& touches, size_t stride, size_t locked) {
-  const size_t last = stepCount(), count = touches[0].size();
-  Clearance clear(last + 1, std::vector<float>(count, LOOKAHEAD));
+// yet, as itself a step later. Until the first step back that a ball touches, every place stays
+// clear for the whole look, so those rows keep the value they start with.
+void AutoPlayer::findClearance(size_t stride, size_t locked, Danger& danger) {
+  const size_t last = stepCount(), count = danger.touches.width;
+  danger.clearance.reset(last + 1, count, static_cast<std::uint8_t>(last));
+  danger.spread.resize(count);
+  danger.spreadMore.resize(count);
+  bool clearAfter = true;
   for (size_t step = last; step-- > 0;) {
-    const size_t reach = step >= locked ? stride : 0;
-    for (size_t place = 0; place < count; ++place) {
-      if (touches[step][place]) {
-        clear[step][place] = static_cast<float>(step) * LOOKAHEAD_STEP;
-        continue;
-      }
-      const size_t from = place > reach ? place - reach : 0, to = std::min(count - 1, place + reach);
-      clear[step][place] = *std::max_element(clear[step + 1].begin() + static_cast<std::ptrdiff_t>(from),
-                                             clear[step + 1].begin() + static_cast<std::ptrdiff_t>(to) + 1);
-    }
+    if (clearAfter && !danger.touchedStep[step]) continue;
+    clearAfter = false;
+    const std::uint8_t* best = bestWithin(danger.clearance.row(step + 1), step >= locked ? stride : 0, danger);
+    const std::uint8_t* touched = danger.touches.row(step);
+    std::uint8_t* clear = danger.clearance.row(step);
+    // Every place a step later is clear at least that long, so a touch now is always the least.
+    for (size_t place = 0; place < count; ++place) clear[place] = std::min(touched[place], best[place]);
   }
-  return clear;
+}
+
+const std::uint8_t* AutoPlayer::bestWithin(const std::uint8_t* from, size_t reach, Danger& danger) {
+  const size_t count = danger.spread.size();
+  const std::uint8_t* in = from;
+  // Past the width of the floor one more place changes nothing.
+  const size_t passes = count > 1 ? std::min(reach, count - 1) : 0;
+  for (size_t pass = 0; pass < passes; ++pass) {
+    std::uint8_t* out = in == danger.spread.data() ? danger.spreadMore.data() : danger.spread.data();
+    out[0] = std::max(in[0], in[1]);
+    for (size_t place = 1; place + 1 < count; ++place)
+      out[place] = std::max(std::max(in[place - 1], in[place]), in[place + 1]);
+    out[count - 1] = std::max(in[count - 2], in[count - 1]);
+    in = out;
+  }
+  return in;
+}
+
+float AutoPlayer::secondsClear(size_t steps) {
+  return steps >= stepCount() ? LOOKAHEAD : static_cast<float>(steps) * LOOKAHEAD_STEP;
 }
 
 size_t AutoPlayer::bestPlace(const View& view) const {
@@ -385,7 +415,7 @@ float AutoPlayer::worth(const View& view, size_t place) const {
   const float x = view.places[place];
   const float middle = player ? (player->clampedIzquierda + player->clampedDerecha) / 2 : 0;
   const float clear = clearVia(view, view.close, place) + clearVia(view, view.bare, place);
-  return CLEAR_WEIGHT * clear + shotFrom(view, place, arrival) + pickUpValue(x) -
+  return CLEAR_WEIGHT * clear + shotFrom(view, place, arrival) + pickUpValue(view, x) -
          TRAVEL_WEIGHT * static_cast<float>(arrival) * LOOKAHEAD_STEP - cornerPenalty(x) -
          MIDDLE_PULL * std::fabs(x - middle);
 }
@@ -397,9 +427,9 @@ float AutoPlayer::clearVia(const View& view, const Danger& danger, size_t place)
   for (size_t step = 1; step <= std::min(stop, stepCount()); ++step) {
     const size_t walked = step > view.locked ? std::min(distance, (step - view.locked) * view.stride) : 0;
     const size_t at = place > view.here ? view.here + walked : view.here - walked;
-    if (danger.touches[step][at]) return static_cast<float>(step) * LOOKAHEAD_STEP;
+    if (danger.touches.row(step)[at] != UNTOUCHED) return static_cast<float>(step) * LOOKAHEAD_STEP;
   }
-  return stop >= stepCount() ? LOOKAHEAD : danger.clearance[stop][place];
+  return stop >= stepCount() ? LOOKAHEAD : secondsClear(danger.clearance.row(stop)[place]);
 }
 
 size_t AutoPlayer::placesAway(const View& view, size_t place) {
@@ -444,14 +474,18 @@ size_t AutoPlayer::shotMeets(float heroX, size_t fromStep, const Seen& ball, con
 }
 
 // Pick-ups that have come down near the floor are worth the walk.
-float AutoPlayer::pickUpValue(float place) const {
+void AutoPlayer::findPickUps(std::vector<float>& found) const {
   const float heroY = transform().position().y;
+  found.clear();
   for (const GameObject* item : GameObject::FindGameObjectsWithTag(tags::ITEM)) {
     const glm::vec2 at(item->transform().position());
-    if (std::fabs(at.x - place) < PICK_UP_REACH && at.y < heroY + halfSize(gameObject()).y)
-      return PICK_UP_VALUE;
+    if (at.y < heroY + halfSize(gameObject()).y) found.push_back(at.x);
   }
-  return 0;
+}
+
+float AutoPlayer::pickUpValue(const View& view, float place) {
+  const bool near = std::ranges::any_of(view.pickUps, [place](float x) { return std::fabs(x - place) < PICK_UP_REACH; });
+  return near ? PICK_UP_VALUE : 0;
 }
 
 float AutoPlayer::cornerPenalty(float place) const {
@@ -492,7 +526,8 @@ bool AutoPlayer::rockMeetsBoss() const {
   }
   if (!alongX || !alongY) return false;
   const Seen seen = see(*boss);
-  const Track track = follow(seen, arena());
+  Track track;
+  follow(seen, arena(), track);
   const glm::vec2 from(catapults[0]->transform().position());
   for (size_t step = 1; step < track.size(); ++step) {
     const double t = static_cast<double>(step) * LOOKAHEAD_STEP;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <vector>
 
@@ -74,19 +75,32 @@ class AutoPlayer : public zapt::Component {
   };
   // A ball's centre at every lookahead step.
   using Track = std::vector<glm::vec2>;
-  // Per lookahead step and place: whether a ball touches the hero standing there.
-  using Touches = std::vector<std::vector<bool>>;
-  // Per lookahead step and place: seconds from now until a ball touches the hero, had he stood
-  // there then and walked on as well as he could; the lookahead when none does.
-  using Clearance = std::vector<std::vector<float>>;
-  // How far the hero can stay clear of the balls, with room kept and bare.
+  // A value per lookahead step and place, kept row by row in one block that the next look reuses.
+  template <class T>
+  struct Table {
+    size_t width = 0;
+    std::vector<T> cells;
+    void reset(size_t rows, size_t columns, T value) {
+      width = columns;
+      cells.assign(rows * columns, value);
+    }
+    T* row(size_t step) { return cells.data() + step * width; }
+    const T* row(size_t step) const { return cells.data() + step * width; }
+  };
+  // How far the hero can stay clear of the balls, with room kept or bare: per lookahead step and
+  // place whether a ball touches him standing there (and per step whether one touches anywhere),
+  // and the lookahead steps from now until one does, had he stood there then and walked on as well
+  // as he could; the look's last step when none does. Steps, not seconds, so a row is weighed a
+  // block at a time; a later step is always more seconds.
   struct Danger {
-    Touches touches;
-    Clearance clearance;
+    Table<std::uint8_t> touches;
+    std::vector<unsigned char> touchedStep;
+    Table<std::uint8_t> clearance;
+    std::vector<std::uint8_t> spread, spreadMore;
   };
   // What the bot knows at the start of a frame: the balls and their flights, the places the hero
   // can stand on, the one he stands on, how many places he walks in a lookahead step and the steps
-  // before he may walk.
+  // before he may walk, and where the pick-ups lie that have come down to him.
   struct View {
     std::vector<Seen> balls;
     std::vector<Track> tracks;
@@ -95,6 +109,7 @@ class AutoPlayer : public zapt::Component {
     size_t stride;
     size_t locked;
     Danger close, bare;
+    std::vector<float> pickUps;
   };
 
   static std::vector<Seen> seeBalls(float floor);
@@ -109,17 +124,22 @@ class AutoPlayer : public zapt::Component {
   static glm::vec2 halfSize(const zapt::GameObject& object);
   static float floorLaunch(const zapt::GameObject& ball, glm::vec2 velocity, float gravityScale);
   Arena arena() const;
-  static Track follow(const Seen& ball, const Arena& box);
-  View look() const;
+  static void follow(const Seen& ball, const Arena& box, Track& track);
+  // Fills `view` afresh for this frame.
+  void look();
   static size_t stepCount();
 
   // The places along the floor he can stand on: his own, every frame's step from it either way, and
   // the two bounds.
-  std::vector<float> standingPlaces() const;
+  void findStandingPlaces(std::vector<float>& places) const;
   static size_t nearestPlace(const std::vector<float>& places, float x);
-  Danger danger(const View& view, float margin) const;
-  Touches touches(const View& view, float margin) const;
-  static Clearance clearance(const Touches& touches, size_t stride, size_t locked);
+  void weighDanger(float margin, Danger& danger) const;
+  void findTouches(float margin, Danger& danger) const;
+  static void findClearance(size_t stride, size_t locked, Danger& danger);
+  // The best of `from` within `reach` places either way, one place further at a time.
+  static const std::uint8_t* bestWithin(const std::uint8_t* from, size_t reach, Danger& danger);
+  static float secondsClear(size_t steps);
+  void findPickUps(std::vector<float>& found) const;
 
   // The place worth most; where the hero stands if nothing beats standing.
   size_t bestPlace(const View& view) const;
@@ -134,7 +154,7 @@ class AutoPlayer : public zapt::Component {
   float shotFrom(const View& view, size_t place, size_t fromStep) const;
   // The lookahead step at which a shot fired at `fromStep` meets the ball; 0 when it misses.
   size_t shotMeets(float heroX, size_t fromStep, const Seen& ball, const Track& track) const;
-  float pickUpValue(float place) const;
+  static float pickUpValue(const View& view, float place);
   float cornerPenalty(float place) const;
   // Seconds before the hero may walk again, after the start of the level or a hit.
   float lockLeft() const;
@@ -153,4 +173,6 @@ class AutoPlayer : public zapt::Component {
   float goal = 0;
   bool firing = false;
   zapt::Ref<GameLogic> gameLogic;
+  // The last look, its tables kept so the next one need not allocate them again.
+  View lastLook;
 };

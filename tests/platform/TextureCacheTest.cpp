@@ -34,6 +34,24 @@ TEST_F(TextureCacheTest, LoadsAnImageOnceAtItsOwnSize) {
   EXPECT_EQ(cache.size(), 1u);
 }
 
+TEST_F(TextureCacheTest, PreparedImagesAreLoadedAheadAndOnlyTheNewOnesAfterwards) {
+  TempFolder folder;
+  for (const char* name : {"a.png", "b.png", "c.png"}) writePng(folder / name, 8, 4);
+  TextureCache cache(renderer());
+  SDL_Texture* a = cache.get(folder / "a.png");
+  std::vector<std::filesystem::path> images{folder / "a.png", folder / "b.png"};
+  cache.prepare(images);
+  EXPECT_EQ(cache.size(), 2u);
+  EXPECT_EQ(cache.prepared(), 2u);
+  EXPECT_EQ(cache.get(folder / "a.png"), a) << "an image loaded before is kept";
+  std::filesystem::remove(folder / "b.png");
+  EXPECT_NE(cache.get(folder / "b.png"), nullptr) << "a prepared image is not read again";
+  images.push_back(folder / "c.png");
+  cache.prepare(images);
+  EXPECT_EQ(cache.size(), 3u);
+  EXPECT_NE(cache.get(folder / "c.png"), nullptr);
+}
+
 TEST_F(TextureCacheTest, AnImageThatFailsIsLoggedOnceAndDrawsAsNothing) {
   TempFolder folder;
   std::ofstream(folder / "broken.png") << "not a png";

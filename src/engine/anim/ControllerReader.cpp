@@ -119,6 +119,7 @@ AnimatorController::State ControllerReader::readState(const Json& entry) {
   state.name = name(entry, "name");
   at("states/" + state.name);
   state.frames = readFrames(entry);
+  SpriteAtlas::of(resources_).noteInUse(state.frames);
   state.frameRate = positive(entry, "frameRate", state.frameRate);
   state.speed = positive(entry, "speed", state.speed);
   state.loop = flag(entry, "loop", state.loop);

@@ -11,7 +11,11 @@ GameObject::GameObject(Scene& scene, std::string name)
     : scene_(&scene), name_(std::move(name)), transform_(*this) {}
 
 GameObject::~GameObject() {
-  while (!components_.empty()) components_.pop_back();
+  while (!components_.empty()) {
+    forgetLookups();
+    components_.pop_back();
+  }
+  forgetLookups();
   transform_.detach();
 }
 
@@ -99,6 +103,7 @@ void GameObject::componentEnabledChanged(Component& c) {
 Component& GameObject::attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
   components_.push_back(std::move(component));
+  forgetLookups();
   scene_->changed();
   Component& added = *components_.back();
   if (live_) {
@@ -124,7 +129,9 @@ void GameObject::removeComponent(Component& component) {
   Engine::current().sequences().stopAll(component);
   auto it = std::find_if(components_.begin(), components_.end(),
                          [&](const auto& c) { return c.get() == &component; });
+  forgetLookups();
   if (it != components_.end()) components_.erase(it);
+  forgetLookups();
   scene_->changed();
 }
 

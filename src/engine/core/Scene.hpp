@@ -2,12 +2,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Ref.hpp"
+#include "engine/core/TypeKey.hpp"
 
 namespace zapt {
 
@@ -82,12 +82,12 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> owned_;
   std::vector<PendingDestroy> pending_;
   std::uint64_t version_ = 1;
-  mutable std::unordered_map<std::type_index, KindCache> kinds_;
+  mutable std::unordered_map<const void*, KindCache> kinds_;
 };
 
 template <class T>
 std::vector<T*> Scene::componentsOf() const {
-  KindCache& kind = kinds_[std::type_index(typeid(T))];
+  KindCache& kind = kinds_[typeKey<T>()];
   if (kind.version != version_) {
     kind.items.clear();
     for (const auto& object : owned_) {

@@ -9,10 +9,12 @@
 namespace zapt {
 
 void RendererVisibility::render() {
-  const std::vector<Camera*> cameras = Camera::allCameras();
+  // What each camera sees is worked out once for the pass: nothing moves until it is over.
+  std::vector<Bounds> views;
+  for (const Camera* camera : Camera::allCameras()) views.push_back(camera->viewBounds());
   std::vector<SpriteRenderer*> left;
   for (SpriteRenderer* renderer : engine_.scene().componentsOf<SpriteRenderer>()) {
-    const bool visible = seen(*renderer, cameras);
+    const bool visible = seen(*renderer, views);
     if (renderer->visible_ && !visible) left.push_back(renderer);
     renderer->visible_ = visible;
   }
@@ -21,10 +23,10 @@ void RendererVisibility::render() {
   for (SpriteRenderer* renderer : left) becameInvisible(*renderer);
 }
 
-bool RendererVisibility::seen(const SpriteRenderer& renderer, const std::vector<Camera*>& cameras) {
+bool RendererVisibility::seen(const SpriteRenderer& renderer, const std::vector<Bounds>& views) {
   if (!renderer.drawn()) return false;
   const Bounds bounds = renderer.bounds();
-  return std::any_of(cameras.begin(), cameras.end(), [&](const Camera* c) { return c->sees(bounds); });
+  return std::any_of(views.begin(), views.end(), [&](const Bounds& view) { return view.Intersects2D(bounds); });
 }
 
 void RendererVisibility::becameInvisible(SpriteRenderer& renderer) {

@@ -2,10 +2,10 @@
 #include <vector>
 
 #include "engine/core/EngineModule.hpp"
+#include "engine/render/Bounds.hpp"
 
 namespace zapt {
 
-class Camera;
 class Engine;
 class SpriteRenderer;
 
@@ -20,7 +20,7 @@ class RendererVisibility : public EngineModule {
   void render() override;
 
  private:
-  static bool seen(const SpriteRenderer& renderer, const std::vector<Camera*>& cameras);
+  static bool seen(const SpriteRenderer& renderer, const std::vector<Bounds>& views);
   static void becameInvisible(SpriteRenderer& renderer);
 
   Engine& engine_;

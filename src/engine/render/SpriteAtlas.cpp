@@ -132,7 +132,13 @@ const SpriteAtlas& SpriteAtlas::of(Resources& resources) { return *resources.get
 
 const Sprite* SpriteAtlas::find(const std::string& name) const {
   auto it = sprites_.find(name);
-  return it == sprites_.end() ? nullptr : &it->second;
+  if (it == sprites_.end()) return nullptr;
+  if (inUse_.insert(it->second.image()).second) imagesInUse_.push_back(it->second.image());
+  return &it->second;
+}
+
+void SpriteAtlas::noteInUse(const std::vector<std::string>& names) const {
+  for (const std::string& name : names) find(name);
 }
 
 const std::vector<std::string>* SpriteAtlas::sequence(const std::string& name) const {

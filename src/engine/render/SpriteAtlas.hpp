@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,15 @@ class SpriteAtlas : public Resource {
   // The atlas of the resources' content folder, read on first use.
   static const SpriteAtlas& of(Resources& resources);
 
+  // Finding a sprite counts its sheet as in use.
   const Sprite* find(const std::string& name) const;
   // The frames of a named animation sequence, in order; null if there is none.
   const std::vector<std::string>* sequence(const std::string& name) const;
+  // Counts the sheets of these sprites as in use: an animation's frames are shown only later.
+  void noteInUse(const std::vector<std::string>& names) const;
+  // The images of the sheets in use, in the order first asked for: what the content loaded so far
+  // can show, so a renderer can have them ready before any of them is drawn.
+  const std::vector<std::filesystem::path>& imagesInUse() const { return imagesInUse_; }
   size_t spriteCount() const { return sprites_.size(); }
 
  private:
@@ -35,6 +42,8 @@ class SpriteAtlas : public Resource {
   std::map<std::string, Sprite> sprites_;
   std::map<std::string, std::vector<std::string>> sequences_;
   std::map<std::string, std::filesystem::path> sequenceSheet_;
+  mutable std::vector<std::filesystem::path> imagesInUse_;
+  mutable std::set<std::filesystem::path> inUse_;
 };
 
 template <>

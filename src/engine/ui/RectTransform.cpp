@@ -46,9 +46,10 @@ Rect RectTransform::rectOf(const Transform* t) {
   return {};
 }
 
-Rect RectTransform::rect() const {
+Rect RectTransform::rect() const { return rectIn(rectOf(transform().parent())); }
+
+Rect RectTransform::rectIn(const Rect& parent) const {
   if (!drivesOwnRect()) return GetComponent<Canvas>()->screenRect();
-  const Rect parent = rectOf(transform().parent());
   const glm::vec2 size = parent.size() * (anchorMax_ - anchorMin_) + sizeDelta_;
   const glm::vec2 lower = -pivot_ * size;
   return Rect{lower.x, lower.y, size.x, size.y};
@@ -69,30 +70,33 @@ bool RectTransform::placedByParent() const {
   return parent->gameObject().GetComponent<RectTransform>() || parent->gameObject().GetComponent<Canvas>();
 }
 
-glm::vec2 RectTransform::anchorReference() const {
-  const Rect parent = rectOf(transform().parent());
+glm::vec2 RectTransform::anchorReference(const Rect& parent) const {
   return parent.pointAt(anchorMin_ + (anchorMax_ - anchorMin_) * pivot_);
 }
 
 glm::vec2 RectTransform::anchoredPositionAt(glm::vec2 parentLocal) const {
-  return parentLocal - anchorReference();
+  return parentLocal - anchorReference(rectOf(transform().parent()));
 }
 
-void RectTransform::applyLayout() {
+void RectTransform::applyLayout(const Rect& parent) {
   if (Canvas* c = GetComponent<Canvas>(); c && !drivesOwnRect()) c->placeOnScreen();
   if (!placedByParent()) return;
   const glm::vec3 local = transform().localPosition();
   if (placedAt_ && glm::vec2(local) != glm::vec2(*placedAt_))
     anchoredPosition_ += glm::vec2(local - *placedAt_);
-  const glm::vec3 placed(anchorReference() + anchoredPosition_, local.z);
+  const glm::vec3 placed(anchorReference(parent) + anchoredPosition_, local.z);
   transform().setLocalPosition(placed);
   placedAt_ = placed;
 }
 
-void RectTransform::layoutTree() {
-  applyLayout();
+void RectTransform::layoutTree() { layoutIn(rectOf(transform().parent())); }
+
+// Each rect is worked out once a pass, from its parent's, and handed down to the children.
+void RectTransform::layoutIn(const Rect& parent) {
+  applyLayout(parent);
+  const Rect own = rectIn(parent);
   for (const Transform* child : transform().children()) {
-    if (auto* r = child->gameObject().GetComponent<RectTransform>()) r->layoutTree();
+    if (auto* r = child->gameObject().GetComponent<RectTransform>()) r->layoutIn(own);
   }
 }
 

@@ -51,8 +51,10 @@ class RectTransform : public Component {
   static Rect rectOf(const Transform* t);
   bool drivesOwnRect() const;
   bool placedByParent() const;
-  glm::vec2 anchorReference() const;
-  void applyLayout();
+  Rect rectIn(const Rect& parent) const;
+  glm::vec2 anchorReference(const Rect& parent) const;
+  void applyLayout(const Rect& parent);
+  void layoutIn(const Rect& parent);
 
   glm::vec2 anchorMin_{0.5f};
   glm::vec2 anchorMax_{0.5f};

@@ -16,6 +16,10 @@ class FrameCapture {
   ~FrameCapture();
 
   bool grab(SDL_Renderer* renderer);
+  // Reading a frame back stalls the renderer, so only the frames that may be saved are read: the
+  // last one of a run of known length, every one otherwise.
+  void wantNext(bool wanted) { wanted_ = wanted; }
+  bool wanted() const { return wanted_; }
   bool empty() const { return surface_ == nullptr; }
   // False (and a log line) when nothing was grabbed or the file cannot be written.
   bool save(const std::filesystem::path& png) const;
@@ -26,6 +30,7 @@ class FrameCapture {
 
  private:
   SDL_Surface* surface_ = nullptr;
+  bool wanted_ = true;
 };
 
 }  // namespace zapt

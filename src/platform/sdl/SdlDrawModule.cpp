@@ -2,18 +2,23 @@
 
 #include <SDL.h>
 
+#include "engine/core/Engine.hpp"
 #include "engine/core/Screen.hpp"
 #include "engine/render/DrawList.hpp"
+#include "engine/render/SpriteAtlas.hpp"
 #include "platform/sdl/DrawListPainter.hpp"
 #include "platform/sdl/FrameCapture.hpp"
 #include "platform/sdl/ShareSheet.hpp"
+#include "platform/sdl/TextureCache.hpp"
 
 namespace zapt {
 
 void SdlDrawModule::render() {
+  textures_.prepare(SpriteAtlas::of(Engine::current().resources()).imagesInUse());
   painter_.paint(DrawList::Collect());
   if (share_) painter_.paintOver(share_->notice(Screen::width(), Screen::height()));
-  if (capture_) capture_->grab(renderer_);
+  // A game that quits ends its run on this frame.
+  if (capture_ && (capture_->wanted() || Engine::current().quitRequested())) capture_->grab(renderer_);
   SDL_RenderPresent(renderer_);
 }
 

@@ -17,7 +17,7 @@ SdlDrawing::SdlDrawing(SDL_Renderer* renderer, const std::filesystem::path& cont
 
 void SdlDrawing::attach(Engine& engine, FrameCapture* capture, const ShareSheet* share) {
   engine.module<VideoModule>()->setBackend(&videos_);
-  engine.addModule(std::make_unique<SdlDrawModule>(renderer_, painter_, capture, share));
+  engine.addModule(std::make_unique<SdlDrawModule>(renderer_, painter_, textures_, capture, share));
 }
 
 }  // namespace zapt

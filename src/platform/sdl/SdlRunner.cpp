@@ -6,8 +6,10 @@
 #include "engine/audio/AudioModule.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/input/InputModule.hpp"
+#include "engine/services/Log.hpp"
 #include "engine/services/Prefs.hpp"
 #include "platform/sdl/EventPump.hpp"
+#include "platform/sdl/FrameTimes.hpp"
 #include "platform/sdl/MixerAudioBackend.hpp"
 #include "platform/sdl/MixerDevice.hpp"
 #include "platform/sdl/SdlAppBackend.hpp"
@@ -58,14 +60,19 @@ void SdlRunner::attach(Engine& engine) {
 std::uint64_t SdlRunner::run(Engine& engine, std::uint64_t frames,
                              const std::function<void(std::uint64_t)>& afterFrame) {
   std::uint64_t frame = 0;
+  FrameTimes busy;
   while ((frames == 0 || frame < frames) && !engine.quitRequested()) {
     const double realTime = pacer_.waitForNextFrame();
+    const auto begun = FramePacer::Clock::now();
     if (!events_->pump()) break;
     if (audio_) audio_->update();
+    lastFrame_.wantNext(frames == 0 || frame + 1 == frames);
     engine.tick(settings_.steadyFrames ? 1.0 / FramePacer::RATE : realTime);
     ++frame;
     if (afterFrame) afterFrame(frame);
+    busy.add(std::chrono::duration<double>(FramePacer::Clock::now() - begun).count());
   }
+  Log::Write(busy.summary(static_cast<std::size_t>(FramePacer::RATE)));
   if (settings_.rememberPlacement) window_->placement().store();
   Prefs::Save();
   return frame;

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <future>
+
 #include "engine/services/Log.hpp"
 
 namespace zapt {
@@ -15,11 +17,35 @@ TextureCache::~TextureCache() {
 
 SDL_Texture* TextureCache::get(const std::filesystem::path& png) {
   if (auto it = textures_.find(png); it != textures_.end()) return it->second;
-  SDL_Texture* texture = IMG_LoadTexture(renderer_, png.string().c_str());
+  return upload(png, decode(png));
+}
+
+// Decoding is most of the cost of a sheet and needs no renderer, so it is what goes to the workers;
+// the textures are made here, on the renderer's thread.
+void TextureCache::prepare(const std::vector<std::filesystem::path>& images) {
+  std::vector<std::filesystem::path> fresh;
+  for (size_t i = prepared_; i < images.size(); ++i) {
+    if (!textures_.count(images[i])) fresh.push_back(images[i]);
+  }
+  prepared_ = images.size();
+  std::vector<std::future<Decoded>> decoding;
+  for (const auto& png : fresh) decoding.push_back(std::async(std::launch::async, [&png] { return decode(png); }));
+  for (size_t i = 0; i < fresh.size(); ++i) upload(fresh[i], decoding[i].get());
+}
+
+// SDL keeps its last error per thread, so the decoding thread reads its own.
+TextureCache::Decoded TextureCache::decode(const std::filesystem::path& png) {
+  SDL_Surface* surface = IMG_Load(png.string().c_str());
+  return {surface, surface ? std::string() : IMG_GetError()};
+}
+
+SDL_Texture* TextureCache::upload(const std::filesystem::path& png, const Decoded& decoded) {
+  SDL_Texture* texture = decoded.surface ? SDL_CreateTextureFromSurface(renderer_, decoded.surface) : nullptr;
+  SDL_FreeSurface(decoded.surface);
   if (texture) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   } else {
-    Log::Write("Cannot load image " + png.string() + ": " + IMG_GetError());
+    Log::Write("Cannot load image " + png.string() + ": " + (decoded.surface ? SDL_GetError() : decoded.error));
   }
   textures_[png] = texture;
   return texture;

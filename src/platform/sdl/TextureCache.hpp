@@ -2,8 +2,10 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace zapt {
@@ -19,11 +21,23 @@ class TextureCache {
 
   // Null when the image cannot be loaded.
   SDL_Texture* get(const std::filesystem::path& png);
+  // Loads the images from `images[prepared()]` on, decoding them side by side on worker threads,
+  // so none is decoded in the middle of play when it is first drawn.
+  void prepare(const std::vector<std::filesystem::path>& images);
+  size_t prepared() const { return prepared_; }
   size_t size() const { return textures_.size(); }
 
  private:
+  struct Decoded {
+    SDL_Surface* surface;  // null when the image could not be read
+    std::string error;
+  };
+  static Decoded decode(const std::filesystem::path& png);
+  SDL_Texture* upload(const std::filesystem::path& png, const Decoded& decoded);
+
   SDL_Renderer* renderer_;
   std::map<std::filesystem::path, SDL_Texture*> textures_;  // null: failed before
+  size_t prepared_ = 0;
 };
 
 }  // namespace zapt

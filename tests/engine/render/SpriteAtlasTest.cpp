@@ -115,6 +115,22 @@ TEST(SpriteAtlasRead, MalformedSheetsAreRefusedNamingTheField) {
   }
 }
 
+// A renderer makes the sheets ready that the loaded content can show, before any is drawn.
+TEST(SpriteAtlasRead, TheSheetsInUseAreThoseOfTheSpritesFoundOnceEachInTheOrderAskedFor) {
+  SheetFolder folder;
+  std::filesystem::copy_file(folder.path() / "a.png", folder.path() / "b.png");
+  folder.sheet("a", R"({"image": "a.png", "sprites": {"s": {"rect": [0, 0, 8, 8]}}})");
+  folder.sheet("b", R"({"image": "b.png", "sprites": {"t": {"rect": [0, 0, 8, 8]}, "u": {"rect": [8, 0, 8, 8]}}})");
+  const auto atlas = SpriteAtlas::read(folder.path());
+  EXPECT_TRUE(atlas->imagesInUse().empty());
+  atlas->find("t");
+  atlas->find("missing");
+  atlas->noteInUse({"u", "s", "t"});
+  ASSERT_EQ(atlas->imagesInUse().size(), 2u);
+  EXPECT_EQ(atlas->imagesInUse()[0].filename(), "b.png");
+  EXPECT_EQ(atlas->imagesInUse()[1].filename(), "a.png");
+}
+
 TEST(SpriteAtlasRead, NamesAreSharedAcrossSheets) {
   SheetFolder folder;
   folder.sheet("a", R"({"image": "a.png", "sprites": {"s": {"rect": [0, 0, 8, 8]}}})");
