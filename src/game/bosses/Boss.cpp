@@ -12,6 +12,7 @@
 #include "game/balls/RandomGenerator.hpp"
 #include "game/bosses/Glide.hpp"
 #include "game/flow/GameLogic.hpp"
+#include "game/flow/ProjectNames.hpp"
 #include "game/presentation/RisingPoints.hpp"
 #include "game/presentation/ScreenShake.hpp"
 #include "game/score/Puntuacion.hpp"
@@ -49,6 +50,13 @@ void Boss::showLifeBar() {
 
 void Boss::setBool(const char* parameter, bool value) {
   if (movimientoPelota) movimientoPelota->SetBool(parameter, value);
+}
+
+bool Boss::bounceOffHero(const GameObject& touched) {
+  if (!touched.CompareTag(tags::PLAYER)) return false;
+  altura_salto = HERO_TOUCH_HEIGHT;
+  setBool("asesino", true);
+  return true;
 }
 
 void Boss::countHit() {

@@ -51,6 +51,9 @@ struct BossRules {
 
 class Boss : public Enemy {
  public:
+  // A bounce off the hero: positive on purpose, for the single frame until the bounce height is
+  // written again.
+  static constexpr float HERO_TOUCH_HEIGHT = 7;
   // The life bar's number label.
   inline static zapt::Ref<zapt::Text> puntuacion;
 
@@ -73,6 +76,8 @@ class Boss : public Enemy {
   void takeOwnParts();
   void showLifeBar();
   void setBool(const char* parameter, bool value);
+  // Touched by the hero, the boss springs up off him and turns killer; true if it was the hero.
+  bool bounceOffHero(const zapt::GameObject& touched);
 
   // A boss already beaten takes no more hits, though its colliders last to the end of the frame.
   bool acceptsHit(const zapt::GameObject& shot) const {

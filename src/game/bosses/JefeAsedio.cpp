@@ -18,9 +18,6 @@
 using namespace zapt;
 
 namespace {
-// A bounce off the hero: positive on purpose, for the single frame until the bounce height is
-// written again.
-constexpr float HERO_TOUCH_HEIGHT = 7;
 // Minions drop from this height, ten units apart, starting ten right of this x.
 constexpr float WAVE_START_X = -18;
 constexpr float WAVE_SPACING = 10;

@@ -20,9 +20,6 @@ using namespace zapt;
 namespace {
 // The floor bounce reaches 10 units.
 constexpr float BOUNCE_HEIGHT = -10;
-// A bounce off the hero: positive on purpose, for the single frame until the bounce height is
-// written again.
-constexpr float HERO_TOUCH_HEIGHT = 7;
 // Below the first it turns killer, above the second it calms down again.
 constexpr float KILLER_BELOW = -7;
 constexpr float CALM_ABOVE = -6;
@@ -155,11 +152,7 @@ void JefeCentral::charge() {
 
 void JefeCentral::OnTriggerEnter2D(Collider2D& other) {
   const GameObject& touched = other.gameObject();
-  if (touched.CompareTag(tags::PLAYER)) {
-    altura_salto = HERO_TOUCH_HEIGHT;
-    setBool("asesino", true);
-    setBool("idle", false);
-  }
+  if (bounceOffHero(touched)) setBool("idle", false);
   if (!acceptsHit(touched)) return;
   takeHit();
   if (life == 0) die();

@@ -14,9 +14,6 @@ using namespace zapt;
 namespace {
 // The floor bounce reaches 10 units.
 constexpr float BOUNCE_HEIGHT = -10;
-// A bounce off the hero: positive on purpose, for the single frame until the bounce height is
-// written again.
-constexpr float HERO_TOUCH_HEIGHT = 7;
 // Below the first he turns killer; above the second he calms down, so "asesino" holds below −3.
 constexpr float KILLER_BELOW = 0;
 constexpr float CALM_ABOVE = -3;
@@ -118,10 +115,7 @@ void JefeFetido::floatToBurpPoint() {
 void JefeFetido::OnTriggerEnter2D(Collider2D& other) {
   if (!fighting) return;
   const GameObject& touched = other.gameObject();
-  if (touched.CompareTag("Player")) {
-    altura_salto = HERO_TOUCH_HEIGHT;
-    setBool("asesino", true);
-  }
+  bounceOffHero(touched);
   if (acceptsHit(touched)) takeHit();
   // Checked after every contact, a hit or not.
   if (life == 0) die();

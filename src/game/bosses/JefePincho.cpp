@@ -103,11 +103,7 @@ void JefePincho::FixedUpdate() {
 
 void JefePincho::OnTriggerEnter2D(Collider2D& other) {
   const GameObject& touched = other.gameObject();
-  if (touched.CompareTag(tags::PLAYER)) {
-    altura_salto = HERO_TOUCH_HEIGHT;
-    setBool("asesino", true);
-    setBool("idle", false);
-  }
+  if (bounceOffHero(touched)) setBool("idle", false);
   // Dying, the life is 0: no shot is taken any more.
   if (!acceptsHit(touched)) return;
   takeHit();

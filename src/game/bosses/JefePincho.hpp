@@ -17,9 +17,6 @@ class JefePincho : public Boss {
   // The stored progress this boss unlocks: stage 5 becomes selectable.
   static constexpr int UNLOCKED_LEVEL = 5;
   static constexpr float BOUNCE_HEIGHT = -10;
-  // A bounce off the hero: positive on purpose, for the single frame until the bounce height is
-  // written again.
-  static constexpr float HERO_TOUCH_HEIGHT = 7;
   // Below the first the boss turns killer; it calms down above the second.
   static constexpr float KILLER_BELOW = -9;
   static constexpr float CALM_ABOVE = -6;

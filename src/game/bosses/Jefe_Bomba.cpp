@@ -12,9 +12,6 @@ using namespace zapt;
 namespace {
 // The floor bounce reaches 10 units.
 constexpr float BOUNCE_HEIGHT = -10;
-// A bounce off the hero: positive on purpose, for the single frame until the bounce height is
-// written again.
-constexpr float HERO_TOUCH_HEIGHT = 7;
 // Below the first the boss turns killer, above the second it calms down again.
 constexpr float KILLER_BELOW = -6;
 constexpr float CALM_ABOVE = -6.5f;
@@ -59,11 +56,7 @@ void Jefe_Bomba::followHeight(float y) {
 
 void Jefe_Bomba::OnTriggerEnter2D(Collider2D& other) {
   const GameObject& touched = other.gameObject();
-  if (touched.CompareTag(tags::PLAYER)) {
-    altura_salto = HERO_TOUCH_HEIGHT;
-    setBool("asesino", true);
-    setBool("idle", false);
-  }
+  if (bounceOffHero(touched)) setBool("idle", false);
   if (!acceptsHit(touched)) return;
   if (audioSource) audioSource->PlayOneShot(sonidoExplosion, 1);
   invulnerable = true;
