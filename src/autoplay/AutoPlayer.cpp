@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
+#include "autoplay/RayWatch.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/content/ComponentRegistry.hpp"
 #include "engine/core/GameObject.hpp"
@@ -110,6 +112,10 @@ void AutoPlayer::look() {
   view.balls = seeBalls(box.floor);
   view.tracks.resize(view.balls.size());
   for (size_t i = 0; i < view.balls.size(); ++i) follow(view.balls[i], box, view.tracks[i]);
+  if (auto sweep = RayWatch::coming(stepCount(), LOOKAHEAD_STEP)) {
+    view.balls.push_back({sweep->track.front(), glm::vec2(0), sweep->half, glm::vec2(0), false, 0, 0});
+    view.tracks.push_back(std::move(sweep->track));
+  }
   findStandingPlaces(view.places);
   view.here = nearestPlace(view.places, transform().position().x);
   // The hero steps once a frame, so in a lookahead step he gets that many places on.

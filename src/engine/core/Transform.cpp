@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.hpp"
@@ -17,6 +19,23 @@ glm::quat quatFromEuler(glm::vec3 degrees) {
 }
 
 namespace {
+// Directions closer than this to each other, or to opposite, are taken as parallel.
+constexpr float PARALLEL = 1e-6f;
+
+// The turn that takes the unit vector `from` onto the unit vector `to` about their common normal.
+glm::quat shortestTurn(glm::vec3 from, glm::vec3 to) {
+  const float cosine = glm::dot(from, to);
+  if (cosine > 1 - PARALLEL) return glm::quat(1, 0, 0, 0);
+  if (cosine < -1 + PARALLEL) {
+    // Half a turn, about any axis square to `from`.
+    glm::vec3 axis = glm::cross(from, glm::vec3(0, 0, 1));
+    if (glm::length(axis) < PARALLEL) axis = glm::cross(from, glm::vec3(0, 1, 0));
+    return glm::angleAxis(glm::pi<float>(), glm::normalize(axis));
+  }
+  const glm::vec3 normal = glm::cross(from, to);
+  return glm::normalize(glm::quat(1 + cosine, normal.x, normal.y, normal.z));
+}
+
 float wrapDegrees(float d) {
   d = std::fmod(d, 360.0f);
   if (d < 0) d += 360.0f;
@@ -86,6 +105,23 @@ void Transform::Rotate(glm::vec3 eulerDegrees, Space space) {
     localRotation_ = glm::normalize(localRotation_ * delta);
   } else {
     setRotation(delta * rotation());
+  }
+}
+
+void Transform::setRight(glm::vec3 direction) {
+  if (glm::length(direction) == 0) return;
+  setRotation(shortestTurn(glm::vec3(1, 0, 0), glm::normalize(direction)));
+}
+
+void Transform::LookAt(glm::vec3 target) {
+  const glm::vec3 offset = target - position();
+  if (glm::length(offset) == 0) return;
+  const glm::vec3 forward = glm::normalize(offset), worldUp(0, 1, 0);
+  // Straight up or down there is no telling where up should go: the shortest turn does.
+  if (glm::length(glm::cross(worldUp, forward)) < PARALLEL) {
+    setRotation(shortestTurn(glm::vec3(0, 0, 1), forward));
+  } else {
+    setRotation(glm::quatLookAtLH(forward, worldUp));
   }
 }
 

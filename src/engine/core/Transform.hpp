@@ -46,6 +46,12 @@ class Transform {
   // Moves by an offset measured in the object's own axes (Space::Self) or in world axes.
   void Translate(glm::vec3 offset, Space space = Space::Self);
   void Rotate(glm::vec3 eulerDegrees, Space space = Space::Self);
+  // Turns the object the shortest way round so that its x axis points along `direction`; a zero
+  // direction leaves it as it is.
+  void setRight(glm::vec3 direction);
+  // Turns the object so that its z axis points at `target`, its y axis as near world up as that
+  // allows; a target at the object's own position leaves it as it is.
+  void LookAt(glm::vec3 target);
 
   glm::vec3 TransformPoint(glm::vec3 local) const;
   glm::vec3 InverseTransformPoint(glm::vec3 world) const;

@@ -1,7 +1,6 @@
 #include "game/bosses/Boss.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/ClassWide.hpp"
 #include "engine/core/GameTime.hpp"
@@ -11,6 +10,7 @@
 #include "engine/services/Prefs.hpp"
 #include "engine/ui/Image.hpp"
 #include "game/balls/RandomGenerator.hpp"
+#include "game/bosses/Glide.hpp"
 #include "game/flow/GameLogic.hpp"
 #include "game/presentation/RisingPoints.hpp"
 #include "game/presentation/ScreenShake.hpp"
@@ -106,18 +106,12 @@ void Boss::removeBody() {
 }
 
 bool Boss::glideTowards(glm::vec2 point, float step, float& oldX, float& oldY) {
-  glm::vec3 at = transform().position();
+  const glm::vec3 at = transform().position();
   oldX = at.x;
   oldY = at.y;
-  if (at.x < point.x) at.x += step;
-  if (at.y < point.y) at.y += step;
-  if (at.x > point.x) at.x -= step;
-  if (at.y > point.y) at.y -= step;
-  transform().setPosition(at);
-  // Read with a margin far below a step: a step up and a step down in single precision need not
-  // land on the very same number.
-  const float still = step / 4;
-  return std::abs(at.x - oldX) <= still && std::abs(at.y - oldY) <= still;
+  const glm::vec2 to = Glide::towards({at.x, at.y}, point, step);
+  transform().setPosition({to, at.z});
+  return Glide::stoodStill({oldX, oldY}, to, step);
 }
 
 Rigidbody2D& Boss::restoreBody(PhysicsMaterial2D material, glm::vec2 offset, float radius) {

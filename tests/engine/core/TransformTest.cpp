@@ -56,5 +56,35 @@ TEST_F(TransformTest, EulerAnglesRoundTrip) {
   }
 }
 
+TEST_F(TransformTest, SettingTheOwnXAxisTurnsTheShortestWayRound) {
+  Transform& t = make().transform();
+  const glm::vec3 cases[] = {{0, 1, 0}, {-1, 0, 0}, {3, -4, 0}, {1, 0, 0}, {0, 0, 2}};
+  for (glm::vec3 direction : cases) {
+    t.setRight(direction);
+    EXPECT_TRUE(near(t.right(), glm::normalize(direction))) << direction.x << " " << direction.y;
+  }
+  // Within the screen's plane it only ever turns about z.
+  t.setRight({3, -4, 0});
+  EXPECT_TRUE(near(t.forward(), {0, 0, 1}));
+  const glm::quat before = t.rotation();
+  t.setRight({0, 0, 0});
+  EXPECT_EQ(t.rotation(), before) << "no direction, no turn";
+}
+
+TEST_F(TransformTest, LookingAtAPointTurnsTheOwnZAxisOntoItKeepingYUp) {
+  Transform& t = make().transform();
+  t.setPosition({1, 2, -25});
+  const glm::vec3 targets[] = {{10, -13, 0}, {-23, -13, -25}, {1, -13, -25}, {1, 20, -25}, {1, 2, 5}};
+  for (glm::vec3 target : targets) {
+    t.LookAt(target);
+    EXPECT_TRUE(near(t.forward(), glm::normalize(target - t.position()))) << target.x << " " << target.y;
+  }
+  t.LookAt({5, 2, 0});
+  EXPECT_NEAR(t.up().y, 1, 1e-5f) << "level targets leave it upright";
+  const glm::quat before = t.rotation();
+  t.LookAt(t.position());
+  EXPECT_EQ(t.rotation(), before);
+}
+
 }  // namespace
 }  // namespace zapt

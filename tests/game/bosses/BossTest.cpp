@@ -93,7 +93,8 @@ TEST_P(BossTest, TheDeathRaisesTheStoredProgressOnlyUpwards) {
 
 INSTANTIATE_TEST_SUITE_P(Bosses, BossTest,
                          ::testing::Values(BossCase{"bosses/Boss bomba", 30, 2},
-                                           BossCase{"bosses/Boss fetido", 50, 3}));
+                                           BossCase{"bosses/Boss fetido", 50, 3},
+                                           BossCase{"bosses/Boss central", 100, 6}));
 
 }  // namespace
 }  // namespace zapt::testing

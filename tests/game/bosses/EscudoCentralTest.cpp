@@ -3,6 +3,7 @@
 #include "BossScene.hpp"
 #include "engine/content/Resources.hpp"
 #include "game/bosses/EscudoCentral.hpp"
+#include "game/bosses/JefeCentral.hpp"
 #include "game/bosses/JefeFetido.hpp"
 #include "game/bosses/JefePincho.hpp"
 #include "game/bosses/Jefe_Bomba.hpp"
@@ -143,6 +144,43 @@ TEST_F(EscudoCentralTest, ReadsTheStinkBossBeforeTheThornBossWhenAnObjectCarries
   EXPECT_EQ(EscudoCentral::limitOf(both), 6) << "the thorn boss alone";
   both.AddComponent<JefeFetido>().tiempoInvulnerable = 4;
   EXPECT_EQ(EscudoCentral::limitOf(both), 4);
+}
+
+// The core boss alone leaves the end of its invulnerability to the shield.
+class EscudoCentralOnTheCore : public EscudoCentralTest {
+ protected:
+  EscudoCentralOnTheCore() {
+    Destroy(boss_.get());
+    GameObject& both = make("Core");
+    both.setTag("Jefe");
+    bomba_ = &both.AddComponent<Jefe_Bomba>();
+    central_ = &both.AddComponent<JefeCentral>();
+    core_ = &both;
+    tick();
+    bomba_->tiempoInvulnerable = 100;
+    central_->tiempoInvulnerable = 3;
+    bomba_->invulnerable = central_->invulnerable = true;
+  }
+  Ref<GameObject> core_;
+  Jefe_Bomba* bomba_ = nullptr;
+  JefeCentral* central_ = nullptr;
+};
+
+TEST_F(EscudoCentralOnTheCore, ReadsTheCoreBossBeforeTheOthers) {
+  EXPECT_EQ(EscudoCentral::limitOf(*core_), 3);
+  EXPECT_EQ(EscudoCentral::shieldedBossOn(*core_), central_);
+}
+
+// 150 frames of 1/60 s make 2.5 s, within rounding: not yet more than 2.5 s. The 151st does.
+TEST_F(EscudoCentralOnTheCore, EndsInTheFirstFrameWhoseTimeExceedsTheLimitLessHalfASecond) {
+  Ref<GameObject> s = &shield({0, 0, -14});
+  tick(150);
+  ASSERT_TRUE(s);
+  EXPECT_TRUE(central_->invulnerable);
+  tick();
+  EXPECT_FALSE(s);
+  EXPECT_FALSE(central_->invulnerable) << "the core boss can be hurt again";
+  EXPECT_TRUE(bomba_->invulnerable) << "the others keep their own time";
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ TEST_P(EveryLevelScene, LoadsAndPlaysAFewSecondsWithBallsBetweenItsWalls) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, EveryLevelScene,
                          ::testing::Values("TestRange", "Pantalla0", "Pantalla1", "Pantalla2", "Pantalla3",
-                                           "infinita"));
+                                           "Pantalla4", "infinita"));
 
 struct StageCase {
   const char* scene;
@@ -110,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(Stages, EveryStage,
                          ::testing::Values(StageCase{"Pantalla0", "music/stage1", "Boss bomba", 1, 2},
                                            StageCase{"Pantalla1", "music/stage2", "Boss fetido", 2, 3},
                                            StageCase{"Pantalla2", "music/stage3", "Boss asedio", 3, 4},
-                                           StageCase{"Pantalla3", "music/stage4", "Boss pincho", 4, 5}));
+                                           StageCase{"Pantalla3", "music/stage4", "Boss pincho", 4, 5},
+                                           StageCase{"Pantalla4", "music/stage5", "Boss central", 5, 6}));
 
 TEST_F(LevelScenesTest, ATimePickUpFallingOnQuorlStopsTheBallsAndRunsTheCountdown) {
   load("Pantalla0");

@@ -4,6 +4,7 @@
 // ray, and frame 17 of the death is the one during which the wreck sinks.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "art/BossKit.hpp"
 #include "art/EffectArt.hpp"
@@ -26,8 +27,13 @@ constexpr int HURT_FRAMES = 25;   // a 5 x 5 grid of frames
 constexpr int SKILL_FRAMES = 30;  // the ray burns from frame 0 to frame 22, then it cools
 constexpr int DEATH_FRAMES = 20;  // a 4 x 5 grid
 
-// A touch coarser than the other bosses, so the 30 frames of the skill share one texture.
-const FrameSpec CORE_FRAME{10, 10, {0.5, 0.5}, 33.0};
+// The fight's collider sits a little right of and 0.95 below the boss's position, so the frames carry
+// the body there: what is seen is what touches. A touch coarser than the other bosses, so the 30
+// frames of the skill share one texture.
+constexpr double BODY_X = 0.1149092, BODY_Y = 0.95;  // y down
+constexpr double FRAME_SIZE = 10;
+const FrameSpec CORE_FRAME{
+    FRAME_SIZE, FRAME_SIZE, {0.5 - BODY_X / FRAME_SIZE, 0.5 + BODY_Y / FRAME_SIZE}, 33.0};
 
 enum class EyeMood { Calm, Angry, Shut, Dizzy, Blazing, Dead };
 
@@ -165,10 +171,18 @@ void core(cairo_t* cr, const BossPose& p, const Look& look) {
   });
 }
 
+void addCoreAnimation(SpriteSheet& sheet, const std::string& name, int count, const DrawFrame& draw) {
+  sheet.addAnimation(name, count, CORE_FRAME, [draw](cairo_t* cr, int i, double t) {
+    cairo_save(cr);
+    cairo_translate(cr, BODY_X, BODY_Y);
+    draw(cr, i, t);
+    cairo_restore(cr);
+  });
+}
+
 void addIdle(SpriteSheet& sheet) {
-  sheet.addAnimation("Boss_Central_idle", 8, CORE_FRAME,
-                     [](cairo_t* cr, int, double t) { drawCoreBoss(cr, t); });
-  sheet.addAnimation("Boss_Central_asesino", 6, CORE_FRAME, [](cairo_t* cr, int i, double t) {
+  addCoreAnimation(sheet, "Boss_Central_idle", 8, [](cairo_t* cr, int, double t) { drawCoreBoss(cr, t); });
+  addCoreAnimation(sheet, "Boss_Central_asesino", 6, [](cairo_t* cr, int i, double t) {
     BossPose p;
     p.heat = 0.3;
     p.shakeX = i % 2 ? 0.06 : -0.06;
@@ -186,7 +200,7 @@ void addIdle(SpriteSheet& sheet) {
 void addHurt(SpriteSheet& sheet) {
   // Struck (0-4), reeling (5-12), pulling itself together (13-18), then gathering power with a glare:
   // from frame 19 on it glides to the middle of the screen to charge.
-  sheet.addAnimation(HURT, HURT_FRAMES, CORE_FRAME, [](cairo_t* cr, int i, double t) {
+  addCoreAnimation(sheet, HURT, HURT_FRAMES, [](cairo_t* cr, int i, double t) {
     BossPose p;
     Look look;
     look.phase = t;
@@ -218,7 +232,7 @@ void addHurt(SpriteSheet& sheet) {
 }
 
 void addSkill(SpriteSheet& sheet) {
-  sheet.addAnimation(SKILL, SKILL_FRAMES, CORE_FRAME, [](cairo_t* cr, int i, double t) {
+  addCoreAnimation(sheet, SKILL, SKILL_FRAMES, [](cairo_t* cr, int i, double t) {
     BossPose p;
     Look look;
     look.phase = t;
@@ -243,7 +257,7 @@ void addSkill(SpriteSheet& sheet) {
 
 void addThrow(SpriteSheet& sheet) {
   // Winds back, then flings a bolt of energy forward; the fight flips it to throw to the left.
-  sheet.addAnimation("Boss_Central_Lanza", 10, CORE_FRAME, [](cairo_t* cr, int i, double t) {
+  addCoreAnimation(sheet, "Boss_Central_Lanza", 10, [](cairo_t* cr, int i, double t) {
     BossPose p;
     Look look;
     look.eye = EyeMood::Angry;
@@ -265,7 +279,7 @@ void addThrow(SpriteSheet& sheet) {
 }
 
 void addDeath(SpriteSheet& sheet) {
-  sheet.addAnimation(DEATH, DEATH_FRAMES, CORE_FRAME, [](cairo_t* cr, int i, double t) {
+  addCoreAnimation(sheet, DEATH, DEATH_FRAMES, [](cairo_t* cr, int i, double t) {
     BossPose p;
     Look look;
     look.phase = t;
