@@ -13,8 +13,9 @@ using namespace zapt;
 std::optional<std::string> LevelOutcome::describe() {
   GameObject* referee = GameObject::Find(GameLogic::OBJECT_NAME);
   if (!referee || !referee->GetComponent<GameLogic>()) return std::nullopt;
+  const int hearts = heartsLeft();
   return std::string(result()) + ", " + std::to_string(Puntuacion::pntos) + " points, " +
-         std::to_string(heartsLeft()) + " hearts left";
+         std::to_string(hearts) + (hearts == 1 ? " heart left" : " hearts left");
 }
 
 // The board plays what the hero asked for as soon as it is shown, and keeps that parameter up.
