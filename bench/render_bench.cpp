@@ -70,7 +70,7 @@ class RenderScene {
     config.dataDir = fs::temp_directory_path() / "zapt-render-bench-data";
     engine_ = std::make_unique<Engine>(config);
     Screen::setSize(WIDTH, HEIGHT);
-    drawing_ = std::make_unique<SdlDrawing>(target_->renderer(), config.contentDir);
+    drawing_ = std::make_unique<SdlDrawing>(target_->renderer(), config.contentDir, ZAPT_VIDEO_MODULE);
     drawing_->attach(*engine_, nullptr, nullptr);
     build(spriteNames(config.contentDir / "resources" / "sprites", 24));
     if (!ready()) return;

@@ -27,6 +27,7 @@ TEST(InstallTest, AMovedInstallRunsOnItsOwnContentOrOnTheFolderItIsGiven) {
   fs::rename(scratch / "first", moved);
   const std::string data = "--data-dir " + quoted(scratch / "data");
 
+  EXPECT_TRUE(fs::exists(moved / ZAPT_VIDEO_MODULE_NAME)) << "the video module is installed beside quorl";
   const RunResult run = runInstalled(moved, data);
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("ended on \"Pantalla0\""), std::string::npos) << run.output;

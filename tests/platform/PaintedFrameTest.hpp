@@ -29,7 +29,7 @@ class PaintedFrameTest : public OffscreenTest {
     writeSheet();
     engine_ = std::make_unique<Engine>(EngineConfig{content_.path(), content_ / "data", 1u, "main"});
     Screen::setSize(WIDTH, HEIGHT);
-    drawing_ = std::make_unique<SdlDrawing>(renderer(), ZAPT_BUILD_CONTENT);
+    drawing_ = std::make_unique<SdlDrawing>(renderer(), ZAPT_BUILD_CONTENT, ZAPT_VIDEO_MODULE);
     drawing_->attach(*engine_, &frame_, nullptr);
   }
   void TearDown() override {

@@ -5,14 +5,15 @@
 
 #include "engine/services/LogCapture.hpp"
 #include "platform/TempFolder.hpp"
-#include "platform/sdl/VideoDecoder.hpp"
+#include "platform/sdl/VideoLibrary.hpp"
 #include "support/ChildProcess.hpp"
 
 namespace zapt::testing {
 namespace {
 
-// Two seconds at 10 frames a second: red for the first, blue for the second, a key frame every
-// half second so that seeking has somewhere to land.
+// Decoding through the build's video module, loaded as a run loads it. The clip is two seconds at
+// 10 frames a second: red for the first, blue for the second, a key frame every half second so that
+// seeking has somewhere to land.
 class VideoDecoderTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -46,6 +47,9 @@ class VideoDecoderTest : public ::testing::Test {
     ASSERT_TRUE(std::filesystem::exists(clip())) << "ffmpeg made no clip";
   }
   static std::filesystem::path clip() { return *folder_ / "redblue.webm"; }
+  static std::unique_ptr<VideoDecoder> open(const std::filesystem::path& file) {
+    return VideoLibrary(ZAPT_VIDEO_MODULE).open(file);
+  }
 
   enum class Shade { Red, Blue, Other };
   static Shade shadeOf(const std::uint8_t* rgba) {
@@ -59,7 +63,7 @@ class VideoDecoderTest : public ::testing::Test {
 };
 
 TEST_F(VideoDecoderTest, ReportsThePictureSizeAndLength) {
-  const auto video = VideoDecoder::open(clip());
+  const auto video = open(clip());
   ASSERT_TRUE(video);
   EXPECT_EQ(video->width(), 64);
   EXPECT_EQ(video->height(), 48);
@@ -67,7 +71,7 @@ TEST_F(VideoDecoderTest, ReportsThePictureSizeAndLength) {
 }
 
 TEST_F(VideoDecoderTest, TheFrameShownFollowsTheTimeForwardBackAndPastTheEnd) {
-  const auto video = VideoDecoder::open(clip());
+  const auto video = open(clip());
   ASSERT_TRUE(video);
   struct Step {
     double time;
@@ -92,9 +96,22 @@ TEST_F(VideoDecoderTest, AFileThatIsNotAVideoOpensAsNothingWithOneLogLine) {
   std::ofstream(folder / "notes.webm") << "not a video";
   for (const auto& file : {folder / "notes.webm", folder / "missing.webm"}) {
     LogCapture log;
-    EXPECT_EQ(VideoDecoder::open(file), nullptr) << file;
+    EXPECT_EQ(open(file), nullptr) << file;
     ASSERT_EQ(log.lines().size(), 1u) << file;
     EXPECT_TRUE(log.contains(file.filename().string()));
+  }
+}
+
+// A run whose video module is missing plays no clip, and says so for each one, as for a missing file.
+TEST_F(VideoDecoderTest, WithoutTheVideoModuleEveryClipOpensAsNothingWithOneLogLine) {
+  TempFolder folder;
+  VideoLibrary library(folder / "quorl-video.so");
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    LogCapture log;
+    EXPECT_EQ(library.open(clip()), nullptr);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.contains("redblue.webm"));
+    EXPECT_TRUE(log.contains("quorl-video.so"));
   }
 }
 

@@ -19,8 +19,8 @@ FfmpegVideoBackend::~FfmpegVideoBackend() {
 void FfmpegVideoBackend::open(PlayerId player, const VideoClip& clip) {
   close(player);
   Stream stream;
-  // A clip that fails to open is logged by the decoder and stays here unready.
-  stream.decoder = VideoDecoder::open(clip.file());
+  // A clip that fails to open is logged by the library and stays here unready.
+  stream.decoder = library_.open(clip.file());
   if (stream.decoder) {
     stream.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
                                        stream.decoder->width(), stream.decoder->height());

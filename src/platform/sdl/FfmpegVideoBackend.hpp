@@ -1,22 +1,25 @@
 #pragma once
 #include <SDL.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 
 #include "engine/video/VideoBackend.hpp"
 #include "engine/video/VideoPlayer.hpp"
-#include "platform/sdl/VideoDecoder.hpp"
+#include "platform/sdl/VideoLibrary.hpp"
 
 namespace zapt {
 
 class Camera;
 
-// The video players' pictures: each player's clip decoded with FFmpeg into a texture of one renderer,
-// showing the frame of the player's time, drawn into the part of the screen its camera covers.
+// The video players' pictures: each player's clip decoded with FFmpeg (in the video module at
+// `videoModule`) into a texture of one renderer, showing the frame of the player's time, drawn into
+// the part of the screen its camera covers.
 class FfmpegVideoBackend : public VideoBackend {
  public:
-  explicit FfmpegVideoBackend(SDL_Renderer* renderer) : renderer_(renderer) {}
+  FfmpegVideoBackend(SDL_Renderer* renderer, std::filesystem::path videoModule)
+      : renderer_(renderer), library_(std::move(videoModule)) {}
   FfmpegVideoBackend(const FfmpegVideoBackend&) = delete;
   FfmpegVideoBackend& operator=(const FfmpegVideoBackend&) = delete;
   ~FfmpegVideoBackend() override;
@@ -40,6 +43,7 @@ class FfmpegVideoBackend : public VideoBackend {
   static SDL_Rect fitted(int width, int height, const SDL_Rect& area);
 
   SDL_Renderer* renderer_;
+  VideoLibrary library_;
   std::map<PlayerId, Stream> streams_;
 };
 

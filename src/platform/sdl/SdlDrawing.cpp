@@ -6,11 +6,12 @@
 
 namespace zapt {
 
-SdlDrawing::SdlDrawing(SDL_Renderer* renderer, const std::filesystem::path& contentDir)
+SdlDrawing::SdlDrawing(SDL_Renderer* renderer, const std::filesystem::path& contentDir,
+                       const std::filesystem::path& videoModule)
     : renderer_(renderer),
       textures_(renderer),
       text_(renderer, contentDir / "fonts"),
-      videos_(renderer),
+      videos_(renderer, videoModule),
       painter_(renderer, textures_, text_) {
   painter_.showVideos(&videos_);
 }

@@ -18,8 +18,9 @@ class ShareSheet;
 // pictures and the painter of the frame. Must outlive the engine it is attached to.
 class SdlDrawing {
  public:
-  // The fonts are those of `contentDir`/fonts.
-  SdlDrawing(SDL_Renderer* renderer, const std::filesystem::path& contentDir);
+  // The fonts are those of `contentDir`/fonts; clips are decoded by the video module `videoModule`.
+  SdlDrawing(SDL_Renderer* renderer, const std::filesystem::path& contentDir,
+             const std::filesystem::path& videoModule);
 
   // Adds the drawing step to the engine and gives its video players the decoder. Each frame is
   // copied into `capture` when there is one; the share sheet's notice goes over the frame.

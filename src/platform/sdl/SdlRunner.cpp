@@ -18,6 +18,7 @@
 #include "platform/sdl/SdlSystem.hpp"
 #include "platform/sdl/SdlWindow.hpp"
 #include "platform/sdl/ShareSheet.hpp"
+#include "platform/sdl/VideoLibrary.hpp"
 
 namespace zapt {
 
@@ -39,7 +40,8 @@ std::unique_ptr<SdlRunner> SdlRunner::open(const Settings& settings, std::string
 SdlRunner::~SdlRunner() = default;
 
 void SdlRunner::attach(Engine& engine) {
-  drawing_ = std::make_unique<SdlDrawing>(window_->renderer(), engine.config().contentDir);
+  drawing_ = std::make_unique<SdlDrawing>(window_->renderer(), engine.config().contentDir,
+                                          VideoLibrary::besideBinary());
   if (mixer_) {
     audio_ = std::make_unique<MixerAudioBackend>();
     engine.module<AudioModule>()->setBackend(audio_.get());

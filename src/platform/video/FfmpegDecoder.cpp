@@ -1,12 +1,10 @@
-#include "platform/sdl/VideoDecoder.hpp"
+#include "platform/video/FfmpegDecoder.hpp"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libswscale/swscale.h>
 }
-
-#include "engine/services/Log.hpp"
 
 namespace zapt {
 
@@ -23,33 +21,29 @@ std::string errorText(int code) {
 }
 }  // namespace
 
-std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::filesystem::path& file) {
-  // FFmpeg would print its own warnings on the console; the one line logged here says enough.
+std::unique_ptr<FfmpegDecoder> FfmpegDecoder::open(const std::string& file, std::string& problem) {
+  // FFmpeg would print its own warnings on the console; the one line the caller logs says enough.
   av_log_set_level(AV_LOG_QUIET);
-  std::unique_ptr<VideoDecoder> decoder(new VideoDecoder());
-  if (!decoder->openFile(file)) return nullptr;
+  std::unique_ptr<FfmpegDecoder> decoder(new FfmpegDecoder());
+  problem = decoder->openFile(file);
+  if (!problem.empty()) return nullptr;
   return decoder;
 }
 
-bool VideoDecoder::openFile(const std::filesystem::path& file) {
-  auto fail = [&](const std::string& why) {
-    Log::Write("Cannot open video " + file.string() + ": " + why);
-    return false;
-  };
-  if (int code = avformat_open_input(&format_, file.string().c_str(), nullptr, nullptr); code < 0) {
-    return fail(errorText(code));
+std::string FfmpegDecoder::openFile(const std::string& file) {
+  if (int code = avformat_open_input(&format_, file.c_str(), nullptr, nullptr); code < 0) {
+    return errorText(code);
   }
-  if (int code = avformat_find_stream_info(format_, nullptr); code < 0) return fail(errorText(code));
+  if (int code = avformat_find_stream_info(format_, nullptr); code < 0) return errorText(code);
   const AVCodec* codec = nullptr;
   stream_ = av_find_best_stream(format_, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
-  if (stream_ < 0 || !codec) return fail("no video stream");
+  if (stream_ < 0 || !codec) return "no video stream";
   const AVStream* stream = format_->streams[stream_];
   codec_ = avcodec_alloc_context3(codec);
-  if (!codec_ || avcodec_parameters_to_context(codec_, stream->codecpar) < 0)
-    return fail("bad codec parameters");
+  if (!codec_ || avcodec_parameters_to_context(codec_, stream->codecpar) < 0) return "bad codec parameters";
   codec_->thread_count = 0;
-  if (int code = avcodec_open2(codec_, codec, nullptr); code < 0) return fail(errorText(code));
-  if (codec_->width <= 0 || codec_->height <= 0) return fail("no picture size");
+  if (int code = avcodec_open2(codec_, codec, nullptr); code < 0) return errorText(code);
+  if (codec_->width <= 0 || codec_->height <= 0) return "no picture size";
   width_ = codec_->width;
   height_ = codec_->height;
   timeBase_ = av_q2d(stream->time_base);
@@ -63,10 +57,10 @@ bool VideoDecoder::openFile(const std::filesystem::path& file) {
   shown_ = av_frame_alloc();
   packet_ = av_packet_alloc();
   rgba_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
-  return decoded_ && shown_ && packet_;
+  return decoded_ && shown_ && packet_ ? "" : "out of memory";
 }
 
-VideoDecoder::~VideoDecoder() {
+FfmpegDecoder::~FfmpegDecoder() {
   sws_freeContext(scaler_);
   av_packet_free(&packet_);
   av_frame_free(&shown_);
@@ -75,14 +69,14 @@ VideoDecoder::~VideoDecoder() {
   avformat_close_input(&format_);
 }
 
-double VideoDecoder::timeOf(const AVFrame& frame) const {
+double FfmpegDecoder::timeOf(const AVFrame& frame) const {
   const int64_t stamp =
       frame.best_effort_timestamp != AV_NOPTS_VALUE ? frame.best_effort_timestamp : frame.pts;
   if (stamp == AV_NOPTS_VALUE) return shownTime_ < 0 ? 0 : shownTime_;
   return static_cast<double>(stamp) * timeBase_ - startTime_;
 }
 
-bool VideoDecoder::decodeNext() {
+bool FfmpegDecoder::decodeNext() {
   while (!ended_) {
     const int received = avcodec_receive_frame(codec_, decoded_);
     if (received == 0) return true;
@@ -102,7 +96,7 @@ bool VideoDecoder::decodeNext() {
   return false;
 }
 
-void VideoDecoder::seek(double seconds) {
+void FfmpegDecoder::seek(double seconds) {
   const auto target = static_cast<int64_t>((seconds + startTime_) / timeBase_);
   av_seek_frame(format_, stream_, target, AVSEEK_FLAG_BACKWARD);
   avcodec_flush_buffers(codec_);
@@ -112,7 +106,7 @@ void VideoDecoder::seek(double seconds) {
   shownTime_ = -1;
 }
 
-void VideoDecoder::takeDecoded() {
+void FfmpegDecoder::takeDecoded() {
   av_frame_unref(shown_);
   av_frame_move_ref(shown_, decoded_);
   shownTime_ = timeOf(*shown_);
@@ -120,7 +114,7 @@ void VideoDecoder::takeDecoded() {
   converted_ = false;
 }
 
-void VideoDecoder::convertShown() {
+void FfmpegDecoder::convertShown() {
   scaler_ =
       sws_getCachedContext(scaler_, shown_->width, shown_->height, static_cast<AVPixelFormat>(shown_->format),
                            width_, height_, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
@@ -132,7 +126,7 @@ void VideoDecoder::convertShown() {
   converted_ = true;
 }
 
-const std::uint8_t* VideoDecoder::frameAt(double seconds) {
+const std::uint8_t* FfmpegDecoder::frameAt(double seconds) {
   if (shownTime_ >= 0 && (seconds + TIME_SLACK < shownTime_ || seconds > shownTime_ + SEEK_AHEAD_SECONDS)) {
     seek(seconds);
   }
@@ -148,3 +142,9 @@ const std::uint8_t* VideoDecoder::frameAt(double seconds) {
 }
 
 }  // namespace zapt
+
+// VIDEO_MODULE_OPEN: what the desktop runtime looks up once it has loaded this module.
+extern "C" __attribute__((visibility("default"))) zapt::VideoDecoder* zapt_open_video(const char* file,
+                                                                                      std::string& problem) {
+  return zapt::FfmpegDecoder::open(file, problem).release();
+}

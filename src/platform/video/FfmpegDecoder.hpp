@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
-#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include "platform/video/VideoDecoder.hpp"
 
 struct AVCodecContext;
 struct AVFormatContext;
@@ -12,30 +14,26 @@ struct SwsContext;
 
 namespace zapt {
 
-// One video file decoded with FFmpeg into RGBA frames, asked for by time. Playing forward decodes
-// frame after frame; going back, or far ahead, seeks first.
-class VideoDecoder {
+// A video file decoded with FFmpeg. Playing forward decodes frame after frame; going back, or far
+// ahead, seeks first.
+class FfmpegDecoder : public VideoDecoder {
  public:
-  // Null when the file cannot be opened or holds no decodable video; the reason is logged.
-  static std::unique_ptr<VideoDecoder> open(const std::filesystem::path& file);
-  VideoDecoder(const VideoDecoder&) = delete;
-  VideoDecoder& operator=(const VideoDecoder&) = delete;
-  ~VideoDecoder();
+  // Null when the file cannot be opened or holds no decodable video, with the reason in `problem`.
+  static std::unique_ptr<FfmpegDecoder> open(const std::string& file, std::string& problem);
+  FfmpegDecoder(const FfmpegDecoder&) = delete;
+  FfmpegDecoder& operator=(const FfmpegDecoder&) = delete;
+  ~FfmpegDecoder() override;
 
-  int width() const { return width_; }
-  int height() const { return height_; }
-  // Seconds, as the container tells it.
-  double length() const { return length_; }
-
-  // The RGBA pixels (width() * 4 bytes a row) of the frame on show at `seconds`, or null before
-  // the first frame has decoded. Past the end it stays on the last frame.
-  const std::uint8_t* frameAt(double seconds);
-  // The start time of the frame frameAt returned last.
-  double shownTime() const { return shownTime_; }
+  int width() const override { return width_; }
+  int height() const override { return height_; }
+  double length() const override { return length_; }
+  const std::uint8_t* frameAt(double seconds) override;
+  double shownTime() const override { return shownTime_; }
 
  private:
-  VideoDecoder() = default;
-  bool openFile(const std::filesystem::path& file);
+  FfmpegDecoder() = default;
+  // Empty when the file is open, else what failed.
+  std::string openFile(const std::string& file);
   // Decodes the next frame into decoded_; false at the end of the stream.
   bool decodeNext();
   double timeOf(const AVFrame& frame) const;

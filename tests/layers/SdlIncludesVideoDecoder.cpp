@@ -1,0 +1,2 @@
+// The desktop runtime sees the video module's interface.
+#include "platform/video/VideoDecoder.hpp"
