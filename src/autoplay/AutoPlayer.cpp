@@ -164,13 +164,11 @@ bool AutoPlayer::touchable(const GameObject& ball) {
 AutoPlayer::Seen AutoPlayer::see(const GameObject& ball) {
   const glm::vec2 at = centre(ball), half = halfSize(ball);
   Seen seen{at, glm::vec2(0), half, glm::vec2(0), false, 0, shotValue(ball, half)};
-  // A fireball and a thorn slide their fixed steps every frame.
   const double frame = Time::deltaTime();
-  if (const auto* flame = ball.GetComponent<fireball>(); flame && frame > 0) {
-    seen.velocity = glm::vec2(flame->x, -flame->y) / static_cast<float>(frame);
+  if (const auto step = slideStep(ball); step && frame > 0) {
+    seen.velocity = *step / static_cast<float>(frame);
     return seen;
   }
-  if (seeThorn(ball, frame, seen)) return seen;
   if (const auto* siege = ball.GetComponent<JefeAsedio>(); siege && siege->isAirborne()) {
     seeDrop(*siege, seen);
     return seen;
@@ -194,13 +192,11 @@ AutoPlayer::Seen AutoPlayer::see(const GameObject& ball) {
   return seen;
 }
 
-// A thorn flies straight on until a wall bursts it; a shot only ends on it.
-bool AutoPlayer::seeThorn(const GameObject& ball, double frame, Seen& seen) {
-  const auto* thorn = ball.GetComponent<pinchos>();
-  if (!thorn || frame <= 0) return false;
-  seen.velocity = glm::vec2(thorn->x, -thorn->y) / static_cast<float>(frame);
-  seen.shotValue = 0;
-  return true;
+// A fireball and a thorn slide their fixed steps every frame, whatever their bodies say.
+std::optional<glm::vec2> AutoPlayer::slideStep(const GameObject& ball) {
+  if (const auto* flame = ball.GetComponent<fireball>()) return glm::vec2(flame->x, -flame->y);
+  if (const auto* thorn = ball.GetComponent<pinchos>()) return glm::vec2(thorn->x, -thorn->y);
+  return std::nullopt;
 }
 
 void AutoPlayer::seeDrop(const JefeAsedio& boss, Seen& seen) {
@@ -230,7 +226,10 @@ float AutoPlayer::shotValue(const GameObject& ball, glm::vec2 half) {
     const auto* boss = ball.GetComponent<Boss>();
     return boss && boss->invulnerable ? 1.0f : BOSS_SHOT_VALUE;
   }
-  if (ball.GetComponent<PelotaDispara>() || ball.GetComponent<DisparoEnemigo>()) return 0;
+  // A thorn flies through shots on to its wall.
+  if (ball.GetComponent<PelotaDispara>() || ball.GetComponent<DisparoEnemigo>() ||
+      ball.GetComponent<pinchos>())
+    return 0;
   const auto* pelota = ball.GetComponent<Pelota>();
   if ((pelota && pelota->Tamaño() <= Pelota::TAMAÑO_MINIMO) || ball.GetComponent<PelotaBombilla>())
     return BURST_SHOT_VALUE;
@@ -366,7 +365,8 @@ void AutoPlayer::findClearance(size_t stride, size_t locked, Danger& danger) {
   for (size_t step = last; step-- > 0;) {
     if (clearAfter && !danger.touchedStep[step]) continue;
     clearAfter = false;
-    const std::uint8_t* best = bestWithin(danger.clearance.row(step + 1), step >= locked ? stride : 0, danger);
+    const std::uint8_t* best =
+        bestWithin(danger.clearance.row(step + 1), step >= locked ? stride : 0, danger);
     const std::uint8_t* touched = danger.touches.row(step);
     std::uint8_t* clear = danger.clearance.row(step);
     // Every place a step later is clear at least that long, so a touch now is always the least.
@@ -484,7 +484,8 @@ void AutoPlayer::findPickUps(std::vector<float>& found) const {
 }
 
 float AutoPlayer::pickUpValue(const View& view, float place) {
-  const bool near = std::ranges::any_of(view.pickUps, [place](float x) { return std::fabs(x - place) < PICK_UP_REACH; });
+  const bool near =
+      std::ranges::any_of(view.pickUps, [place](float x) { return std::fabs(x - place) < PICK_UP_REACH; });
   return near ? PICK_UP_VALUE : 0;
 }
 

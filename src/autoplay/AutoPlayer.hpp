@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <glm/vec2.hpp>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.hpp"
@@ -117,7 +118,7 @@ class AutoPlayer : public zapt::Component {
   static bool comesDown(const zapt::GameObject& ball);
   // The siege boss in the air is seen coming down on his shadow when he will.
   static void seeDrop(const JefeAsedio& boss, Seen& seen);
-  static bool seeThorn(const zapt::GameObject& ball, double frame, Seen& seen);
+  static std::optional<glm::vec2> slideStep(const zapt::GameObject& ball);
   static Seen see(const zapt::GameObject& ball);
   static float shotValue(const zapt::GameObject& ball, glm::vec2 half);
   static glm::vec2 centre(const zapt::GameObject& object);

@@ -59,6 +59,19 @@ bool Boss::bounceOffHero(const GameObject& touched) {
   return true;
 }
 
+void Boss::followBands(float y, float killerBelow, float calmAbove, bool& choque) {
+  if (y < killerBelow && choque) {
+    choque = false;
+    setBool("asesino", true);
+    setBool("idle", false);
+  }
+  if (y > calmAbove && !choque) {
+    choque = true;
+    setBool("asesino", false);
+    setBool("idle", true);
+  }
+}
+
 void Boss::countHit() {
   life -= 1;
   if (puntuacion) puntuacion->text = std::to_string(life);

@@ -78,6 +78,10 @@ class Boss : public Enemy {
   void setBool(const char* parameter, bool value);
   // Touched by the hero, the boss springs up off him and turns killer; true if it was the hero.
   bool bounceOffHero(const zapt::GameObject& touched);
+  // The height bands both ways: sinking below `killerBelow` in the high band (`choque`) the boss
+  // turns killer ("asesino" on, "idle" off); rising above `calmAbove` out of it, it idles again.
+  // The second test reads what the first left.
+  void followBands(float y, float killerBelow, float calmAbove, bool& choque);
 
   // A boss already beaten takes no more hits, though its colliders last to the end of the frame.
   bool acceptsHit(const zapt::GameObject& shot) const {

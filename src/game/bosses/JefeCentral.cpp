@@ -59,24 +59,11 @@ const std::string& JefeCentral::shownSprite() const {
 void JefeCentral::Update() {
   altura_salto = BOUNCE_HEIGHT;
   if (shownSprite() == GLIDE_FRAME) carga = recarga = true;
-  if (!carga) followHeight(transform().position().y);
+  if (!carga) followBands(transform().position().y, KILLER_BELOW, CALM_ABOVE, choque);
   throwing();
   if (shownSprite() == RAY_START_FRAME) rayStarts();
   if (shownSprite() == RAY_END_FRAME) rayEnds();
   if (boteAgain) fallBack();
-}
-
-void JefeCentral::followHeight(float y) {
-  if (y < KILLER_BELOW && choque) {
-    choque = false;
-    setBool("asesino", true);
-    setBool("idle", false);
-  }
-  if (y > CALM_ABOVE && !choque) {
-    choque = true;
-    setBool("asesino", false);
-    setBool("idle", true);
-  }
 }
 
 // The throw faces left; once it has played to its end the Core falls back into the fight.

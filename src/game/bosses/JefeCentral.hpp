@@ -71,7 +71,6 @@ class JefeCentral : public Boss {
 
  private:
   const std::string& shownSprite() const;
-  void followHeight(float y);
   void throwing();
   void rayStarts();
   void rayEnds();

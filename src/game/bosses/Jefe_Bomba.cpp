@@ -37,21 +37,8 @@ void Jefe_Bomba::Start() {
 
 void Jefe_Bomba::Update() {
   altura_salto = BOUNCE_HEIGHT;
-  followHeight(transform().position().y);
+  followBands(transform().position().y, KILLER_BELOW, CALM_ABOVE, choque);
   countInvulnerability(tiempo);
-}
-
-void Jefe_Bomba::followHeight(float y) {
-  if (y < KILLER_BELOW && choque) {
-    choque = false;
-    setBool("asesino", true);
-    setBool("idle", false);
-  }
-  if (y > CALM_ABOVE && !choque) {
-    choque = true;
-    setBool("asesino", false);
-    setBool("idle", true);
-  }
 }
 
 void Jefe_Bomba::OnTriggerEnter2D(Collider2D& other) {

@@ -36,7 +36,6 @@ class Jefe_Bomba : public Boss {
   void OnTriggerEnter2D(zapt::Collider2D& other) override;
 
  private:
-  void followHeight(float y);
   void hurt();
   void die();
   void splitMinion(zapt::GameObject& ball);
