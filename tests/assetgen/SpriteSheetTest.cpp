@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -99,6 +101,46 @@ TEST_F(SpriteSheetTest, DrawingOriginIsThePivotMeasuredFromTheBottomLeft) {
   EXPECT_EQ(alphaAt(5, 35), 0);     // left of the pivot
   EXPECT_EQ(alphaAt(15, 25), 0);    // above the pivot
   cairo_surface_destroy(png);
+}
+
+TEST_F(SpriteSheetTest, EachPageHasASmallCopyWithEveryFrameAtTheSameFractionOfThePage) {
+  SpriteSheet sheet("two", 10);
+  const auto solid = [](double r, double g, double b) {
+    return [r, g, b](cairo_t* cr) {
+      cairo_set_source_rgb(cr, r, g, b);
+      cairo_paint(cr);
+    };
+  };
+  sheet.add("red", {9, 6, {0.5, 0.5}, std::nullopt}, solid(1, 0, 0));
+  sheet.add("blue", {6, 9, {0.5, 0.5}, std::nullopt}, solid(0, 0, 1));
+  sheet.write(dir_);
+
+  cairo_surface_t* page = cairo_image_surface_create_from_png((dir_ / "two.png").c_str());
+  cairo_surface_t* small = cairo_image_surface_create_from_png((dir_ / "two.720.png").c_str());
+  ASSERT_EQ(cairo_surface_status(page), CAIRO_STATUS_SUCCESS);
+  ASSERT_EQ(cairo_surface_status(small), CAIRO_STATUS_SUCCESS);
+  const int width = cairo_image_surface_get_width(page), height = cairo_image_surface_get_height(page);
+  EXPECT_EQ(cairo_image_surface_get_width(small), std::lround(width * 2.0 / 3.0));
+  EXPECT_EQ(cairo_image_surface_get_height(small), std::lround(height * 2.0 / 3.0));
+  // The middle of each frame, as a fraction of the page, is the frame's colour in the small copy.
+  const auto pixelAt = [](cairo_surface_t* image, double u, double v) {
+    const int x = static_cast<int>(u * cairo_image_surface_get_width(image));
+    const int y = static_cast<int>(v * cairo_image_surface_get_height(image));
+    const unsigned char* row =
+        cairo_image_surface_get_data(image) + y * cairo_image_surface_get_stride(image);
+    const unsigned char* p = row + x * 4;  // B, G, R, A in memory on a little-endian machine
+    return std::array<int, 4>{p[2], p[1], p[0], p[3]};
+  };
+  const auto sprites = description("two").at("sprites");
+  for (const auto& [name, colour] : {std::pair{"red", std::array<int, 4>{255, 0, 0, 255}},
+                                     std::pair{"blue", std::array<int, 4>{0, 0, 255, 255}}}) {
+    const auto rect = sprites.at(name).at("rect");
+    const double u = (rect[0].get<double>() + rect[2].get<double>() / 2) / width;
+    const double v = (rect[1].get<double>() + rect[3].get<double>() / 2) / height;
+    EXPECT_EQ(pixelAt(small, u, v), colour) << name;
+  }
+  cairo_surface_destroy(page);
+  cairo_surface_destroy(small);
 }
 
 TEST_F(SpriteSheetTest, FrameLargerThanATexturePageIsRefused) {

@@ -52,6 +52,35 @@ TEST_F(TextureCacheTest, PreparedImagesAreLoadedAheadAndOnlyTheNewOnesAfterwards
   EXPECT_NE(cache.get(folder / "c.png"), nullptr);
 }
 
+TEST(TextureCachePages, SmallPagesOnlyWhenNoDisplayIsTallerThan720Pixels) {
+  const struct {
+    int tallestDisplay;
+    TextureCache::Pages pages;
+  } cases[] = {{0, TextureCache::Pages::Full},    {480, TextureCache::Pages::Small},
+               {720, TextureCache::Pages::Small}, {768, TextureCache::Pages::Full},
+               {1080, TextureCache::Pages::Full}, {2160, TextureCache::Pages::Full}};
+  for (const auto& c : cases)
+    EXPECT_EQ(TextureCache::pagesFor(c.tallestDisplay), c.pages) << c.tallestDisplay;
+}
+
+TEST_F(TextureCacheTest, SmallPagesAreReadFromTheSmallCopyWhereThereIsOne) {
+  TempFolder folder;
+  writePng(folder / "paged.png", 24, 12);
+  writePng(folder / "paged.720.png", 16, 8);
+  writePng(folder / "alone.png", 9, 6);
+  const auto sizeOf = [](SDL_Texture* texture) {
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    return std::pair{width, height};
+  };
+  TextureCache full(renderer());
+  EXPECT_EQ(sizeOf(full.get(folder / "paged.png")), std::pair(24, 12));
+  TextureCache small(renderer(), TextureCache::Pages::Small);
+  small.prepare({folder / "paged.png"});
+  EXPECT_EQ(sizeOf(small.get(folder / "paged.png")), std::pair(16, 8)) << "prepared ahead";
+  EXPECT_EQ(sizeOf(small.get(folder / "alone.png")), std::pair(9, 6)) << "a page without a small copy";
+}
+
 TEST_F(TextureCacheTest, AnImageThatFailsIsLoggedOnceAndDrawsAsNothing) {
   TempFolder folder;
   std::ofstream(folder / "broken.png") << "not a png";

@@ -7,9 +7,9 @@
 namespace zapt {
 
 SdlDrawing::SdlDrawing(SDL_Renderer* renderer, const std::filesystem::path& contentDir,
-                       const std::filesystem::path& videoModule)
+                       const std::filesystem::path& videoModule, TextureCache::Pages pages)
     : renderer_(renderer),
-      textures_(renderer),
+      textures_(renderer, pages),
       text_(renderer, contentDir / "fonts"),
       videos_(renderer, videoModule),
       painter_(renderer, textures_, text_) {

@@ -18,9 +18,10 @@ class ShareSheet;
 // pictures and the painter of the frame. Must outlive the engine it is attached to.
 class SdlDrawing {
  public:
-  // The fonts are those of `contentDir`/fonts; clips are decoded by the video module `videoModule`.
+  // The fonts are those of `contentDir`/fonts; clips are decoded by the video module `videoModule`;
+  // the sheets are read at the size of `pages`.
   SdlDrawing(SDL_Renderer* renderer, const std::filesystem::path& contentDir,
-             const std::filesystem::path& videoModule);
+             const std::filesystem::path& videoModule, TextureCache::Pages pages = TextureCache::Pages::Full);
 
   // Adds the drawing step to the engine and gives its video players the decoder. Each frame is
   // copied into `capture` when there is one; the share sheet's notice goes over the frame.

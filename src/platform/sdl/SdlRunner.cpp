@@ -41,7 +41,8 @@ SdlRunner::~SdlRunner() = default;
 
 void SdlRunner::attach(Engine& engine) {
   drawing_ = std::make_unique<SdlDrawing>(window_->renderer(), engine.config().contentDir,
-                                          VideoLibrary::besideBinary());
+                                          VideoLibrary::besideBinary(),
+                                          TextureCache::pagesFor(window_->tallestDisplay()));
   if (mixer_) {
     audio_ = std::make_unique<MixerAudioBackend>();
     engine.module<AudioModule>()->setBackend(audio_.get());

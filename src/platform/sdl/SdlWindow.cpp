@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Screen.hpp"
@@ -90,6 +92,15 @@ float SdlWindow::pixelsPerPoint() const {
   SDL_GetWindowSize(window_, &points, nullptr);
   SDL_GetRendererOutputSize(renderer_, &pixels, nullptr);
   return points > 0 && pixels > 0 ? static_cast<float>(pixels) / static_cast<float>(points) : 1.0f;
+}
+
+int SdlWindow::tallestDisplay() const {
+  int tallest = 0;
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(i, &bounds) == 0) tallest = std::max(tallest, bounds.h);
+  }
+  return static_cast<int>(std::lround(static_cast<float>(tallest) * pixelsPerPoint()));
 }
 
 }  // namespace zapt

@@ -33,6 +33,8 @@ class SdlWindow {
   void syncScreenSize();
   // Drawable pixels per window point (1 on an ordinary display).
   float pixelsPerPoint() const;
+  // The height in pixels of the tallest display, 0 when none is known.
+  int tallestDisplay() const;
 
   // Where it stands now, with the place and size it last had out of fullscreen.
   WindowPlacement placement() const;

@@ -9,6 +9,15 @@
 
 namespace zapt {
 
+namespace {
+constexpr int SMALL_PAGES_UP_TO = 720;
+constexpr const char* SMALL_PAGE_SUFFIX = ".720.png";
+}  // namespace
+
+TextureCache::Pages TextureCache::pagesFor(int tallestDisplay) {
+  return tallestDisplay > 0 && tallestDisplay <= SMALL_PAGES_UP_TO ? Pages::Small : Pages::Full;
+}
+
 TextureCache::~TextureCache() {
   for (const auto& [path, texture] : textures_) {
     if (texture) SDL_DestroyTexture(texture);
@@ -17,7 +26,15 @@ TextureCache::~TextureCache() {
 
 SDL_Texture* TextureCache::get(const std::filesystem::path& png) {
   if (auto it = textures_.find(png); it != textures_.end()) return it->second;
-  return upload(png, decode(png));
+  return upload(png, decode(source(png)));
+}
+
+std::filesystem::path TextureCache::source(const std::filesystem::path& png) const {
+  if (pages_ == Pages::Full) return png;
+  std::filesystem::path small = png;
+  small.replace_extension(SMALL_PAGE_SUFFIX);
+  std::error_code unknown;
+  return std::filesystem::is_regular_file(small, unknown) ? small : png;
 }
 
 // Decoding is most of the cost of a sheet and needs no renderer, so it is what goes to the workers;
@@ -29,7 +46,9 @@ void TextureCache::prepare(const std::vector<std::filesystem::path>& images) {
   }
   prepared_ = images.size();
   std::vector<std::future<Decoded>> decoding;
-  for (const auto& png : fresh) decoding.push_back(std::async(std::launch::async, [&png] { return decode(png); }));
+  for (const auto& png : fresh) {
+    decoding.push_back(std::async(std::launch::async, [file = source(png)] { return decode(file); }));
+  }
   for (size_t i = 0; i < fresh.size(); ++i) upload(fresh[i], decoding[i].get());
 }
 
@@ -45,7 +64,8 @@ SDL_Texture* TextureCache::upload(const std::filesystem::path& png, const Decode
   if (texture) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   } else {
-    Log::Write("Cannot load image " + png.string() + ": " + (decoded.surface ? SDL_GetError() : decoded.error));
+    Log::Write("Cannot load image " + png.string() + ": " +
+               (decoded.surface ? SDL_GetError() : decoded.error));
   }
   textures_[png] = texture;
   return texture;

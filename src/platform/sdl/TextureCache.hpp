@@ -14,7 +14,16 @@ namespace zapt {
 // and then drawn as nothing.
 class TextureCache {
  public:
-  explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  // A sheet's page P.png may come with P.720.png beside it, the same page at two thirds of its size:
+  // on a screen no taller than 720 pixels it shows as much as the full page does at 1080p, in four
+  // ninths of the memory.
+  enum class Pages { Full, Small };
+  // The small pages when no display is taller than 720 pixels, so a window made fullscreen still
+  // gets every pixel its display can show.
+  static Pages pagesFor(int tallestDisplay);
+
+  explicit TextureCache(SDL_Renderer* renderer, Pages pages = Pages::Full)
+      : renderer_(renderer), pages_(pages) {}
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
   ~TextureCache();
@@ -33,9 +42,12 @@ class TextureCache {
     std::string error;
   };
   static Decoded decode(const std::filesystem::path& png);
+  // The file a page is read from: its small copy when those are wanted and it has one.
+  std::filesystem::path source(const std::filesystem::path& png) const;
   SDL_Texture* upload(const std::filesystem::path& png, const Decoded& decoded);
 
   SDL_Renderer* renderer_;
+  Pages pages_;
   std::map<std::filesystem::path, SDL_Texture*> textures_;  // null: failed before
   size_t prepared_ = 0;
 };

@@ -16,6 +16,10 @@ namespace {
 // a neighbour's edge into a frame.
 constexpr int PAGE_SIZE = 2048;
 constexpr int GAP = 2;
+// A screen up to 720 pixels tall shows two thirds of what a 1080p one does, so each page also
+// comes at two thirds of its size, for the game to take on such a screen.
+constexpr double SMALL_PAGE_SCALE = 720.0 / 1080.0;
+constexpr const char* SMALL_PAGE_SUFFIX = ".720.png";
 
 struct Shelf {
   int page = 0, x = GAP, y = GAP, height = 0;
@@ -118,17 +122,14 @@ std::string SpriteSheet::pageName(int page, int pageCount) const {
   return pageCount == 1 ? name_ : name_ + "_" + std::to_string(page);
 }
 
-void SpriteSheet::writePage(const std::filesystem::path& dir, int page, int pageCount,
-                            const std::vector<Placement>& placements) const {
-  int width = 1, height = 1;
-  for (std::size_t f = 0; f < frames_.size(); ++f) {
-    if (placements[f].page != page) continue;
-    width = std::max(width, placements[f].x + frames_[f].width + GAP);
-    height = std::max(height, placements[f].y + frames_[f].height + GAP);
-  }
+// Draws the page's frames into a `width` x `height` picture, `shrink` times their size: the small
+// copy is drawn afresh, not scaled down, so its outlines stay as crisp, and each frame keeps its
+// place as a fraction of the page, so one description serves both.
+cairo_surface_t* SpriteSheet::drawPage(int page, const std::vector<Placement>& placements, int width,
+                                       int height, double shrink) const {
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   cairo_t* cr = cairo_create(surface);
-  nlohmann::json sprites = nlohmann::json::object();
+  cairo_scale(cr, shrink, shrink);
   for (std::size_t f = 0; f < frames_.size(); ++f) {
     const Frame& frame = frames_[f];
     if (placements[f].page != page) continue;
@@ -140,16 +141,25 @@ void SpriteSheet::writePage(const std::filesystem::path& dir, int page, int page
     cairo_scale(cr, frame.scale, frame.scale);
     frame.draw(cr);
     cairo_restore(cr);
-    nlohmann::json entry = {{"rect", {at.x, at.y, frame.width, frame.height}},
-                            {"pivot", {frame.pivot.x, frame.pivot.y}}};
-    if (frame.pixelsPerUnit) entry["pixelsPerUnit"] = *frame.pixelsPerUnit;
-    sprites[frame.name] = std::move(entry);
   }
   if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
     throw std::runtime_error("drawing " + name_ + " failed: " + cairo_status_to_string(cairo_status(cr)));
   }
   cairo_destroy(cr);
+  return surface;
+}
 
+nlohmann::json SpriteSheet::describePage(int page, const std::vector<Placement>& placements) const {
+  nlohmann::json sprites = nlohmann::json::object();
+  for (std::size_t f = 0; f < frames_.size(); ++f) {
+    const Frame& frame = frames_[f];
+    if (placements[f].page != page) continue;
+    const Placement& at = placements[f];
+    nlohmann::json entry = {{"rect", {at.x, at.y, frame.width, frame.height}},
+                            {"pivot", {frame.pivot.x, frame.pivot.y}}};
+    if (frame.pixelsPerUnit) entry["pixelsPerUnit"] = *frame.pixelsPerUnit;
+    sprites[frame.name] = std::move(entry);
+  }
   nlohmann::json sequences = nlohmann::json::object();
   for (const Group& group : groups_) {
     if (!group.sequence || placements[group.frames.front()].page != page) continue;
@@ -157,15 +167,31 @@ void SpriteSheet::writePage(const std::filesystem::path& dir, int page, int page
     for (std::size_t f : group.frames) names.push_back(frames_[f].name);
     sequences[*group.sequence] = std::move(names);
   }
+  return {{"pixelsPerUnit", pixelsPerUnit_},
+          {"sprites", std::move(sprites)},
+          {"sequences", std::move(sequences)}};
+}
 
+void SpriteSheet::writePage(const std::filesystem::path& dir, int page, int pageCount,
+                            const std::vector<Placement>& placements) const {
+  int width = 1, height = 1;
+  for (std::size_t f = 0; f < frames_.size(); ++f) {
+    if (placements[f].page != page) continue;
+    width = std::max(width, placements[f].x + frames_[f].width + GAP);
+    height = std::max(height, placements[f].y + frames_[f].height + GAP);
+  }
   const std::string base = pageName(page, pageCount);
-  const std::filesystem::path png = dir / (base + ".png");
-  writePng(surface, png);
-  cairo_surface_destroy(surface);
-  const nlohmann::json sheet = {{"image", base + ".png"},
-                                {"pixelsPerUnit", pixelsPerUnit_},
-                                {"sprites", std::move(sprites)},
-                                {"sequences", std::move(sequences)}};
+  cairo_surface_t* full = drawPage(page, placements, width, height, 1.0);
+  writePng(full, dir / (base + ".png"));
+  cairo_surface_destroy(full);
+  const int smallWidth = std::max(1, static_cast<int>(std::lround(width * SMALL_PAGE_SCALE)));
+  const int smallHeight = std::max(1, static_cast<int>(std::lround(height * SMALL_PAGE_SCALE)));
+  cairo_surface_t* small = drawPage(page, placements, smallWidth, smallHeight, SMALL_PAGE_SCALE);
+  writePng(small, dir / (base + SMALL_PAGE_SUFFIX));
+  cairo_surface_destroy(small);
+
+  nlohmann::json sheet = describePage(page, placements);
+  sheet["image"] = base + ".png";
   std::ofstream out(dir / (base + ".sheet.json"), std::ios::binary);
   out << sheet.dump(1) << '\n';
   if (!out) throw std::runtime_error("cannot write " + (dir / (base + ".sheet.json")).string());

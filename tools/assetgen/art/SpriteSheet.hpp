@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,7 +35,8 @@ class SpriteSheet {
   void addAnimation(const std::string& name, int count, const FrameSpec& layout, DrawFrame draw);
 
   // Writes <name>.png and <name>.sheet.json, or <name>_<page> pages when the frames need more than
-  // one texture; a sequence always lands on the page that holds its frames.
+  // one texture; a sequence always lands on the page that holds its frames. Each page also comes as
+  // <page>.720.png, drawn at two thirds of its density for screens up to 720 pixels tall.
   void write(const std::filesystem::path& spritesDir) const;
 
  private:
@@ -59,6 +61,9 @@ class SpriteSheet {
   std::vector<Placement> pack(int& pageCount) const;
   void writePage(const std::filesystem::path& dir, int page, int pageCount,
                  const std::vector<Placement>& placements) const;
+  cairo_surface_t* drawPage(int page, const std::vector<Placement>& placements, int width, int height,
+                            double shrink) const;
+  nlohmann::json describePage(int page, const std::vector<Placement>& placements) const;
   std::string pageName(int page, int pageCount) const;
 
   std::string name_;
