@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -141,6 +142,30 @@ TEST_F(SpriteSheetTest, EachPageHasASmallCopyWithEveryFrameAtTheSameFractionOfTh
   }
   cairo_surface_destroy(page);
   cairo_surface_destroy(small);
+}
+
+TEST_F(SpriteSheetTest, FramesOfDifferentSetsNeverShareAPage) {
+  SpriteSheet sheet("sets", 100);
+  // All four would fit one page; the sets keep them on two, whatever order they come in.
+  sheet.add("menu_a", {2, 2, {0.5, 0.5}, std::nullopt}, fillFrame);
+  sheet.pageSet("stage");
+  sheet.addAnimation("ball", 2, {3, 3, {0.5, 0.5}, std::nullopt},
+                     [](cairo_t* cr, int, double) { fillFrame(cr); });
+  sheet.pageSet({});
+  sheet.add("menu_b", {2, 2, {0.5, 0.5}, std::nullopt}, fillFrame);
+  sheet.write(dir_);
+
+  const auto first = description("sets_0").at("sprites"), second = description("sets_1").at("sprites");
+  const auto names = [](const nlohmann::json& sprites) {
+    std::set<std::string> out;
+    for (const auto& [name, sprite] : sprites.items()) out.insert(name);
+    return out;
+  };
+  const std::set<std::string> menu{"menu_a", "menu_b"}, stage{"ball_0", "ball_1"};
+  EXPECT_TRUE((names(first) == menu && names(second) == stage) ||
+              (names(first) == stage && names(second) == menu))
+      << first.dump() << second.dump();
+  EXPECT_FALSE(fs::exists(dir_ / "sets_2.sheet.json"));
 }
 
 TEST_F(SpriteSheetTest, FrameLargerThanATexturePageIsRefused) {

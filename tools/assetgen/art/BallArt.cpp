@@ -196,11 +196,14 @@ FaceStyle ballSadFace(int frame, double t) {
   return f;
 }
 
+// Each stage's balls on pages of their own: a stage shows only its colour.
 void addBallSprites(SpriteSheet& sheet) {
+  sheet.pageSet("special");
   addSpecialBallSprites(sheet);
   for (int stage = 1; stage <= STAGE_COUNT; ++stage) {
     const Color base = stageWorld(stage).ball;
     const std::string name = "ball" + std::to_string(stage);
+    sheet.pageSet(name);
     sheet.addAnimation(name + "_idle", FACE_FRAMES, BALL_FRAME, [base](cairo_t* cr, int i, double t) {
       drawBall(cr, base, ballHappyFace(i), 0.03 * std::sin(t * 2 * M_PI));
     });

@@ -249,10 +249,12 @@ void addCombatEffects(SpriteSheet& sheet) {
   sheet.addAnimation("explosion", 8, square(3.4),
                      [](cairo_t* cr, int, double t) { drawExplosion(cr, 1.2, t); });
   sheet.addAnimation("hit", 6, square(2.6), [](cairo_t* cr, int, double t) { drawHitStar(cr, 1.2, t); });
+  sheet.pageSet("helix");
   sheet.addAnimation("helix_hit", 5, square(2.4), [](cairo_t* cr, int, double t) {
     drawSparks(cr, 1.1, t, lime);
     drawTinyStars(cr, 1.1, t, 6, 41, teal.lighter(0.4));
   });
+  sheet.pageSet({});
   // A chip of a popped ball, drawn white so each ball tints its own.
   sheet.add("debris", square(0.6), [](cairo_t* cr) {
     const double pts[] = {-0.22, -0.12, 0.02, -0.24, 0.24, -0.04, 0.12, 0.2, -0.16, 0.16};
@@ -264,31 +266,41 @@ void addCombatEffects(SpriteSheet& sheet) {
     cairo_stroke(cr);
     gloss(cr, -0.05, -0.08, 0.08, 0.04, -0.5, 0.7);
   });
+  sheet.pageSet("siege");  // off his armour
   sheet.addAnimation("sparks", 5, square(1.8),
                      [](cairo_t* cr, int, double t) { drawSparks(cr, 0.85, t, gold); });
+  sheet.pageSet({});
   sheet.addAnimation("smoke", 8, square(4), [](cairo_t* cr, int, double t) { drawSmoke(cr, 1.8, t, steel); });
   sheet.addAnimation("powerup_vanish", 6, square(2),
                      [](cairo_t* cr, int, double t) { drawVanish(cr, 0.95, t); });
   sheet.addAnimation("shockwave", 8, FrameSpec{10, 3.2, {0.5, 0.5}, std::nullopt},
                      [](cairo_t* cr, int, double t) { drawShockwave(cr, 4.8, t); });
+  sheet.pageSet("stink");
   sheet.addAnimation("burp", 8, square(6),
                      [](cairo_t* cr, int, double t) { drawGas(cr, 2.6, t, lime.mix(green, 0.3)); });
+  sheet.pageSet("siege");  // his landing
   sheet.addAnimation("dust", 6, FrameSpec{7, 2.6, {0.5, 0.15}, std::nullopt},
                      [](cairo_t* cr, int, double t) { drawDust(cr, 3.2, t); });
+  sheet.pageSet({});
   sheet.addAnimation("time_stop", 8, square(7), [](cairo_t* cr, int, double t) { drawTimeStop(cr, 3.3, t); });
 }
 
+// Each on the pages of the boss who throws it.
 void addHazards(SpriteSheet& sheet) {
+  sheet.pageSet("thorn");
   sheet.add("thorn", FrameSpec{2.2, 0.9, {0.5, 0.5}, std::nullopt}, [](cairo_t* cr) { drawThorn(cr, 2); });
   sheet.addAnimation("thorn_burst", 5, square(2.4), [](cairo_t* cr, int, double t) {
     drawSparks(cr, 1.1, t, steel);
     drawSmoke(cr, 0.7, t, slate);
   });
+  sheet.pageSet("siege");
   sheet.addAnimation("fireball_a", 4, FrameSpec{2.2, 4.2, {0.5, 0.25}, std::nullopt},
                      [](cairo_t* cr, int i, double) { drawFireball(cr, 0.7, i, orange, yellow); });
   sheet.addAnimation("fireball_b", 4, FrameSpec{2.8, 5.2, {0.5, 0.25}, std::nullopt},
                      [](cairo_t* cr, int i, double) { drawFireball(cr, 0.95, i, red, gold); });
+  sheet.pageSet("core");
   sheet.addAnimation("core_charge", 8, square(5), [](cairo_t* cr, int, double t) { drawCharge(cr, 2.3, t); });
+  sheet.pageSet({});
 }
 
 }  // namespace

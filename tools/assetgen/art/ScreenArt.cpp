@@ -315,19 +315,27 @@ void drawStudioLogo(cairo_t* cr, double width) {
   cairo_restore(cr);
 }
 
+// A loading screen shows one picture, so each has pages of its own: the game's first frame, the
+// studio's logo on the plain picture, reads only those two.
 void addScreenSprites(SpriteSheet& sheet) {
   const FrameSpec screen{SCREEN_W, SCREEN_H, {0.5, 0.5}, std::nullopt};
   for (int stage = 1; stage <= STAGE_COUNT; ++stage) {
-    sheet.add("LoadLevel" + std::to_string(stage), screen, [stage](cairo_t* cr) { stageScreen(cr, stage); });
+    const std::string name = "LoadLevel" + std::to_string(stage);
+    sheet.pageSet(name);
+    sheet.add(name, screen, [stage](cairo_t* cr) { stageScreen(cr, stage); });
   }
+  sheet.pageSet("LoadInfinite");
   sheet.add("LoadInfinite", screen, infiniteScreen);
+  sheet.pageSet("LoadGeneric");
   sheet.add("LoadGeneric", screen, genericScreen);
+  sheet.add("VelmoroGames", FrameSpec{16, 4.8, {0.5, 0.5}, std::nullopt},
+            [](cairo_t* cr) { drawStudioLogo(cr, 16); });
+  sheet.pageSet("tutorial");
   const FrameSpec cardSpec{CARD_W, CARD_H, {0.5, 0.5}, std::nullopt};
   sheet.add("tutomove", cardSpec, tutoMove);
   sheet.add("tutoshoot", cardSpec, tutoShoot);
   sheet.add("tutoHub", cardSpec, tutoHub);
-  sheet.add("VelmoroGames", FrameSpec{16, 4.8, {0.5, 0.5}, std::nullopt},
-            [](cairo_t* cr) { drawStudioLogo(cr, 16); });
+  sheet.pageSet("menu");
   sheet.add("logo_quorlzapt", FrameSpec{22, 8.4, {0.5, 0.5}, std::nullopt},
             [](cairo_t* cr) { drawTitleLogo(cr, 20, 0); });
 }

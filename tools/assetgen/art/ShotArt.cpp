@@ -203,6 +203,7 @@ void pickup(cairo_t* cr, Icon icon, int frame, double t) {
 
 void addShotSprites(SpriteSheet& sheet) {
   addStraightShots(sheet);
+  sheet.pageSet("helix");  // the helix gun's, which stage 1 never hands out
   addHelix(sheet);
 }
 

@@ -23,6 +23,7 @@ constexpr const char* SMALL_PAGE_SUFFIX = ".720.png";
 
 struct Shelf {
   int page = 0, x = GAP, y = GAP, height = 0;
+  std::string set;
 
   bool place(int w, int h, int& outX, int& outY) {
     if (x + w + GAP > PAGE_SIZE) {
@@ -62,11 +63,11 @@ SpriteSheet::Frame SpriteSheet::makeFrame(const std::string& name, const FrameSp
 
 void SpriteSheet::add(const std::string& name, const FrameSpec& layout, Draw draw) {
   frames_.push_back(makeFrame(name, layout, std::move(draw)));
-  groups_.push_back({{frames_.size() - 1}, std::nullopt});
+  groups_.push_back({{frames_.size() - 1}, std::nullopt, set_});
 }
 
 void SpriteSheet::addAnimation(const std::string& name, int count, const FrameSpec& layout, DrawFrame draw) {
-  Group group{{}, name};
+  Group group{{}, name, set_};
   for (int i = 0; i < count; ++i) {
     const double t = count > 1 ? static_cast<double>(i) / count : 0.0;
     frames_.push_back(
@@ -100,17 +101,17 @@ std::vector<SpriteSheet::Placement> SpriteSheet::pack(int& pageCount) const {
                    [&](const Group* a, const Group* b) { return tallest(a) > tallest(b); });
   for (const Group* groupPtr : order) {
     const Group& group = *groupPtr;
-    // First fit: a group goes on the first page with room for all of it, so a sequence is
-    // never split across textures.
+    // First fit: a group goes on the first page of its set with room for all of it, so a sequence
+    // is never split across textures.
     bool placed = false;
     for (Shelf& shelf : pages) {
-      if (tryPlace(shelf, group)) {
+      if (shelf.set == group.set && tryPlace(shelf, group)) {
         placed = true;
         break;
       }
     }
     if (placed) continue;
-    pages.push_back(Shelf{static_cast<int>(pages.size())});
+    pages.push_back(Shelf{.page = static_cast<int>(pages.size()), .set = group.set});
     if (!tryPlace(pages.back(), group))
       throw std::length_error("sprites of " + name_ + " do not fit one texture page");
   }

@@ -34,6 +34,10 @@ class SpriteSheet {
   // Adds frames "<name>_0" .. "<name>_<count-1>" and the sequence "<name>" that plays them in order.
   void addAnimation(const std::string& name, int count, const FrameSpec& layout, DrawFrame draw);
 
+  // Frames added from now on share pages only with frames of the same set, so a scene that draws
+  // one set (a stage's balls, a boss's effects, the menu's buttons) loads none of the others.
+  void pageSet(std::string set) { set_ = std::move(set); }
+
   // Writes <name>.png and <name>.sheet.json, or <name>_<page> pages when the frames need more than
   // one texture; a sequence always lands on the page that holds its frames. Each page also comes as
   // <page>.720.png, drawn at two thirds of its density for screens up to 720 pixels tall.
@@ -52,6 +56,7 @@ class SpriteSheet {
   struct Group {
     std::vector<std::size_t> frames;
     std::optional<std::string> sequence;
+    std::string set;
   };
   struct Placement {
     int page, x, y;
@@ -70,6 +75,7 @@ class SpriteSheet {
   double pixelsPerUnit_;
   std::vector<Frame> frames_;
   std::vector<Group> groups_;
+  std::string set_;
 };
 
 }  // namespace assetgen::art

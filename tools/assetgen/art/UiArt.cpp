@@ -166,30 +166,34 @@ void addButtons(SpriteSheet& sheet) {
     Icon icon;
     Color color;
   };
-  const Round rounds[] = {{"pause", Icon::Pause, blue},
-                          {"play", Icon::Play, green},
-                          {"sound", Icon::Sound, teal},
-                          {"mute", Icon::Mute, slate},
-                          {"button_home", Icon::Home, blue},
-                          {"button_retry", Icon::Retry, orange},
-                          {"button_next", Icon::Next, green},
-                          {"button_settings", Icon::Settings, slate},
-                          {"button_back", Icon::Back, blue},
-                          {"button_share", Icon::Share, teal},
-                          {"button_quit", Icon::Quit, red},
-                          {"button_credits", Icon::Credits, gold},
-                          {"button_tutorial", Icon::Tutorial, violet},
-                          {"button_infinite", Icon::Infinite, plum},
-                          {"button_web", Icon::Web, royal},
-                          {"button_play", Icon::Play, green},
-                          {"button_social_friends", Icon::Friends, blue},
-                          {"button_social_chat", Icon::Chat, sky},
-                          {"button_social_photo", Icon::Photo, magenta}};
-  for (const Round& r : rounds) {
-    const Icon icon = r.icon;
-    const Color c = r.color;
-    sheet.add(r.name, squareFrame(1.4), [icon, c](cairo_t* cr) { iconButton(cr, icon, 1.4, c); });
-  }
+  // The buttons of a level and its board; then those of the menus, on pages of their own.
+  const Round levelRounds[] = {{"pause", Icon::Pause, blue},       {"play", Icon::Play, green},
+                               {"button_home", Icon::Home, blue},  {"button_retry", Icon::Retry, orange},
+                               {"button_next", Icon::Next, green}, {"button_share", Icon::Share, teal}};
+  const Round menuRounds[] = {{"sound", Icon::Sound, teal},
+                              {"mute", Icon::Mute, slate},
+                              {"button_settings", Icon::Settings, slate},
+                              {"button_back", Icon::Back, blue},
+                              {"button_quit", Icon::Quit, red},
+                              {"button_credits", Icon::Credits, gold},
+                              {"button_tutorial", Icon::Tutorial, violet},
+                              {"button_infinite", Icon::Infinite, plum},
+                              {"button_web", Icon::Web, royal},
+                              {"button_play", Icon::Play, green},
+                              {"button_social_friends", Icon::Friends, blue},
+                              {"button_social_chat", Icon::Chat, sky},
+                              {"button_social_photo", Icon::Photo, magenta}};
+  const auto addRounds = [&sheet](const auto& rounds) {
+    for (const Round& r : rounds) {
+      const Icon icon = r.icon;
+      const Color c = r.color;
+      sheet.add(r.name, squareFrame(1.4), [icon, c](cairo_t* cr) { iconButton(cr, icon, 1.4, c); });
+    }
+  };
+  addRounds(levelRounds);
+  sheet.pageSet("menu");
+  addRounds(menuRounds);
+  sheet.pageSet({});
   sheet.add("button_fire", squareFrame(2.2), [](cairo_t* cr) {
     badge(cr, 1.1, red);
     drawIcon(cr, Icon::Fire, 0.75, yellow);
@@ -201,11 +205,13 @@ void addButtons(SpriteSheet& sheet) {
                                                  {"button_wide_blue", blue},
                                                  {"button_wide_red", red},
                                                  {"button_wide_gold", gold}};
+  sheet.pageSet("menu");
   for (const auto& [name, color] : wides) {
     const Color c = color;
     sheet.add(name, FrameSpec{4.2, 1.3, {0.5, 0.5}, std::nullopt},
               [c](cairo_t* cr) { wideButton(cr, 4.1, 1.2, c); });
   }
+  sheet.pageSet({});
 }
 
 void addHud(SpriteSheet& sheet) {
@@ -296,8 +302,12 @@ void addHud(SpriteSheet& sheet) {
 }
 
 void addPanels(SpriteSheet& sheet) {
+  sheet.pageSet("menu");
   sheet.add("panel", FrameSpec{8.4, 6.4, {0.5, 0.5}, std::nullopt},
             [](cairo_t* cr) { panel(cr, 8.4, 6.4, plum); });
+  sheet.add("caption_ready", FrameSpec{9, 2, {0.5, 0.5}, std::nullopt},
+            [](cairo_t* cr) { caption(cr, "READY?", sky); });
+  sheet.pageSet({});
   // Plain: the board's captions take its top.
   sheet.add("result_board", FrameSpec{10.4, 8.4, {0.5, 0.5}, std::nullopt},
             [](cairo_t* cr) { panel(cr, 10.4, 8.4, royal); });
@@ -305,8 +315,6 @@ void addPanels(SpriteSheet& sheet) {
             [](cairo_t* cr) { caption(cr, "YOU WIN!", gold); });
   sheet.add("caption_defeat", FrameSpec{9, 2, {0.5, 0.5}, std::nullopt},
             [](cairo_t* cr) { caption(cr, "GAME OVER", red); });
-  sheet.add("caption_ready", FrameSpec{9, 2, {0.5, 0.5}, std::nullopt},
-            [](cairo_t* cr) { caption(cr, "READY?", sky); });
 }
 
 // The glory behind a won board: soft gold rays that the board's animation turns slowly.
@@ -391,7 +399,9 @@ void addUiSprites(SpriteSheet& sheet) {
   addHud(sheet);
   addPanels(sheet);
   addBoardEffects(sheet);
+  sheet.pageSet("menu");
   addStageIcons(sheet);
+  sheet.pageSet("transition");  // drawn only between scenes
   sheet.addAnimation("transition_wipe", 12, FrameSpec{32, 18, {0.5, 0.5}, 20.0},
                      [](cairo_t* cr, int, double t) { transitionWipe(cr, t); });
 }
