@@ -144,6 +144,14 @@ TEST_F(SpriteSheetTest, EachPageHasASmallCopyWithEveryFrameAtTheSameFractionOfTh
   cairo_surface_destroy(small);
 }
 
+TEST_F(SpriteSheetTest, ASheetWithoutSmallPagesWritesOnlyItsFullPages) {
+  SpriteSheet sheet("picture", 10, false);
+  sheet.add("screen", {9, 6, {0.5, 0.5}, std::nullopt}, fillFrame);
+  sheet.write(dir_);
+  EXPECT_TRUE(fs::exists(dir_ / "picture.png"));
+  EXPECT_FALSE(fs::exists(dir_ / "picture.720.png"));
+}
+
 TEST_F(SpriteSheetTest, FramesOfDifferentSetsNeverShareAPage) {
   SpriteSheet sheet("sets", 100);
   // All four would fit one page; the sets keep them on two, whatever order they come in.

@@ -27,6 +27,10 @@ struct Family {
   const char* sheet;
   double pixelsPerUnit;
   void (*add)(art::SpriteSheet&);
+  // The camera shows a world sprite at a fixed density, which the two-thirds pages still cover on a
+  // 720p screen; the layout stretches the menus' and HUD's pictures to the screen, so they keep
+  // their full pages only.
+  bool smallPages = true;
 };
 
 const Family FAMILIES[] = {
@@ -44,13 +48,13 @@ const Family FAMILIES[] = {
     {"core_ray", 25, art::addRaySprites},
     {"props", 48, art::addPropSprites},
     {"hearts", 100, art::addHeartSprites},
-    {"ui", 100, art::addUiSprites},
-    {"screens", 40, art::addScreenSprites},
+    {"ui", 100, art::addUiSprites, false},
+    {"screens", 40, art::addScreenSprites, false},
     {"backgrounds", 40, art::addBackgroundSprites},
 };
 
 void writeFamily(const Family& family, const std::filesystem::path& dir) {
-  art::SpriteSheet sheet(family.sheet, family.pixelsPerUnit);
+  art::SpriteSheet sheet(family.sheet, family.pixelsPerUnit, family.smallPages);
   family.add(sheet);
   sheet.write(dir);
 }

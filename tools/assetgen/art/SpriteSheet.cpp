@@ -42,8 +42,8 @@ struct Shelf {
 
 }  // namespace
 
-SpriteSheet::SpriteSheet(std::string name, double pixelsPerUnit)
-    : name_(std::move(name)), pixelsPerUnit_(pixelsPerUnit) {}
+SpriteSheet::SpriteSheet(std::string name, double pixelsPerUnit, bool smallPages)
+    : name_(std::move(name)), pixelsPerUnit_(pixelsPerUnit), smallPages_(smallPages) {}
 
 SpriteSheet::Frame SpriteSheet::makeFrame(const std::string& name, const FrameSpec& layout, Draw draw) const {
   const double scale = layout.pixelsPerUnit.value_or(pixelsPerUnit_);
@@ -185,11 +185,13 @@ void SpriteSheet::writePage(const std::filesystem::path& dir, int page, int page
   cairo_surface_t* full = drawPage(page, placements, width, height, 1.0);
   writePng(full, dir / (base + ".png"));
   cairo_surface_destroy(full);
-  const int smallWidth = std::max(1, static_cast<int>(std::lround(width * SMALL_PAGE_SCALE)));
-  const int smallHeight = std::max(1, static_cast<int>(std::lround(height * SMALL_PAGE_SCALE)));
-  cairo_surface_t* small = drawPage(page, placements, smallWidth, smallHeight, SMALL_PAGE_SCALE);
-  writePng(small, dir / (base + SMALL_PAGE_SUFFIX));
-  cairo_surface_destroy(small);
+  if (smallPages_) {
+    const int smallWidth = std::max(1, static_cast<int>(std::lround(width * SMALL_PAGE_SCALE)));
+    const int smallHeight = std::max(1, static_cast<int>(std::lround(height * SMALL_PAGE_SCALE)));
+    cairo_surface_t* small = drawPage(page, placements, smallWidth, smallHeight, SMALL_PAGE_SCALE);
+    writePng(small, dir / (base + SMALL_PAGE_SUFFIX));
+    cairo_surface_destroy(small);
+  }
 
   nlohmann::json sheet = describePage(page, placements);
   sheet["image"] = base + ".png";

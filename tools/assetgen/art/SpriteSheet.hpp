@@ -28,7 +28,8 @@ struct FrameSpec {
 
 class SpriteSheet {
  public:
-  SpriteSheet(std::string name, double pixelsPerUnit);
+  // `smallPages`: whether each page also comes at two thirds of its density (see write).
+  SpriteSheet(std::string name, double pixelsPerUnit, bool smallPages = true);
 
   void add(const std::string& name, const FrameSpec& layout, Draw draw);
   // Adds frames "<name>_0" .. "<name>_<count-1>" and the sequence "<name>" that plays them in order.
@@ -39,8 +40,9 @@ class SpriteSheet {
   void pageSet(std::string set) { set_ = std::move(set); }
 
   // Writes <name>.png and <name>.sheet.json, or <name>_<page> pages when the frames need more than
-  // one texture; a sequence always lands on the page that holds its frames. Each page also comes as
-  // <page>.720.png, drawn at two thirds of its density for screens up to 720 pixels tall.
+  // one texture; a sequence always lands on the page that holds its frames. With small pages, each
+  // also comes as <page>.720.png, drawn at two thirds of its density for screens up to 720 pixels
+  // tall.
   void write(const std::filesystem::path& spritesDir) const;
 
  private:
@@ -73,6 +75,7 @@ class SpriteSheet {
 
   std::string name_;
   double pixelsPerUnit_;
+  bool smallPages_;
   std::vector<Frame> frames_;
   std::vector<Group> groups_;
   std::string set_;
