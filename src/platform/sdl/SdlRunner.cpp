@@ -27,9 +27,11 @@ std::unique_ptr<SdlRunner> SdlRunner::open(const Settings& settings, std::string
   runner->settings_ = settings;
   runner->system_ = SdlSystem::start(SdlSystem::Video::Window, problem);
   if (!runner->system_) return nullptr;
+  // Finding the sound device can take a tenth of a second (with no sound server, every device is
+  // tried in turn), so it is looked for while the window and its renderer are made.
+  runner->mixerOpening_ = std::async(std::launch::async, MixerDevice::open);
   runner->window_ = SdlWindow::open(settings.title, settings.width, settings.height, problem);
   if (!runner->window_) return nullptr;
-  runner->mixer_ = MixerDevice::open();
   SdlRunner* self = runner.get();
   runner->events_ = std::make_unique<EventPump>(*runner->window_, [self](const SDL_Event& event) {
     if (self->input_) self->input_->handle(event);
@@ -40,6 +42,7 @@ std::unique_ptr<SdlRunner> SdlRunner::open(const Settings& settings, std::string
 SdlRunner::~SdlRunner() = default;
 
 void SdlRunner::attach(Engine& engine) {
+  mixer_ = mixerOpening_.get();
   drawing_ = std::make_unique<SdlDrawing>(window_->renderer(), engine.config().contentDir,
                                           VideoLibrary::besideBinary(),
                                           TextureCache::pagesFor(window_->tallestDisplay()));

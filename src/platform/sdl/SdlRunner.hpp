@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -61,6 +62,7 @@ class SdlRunner {
 
   Settings settings_;
   std::unique_ptr<SdlSystem> system_;
+  std::future<std::unique_ptr<MixerDevice>> mixerOpening_;  // until attach
   std::unique_ptr<SdlWindow> window_;
   std::unique_ptr<MixerDevice> mixer_;
   std::unique_ptr<EventPump> events_;

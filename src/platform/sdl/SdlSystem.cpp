@@ -46,6 +46,8 @@ std::unique_ptr<SdlSystem> SdlSystem::start(Video video, std::string& problem) {
     SDL_Quit();
     return nullptr;
   }
+  // Set once here, before any other thread reads SDL's hints: the window's textures filter smoothly.
+  if (window) SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0 || TTF_Init() != 0) {
     problem = SDL_GetError();
     IMG_Quit();
