@@ -37,14 +37,21 @@ PhysicsBody::Pull PhysicsBody::pull() {
   return reoriented ? Pull::Reoriented : Pull::Moved;
 }
 
+// Only what the step changed is written and read back: the pull before the step left the rest in
+// agreement, and neither write moves the other (a turn keeps the position, a move the rotation).
 void PhysicsBody::push() {
   const b2Vec2 p = body_->GetPosition();
   const float angle = body_->GetAngle();
-  if (angle == angle_ && p.x == position_.x && p.y == position_.y) return;
-  // The turn is applied in world axes, so a mirrored or tilted object turns the way its body does.
-  if (angle != angle_) transform_.setRotation(glm::angleAxis(angle - angle_, glm::vec3(0, 0, 1)) * rotation_);
-  if (p.x != position_.x || p.y != position_.y) transform_.setPosition({p.x, p.y, position_.z});
-  agree(angle);
+  if (angle != angle_) {
+    // The turn is applied in world axes, so a mirrored or tilted object turns the way its body does.
+    transform_.setRotation(glm::angleAxis(angle - angle_, glm::vec3(0, 0, 1)) * rotation_);
+    rotation_ = transform_.rotation();
+    angle_ = angle;
+  }
+  if (p.x != position_.x || p.y != position_.y) {
+    transform_.setPosition({p.x, p.y, position_.z});
+    position_ = transform_.position();
+  }
 }
 
 void PhysicsBody::agree(float angle) {
