@@ -82,8 +82,13 @@ void ContactEvents::deliverCollision(const Begin& e, bool toA) {
 }
 
 // By index, and read again after each handler: a handler that ends the scene at once empties the
-// lists.
+// lists. They are emptied when done, or when a handler throws, so no contact outlives its step;
+// emptied but kept, so the next step gathers without allocating.
 void ContactEvents::dispatch() {
+  struct Done {
+    ContactEvents& events;
+    ~Done() { events.clear(); }
+  } done{*this};
   for (size_t i = 0; i < triggers_.size(); ++i) {
     if (!deliverable(triggers_[i])) continue;
     deliverTrigger(*triggers_[i].a, *triggers_[i].b);
@@ -94,8 +99,6 @@ void ContactEvents::dispatch() {
     deliverCollision(collisions_[i], true);
     if (i < collisions_.size() && bothLive(collisions_[i])) deliverCollision(collisions_[i], false);
   }
-  // Emptied but kept, so the next step gathers without allocating.
-  clear();
 }
 
 void ContactEvents::clear() {
