@@ -25,11 +25,8 @@ PhysicsBody::PhysicsBody(b2World& world, Transform& transform, b2BodyType type)
 
 PhysicsBody::~PhysicsBody() { world_.DestroyBody(body_); }
 
-PhysicsBody::Pull PhysicsBody::pull() {
-  const glm::vec3 p = transform_.position();
-  const glm::quat q = transform_.rotation();
+PhysicsBody::Pull PhysicsBody::teleport(glm::vec3 p, glm::quat q) {
   const bool turned = q != rotation_;
-  if (!turned && p == position_) return Pull::Unchanged;
   const bool reoriented = turned && !(turnsOnlyAboutZ(q) && turnsOnlyAboutZ(rotation_));
   const float angle = turned ? angleOf(q) : angle_;
   body_->SetTransform(b2Vec2(p.x, p.y), angle);
