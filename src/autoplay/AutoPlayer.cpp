@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "autoplay/RayWatch.hpp"
@@ -10,6 +13,7 @@
 #include "engine/content/ComponentRegistry.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/GameTime.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
@@ -37,6 +41,8 @@ using namespace zapt;
 namespace {
 // Everything that costs the hero a life on touch.
 constexpr std::array<const char*, 3> HARMFUL_TAGS{tags::PELOTA, tags::JEFE, tags::RAYO};
+constexpr size_t BOSSES = 1;
+static_assert(std::string_view(HARMFUL_TAGS[BOSSES]) == tags::JEFE);
 constexpr float FAR = 1000;
 // A place no ball touches at a lookahead step; a touched one holds the step, so a step of the look
 // must fit below it.
@@ -108,10 +114,11 @@ void AutoPlayer::decide() {
 
 void AutoPlayer::look() {
   View& view = lastLook;
-  const Arena box = arena();
-  view.balls = seeBalls(box.floor);
+  scanScene();
+  view.box = arena();
+  seeBalls(view.box.floor, view.balls);
   view.tracks.resize(view.balls.size());
-  for (size_t i = 0; i < view.balls.size(); ++i) follow(view.balls[i], box, view.tracks[i]);
+  for (size_t i = 0; i < view.balls.size(); ++i) follow(view.balls[i], view.box, view.tracks[i]);
   if (auto sweep = RayWatch::coming(stepCount(), LOOKAHEAD_STEP)) {
     view.balls.push_back({sweep->track.front(), glm::vec2(0), sweep->half, glm::vec2(0), false, 0, 0});
     view.tracks.push_back(std::move(sweep->track));
@@ -138,16 +145,35 @@ size_t AutoPlayer::stepCount() { return static_cast<size_t>(std::lround(LOOKAHEA
 // Balls already on their way out are no longer in play, and neither is a boss without a collider
 // (floating stunned, or dying): nothing touches him then, neither the hero nor a shot. Enemy shots
 // that have fallen past the floor are gone too (nothing stops them, so they fall on for good).
-std::vector<AutoPlayer::Seen> AutoPlayer::seeBalls(float floor) {
-  std::vector<Seen> balls;
-  for (const char* tag : HARMFUL_TAGS) {
-    for (const GameObject* ball : GameObject::FindGameObjectsWithTag(tag)) {
+void AutoPlayer::seeBalls(float floor, std::vector<Seen>& balls) const {
+  balls.clear();
+  for (const auto& kind : sighting.harmful) {
+    for (const GameObject* ball : kind) {
       if (ball->destroying() || !(touchable(*ball) || comesDown(*ball))) continue;
       const Seen seen = see(*ball);
       if (seen.position.y + seen.half.y > floor) balls.push_back(seen);
     }
   }
-  return balls;
+}
+
+// Only active objects are seen, as the scene's own searches by tag find them.
+void AutoPlayer::scanScene() {
+  static_assert(HARMFUL_TAGS.size() == std::tuple_size_v<decltype(Sighting::harmful)>);
+  for (auto& kind : sighting.harmful) kind.clear();
+  sighting.walls.clear();
+  sighting.items.clear();
+  const Scene* scene = Scene::current();
+  if (!scene) return;
+  for (const GameObject* object : scene->objects()) {
+    const std::string& tag = object->tag();
+    std::vector<const GameObject*>* list = tag == tags::PARED ? &sighting.walls
+                                           : tag == tags::ITEM ? &sighting.items
+                                                               : nullptr;
+    for (size_t kind = 0; kind < HARMFUL_TAGS.size() && !list; ++kind) {
+      if (tag == HARMFUL_TAGS[kind]) list = &sighting.harmful[kind];
+    }
+    if (list && object->activeInHierarchy()) list->push_back(object);
+  }
 }
 
 // The siege boss leaves his body behind for the leap, but he is coming down on the hero all the same.
@@ -270,7 +296,7 @@ AutoPlayer::Arena AutoPlayer::arena() const {
   const glm::vec2 hero(transform().position());
   const glm::vec2 heroHalf = halfSize(gameObject());
   Arena box{hero.y - heroHalf.y, FAR, -FAR, FAR};
-  for (const GameObject* wall : GameObject::FindGameObjectsWithTag(tags::PARED)) {
+  for (const GameObject* wall : sighting.walls) {
     const auto* collider = wall->GetComponent<BoxCollider2D>();
     if (!collider) continue;
     const glm::vec2 scale(wall->transform().lossyScale());
@@ -328,6 +354,7 @@ void AutoPlayer::findStandingPlaces(std::vector<float>& places) const {
 void AutoPlayer::weighDanger(float margin, Danger& danger) const {
   findTouches(margin, danger);
   findClearance(lastLook.stride, lastLook.locked, danger);
+  findTouchesOnTheWay(danger);
 }
 
 // The present is the same for every place, so the look starts a step ahead.
@@ -335,59 +362,125 @@ void AutoPlayer::findTouches(float margin, Danger& danger) const {
   const View& view = lastLook;
   const glm::vec2 heroHalf = halfSize(gameObject());
   const float heroY = transform().position().y;
-  danger.touches.reset(stepCount() + 1, view.places.size(), UNTOUCHED);
-  danger.touchedStep.assign(stepCount() + 1, 0);
+  clearTouches(view.places.size(), danger);
   for (size_t step = 1; step <= stepCount(); ++step) {
     std::uint8_t* row = danger.touches.row(step);
     for (size_t i = 0; i < view.balls.size(); ++i) {
       const glm::vec2 reach = heroHalf + view.balls[i].half + margin;
       const glm::vec2 at = view.tracks[i][step];
       if (std::fabs(at.y - heroY) >= reach.y) continue;
-      auto place = std::upper_bound(view.places.begin(), view.places.end(), at.x - reach.x);
-      for (; place != view.places.end() && *place < at.x + reach.x; ++place) {
+      const auto first = std::upper_bound(view.places.begin(), view.places.end(), at.x - reach.x);
+      auto place = first;
+      for (; place != view.places.end() && *place < at.x + reach.x; ++place)
         row[static_cast<size_t>(place - view.places.begin())] = static_cast<std::uint8_t>(step);
-        danger.touchedStep[step] = 1;
-      }
+      danger.touched[step].cover({static_cast<size_t>(first - view.places.begin()),
+                                  static_cast<size_t>(place - view.places.begin())});
     }
   }
+}
+
+void AutoPlayer::clearTouches(size_t count, Danger& danger) {
+  const size_t rows = stepCount() + 1;
+  if (danger.touches.width != count || danger.touched.size() != rows) {
+    danger.touches.reset(rows, count, UNTOUCHED);
+    danger.touched.assign(rows, Span{});
+    return;
+  }
+  for (size_t step = 0; step < rows; ++step) {
+    Span& touched = danger.touched[step];
+    std::fill(danger.touches.row(step) + touched.begin, danger.touches.row(step) + touched.end, UNTOUCHED);
+    touched = Span{};
+  }
+}
+
+void AutoPlayer::Span::cover(const Span& other) {
+  if (other.empty()) return;
+  if (empty()) {
+    *this = other;
+    return;
+  }
+  begin = std::min(begin, other.begin);
+  end = std::max(end, other.end);
+}
+
+// A place whose whole reach lies inside the span may differ; one that sees past it sees the rest's
+// value, the best of the row.
+AutoPlayer::Span AutoPlayer::Span::narrowed(size_t reach, size_t count) const {
+  if (empty()) return {};
+  const size_t from = begin == 0 ? 0 : begin + reach;
+  const size_t to = end == count ? count : end - std::min(end, reach);
+  return from < to ? Span{from, to} : Span{};
 }
 
 // Backwards from the end of the look, where every place is clear for the whole look: a place is as
 // good as the best one within a step's walk of it a step later, or, while the hero may not walk
 // yet, as itself a step later. Until the first step back that a ball touches, every place stays
-// clear for the whole look, so those rows keep the value they start with.
+// clear for the whole look. Away from what the balls touch, a row soon holds its best everywhere,
+// so each row is worked out only where it can still differ from that.
 void AutoPlayer::findClearance(size_t stride, size_t locked, Danger& danger) {
   const size_t last = stepCount(), count = danger.touches.width;
-  danger.clearance.reset(last + 1, count, static_cast<std::uint8_t>(last));
-  danger.spread.resize(count);
-  danger.spreadMore.resize(count);
-  bool clearAfter = true;
-  for (size_t step = last; step-- > 0;) {
-    if (clearAfter && !danger.touchedStep[step]) continue;
-    clearAfter = false;
-    const std::uint8_t* best =
-        bestWithin(danger.clearance.row(step + 1), step >= locked ? stride : 0, danger);
-    const std::uint8_t* touched = danger.touches.row(step);
+  danger.clearance.width = count;
+  danger.clearance.cells.resize((last + 1) * count);
+  size_t clearFrom = last;
+  while (clearFrom > 0 && danger.touched[clearFrom - 1].empty()) --clearFrom;
+  std::fill(danger.clearance.row(clearFrom), danger.clearance.row(last) + count, static_cast<std::uint8_t>(last));
+  // Outside `open` every place of the row a step later holds `most`, the best of that row.
+  Span open;
+  auto most = static_cast<std::uint8_t>(last);
+  for (size_t step = clearFrom; step-- > 0;) {
+    const size_t reach = step >= locked && count > 1 ? std::min(stride, count - 1) : 0;
+    Span now = open.narrowed(reach, count);
+    now.cover(danger.touched[step]);
     std::uint8_t* clear = danger.clearance.row(step);
+    std::fill(clear, clear + now.begin, most);
+    std::fill(clear + now.end, clear + count, most);
+    bestWithin(danger.clearance.row(step + 1), count, reach, now, clear);
     // Every place a step later is clear at least that long, so a touch now is always the least.
-    for (size_t place = 0; place < count; ++place) clear[place] = std::min(touched[place], best[place]);
+    const std::uint8_t* touched = danger.touches.row(step);
+    for (size_t place = now.begin; place < now.end; ++place) clear[place] = std::min(touched[place], clear[place]);
+    if (now.begin == 0 && now.end == count) most = *std::max_element(clear, clear + count);
+    while (!now.empty() && clear[now.begin] == most) ++now.begin;
+    while (!now.empty() && clear[now.end - 1] == most) --now.end;
+    open = now.empty() ? Span{} : now;
   }
 }
 
-const std::uint8_t* AutoPlayer::bestWithin(const std::uint8_t* from, size_t reach, Danger& danger) {
-  const size_t count = danger.spread.size();
-  const std::uint8_t* in = from;
-  // Past the width of the floor one more place changes nothing.
-  const size_t passes = count > 1 ? std::min(reach, count - 1) : 0;
-  for (size_t pass = 0; pass < passes; ++pass) {
-    std::uint8_t* out = in == danger.spread.data() ? danger.spreadMore.data() : danger.spread.data();
-    out[0] = std::max(in[0], in[1]);
-    for (size_t place = 1; place + 1 < count; ++place)
-      out[place] = std::max(std::max(in[place - 1], in[place]), in[place + 1]);
-    out[count - 1] = std::max(in[count - 2], in[count - 1]);
-    in = out;
+// Away from the bounds every place sees `reach` places either way: one run per offset, which the
+// compiler vectorises.
+void AutoPlayer::bestWithin(const std::uint8_t* from, size_t count, size_t reach, Span span, std::uint8_t* to) {
+  const size_t inner = std::clamp(reach, span.begin, span.end);
+  const size_t innerEnd = std::clamp(count - reach, inner, span.end);
+  for (size_t place = span.begin; place < inner; ++place) to[place] = bestAround(from, count, reach, place);
+  for (size_t place = innerEnd; place < span.end; ++place) to[place] = bestAround(from, count, reach, place);
+  if (inner >= innerEnd) return;
+  std::copy(from + inner - reach, from + innerEnd - reach, to + inner);
+  for (size_t offset = 1; offset <= 2 * reach; ++offset) {
+    const std::uint8_t* shifted = from + offset - reach;
+    for (size_t place = inner; place < innerEnd; ++place) to[place] = std::max(to[place], shifted[place]);
   }
-  return in;
+}
+
+std::uint8_t AutoPlayer::bestAround(const std::uint8_t* from, size_t count, size_t reach, size_t place) {
+  const size_t first = place > reach ? place - reach : 0, last = std::min(count - 1, place + reach);
+  return *std::max_element(from + first, from + last + 1);
+}
+
+// Walking straight, the hero is at every step a stride further on, until the floor ends.
+void AutoPlayer::findTouchesOnTheWay(Danger& danger) const {
+  const View& view = lastLook;
+  const size_t count = view.places.size();
+  for (size_t side = 0; side < danger.onTheWay.size(); ++side) {
+    std::vector<std::uint8_t>& first = danger.onTheWay[side];
+    first.assign(stepCount() + 1, UNTOUCHED);
+    std::uint8_t found = UNTOUCHED;
+    for (size_t step = 1; step <= stepCount(); ++step) {
+      const size_t walked = step > view.locked ? (step - view.locked) * view.stride : 0;
+      if (side == 0 ? view.here + walked >= count : walked > view.here) break;
+      const size_t at = side == 0 ? view.here + walked : view.here - walked;
+      if (found == UNTOUCHED && danger.touches.row(step)[at] != UNTOUCHED) found = static_cast<std::uint8_t>(step);
+      first[step] = found;
+    }
+  }
 }
 
 float AutoPlayer::secondsClear(size_t steps) {
@@ -398,6 +491,7 @@ size_t AutoPlayer::bestPlace(const View& view) const {
   size_t best = view.here;
   float bestWorth = worth(view, best);
   for (size_t place = 0; place < view.places.size(); ++place) {
+    if (place == best) continue;
     const float w = worth(view, place);
     if (w > bestWorth) {
       best = place;
@@ -420,14 +514,17 @@ float AutoPlayer::worth(const View& view, size_t place) const {
          MIDDLE_PULL * std::fabs(x - middle);
 }
 
+// On the way he is where a straight walk has brought him; from his arrival on, at the place.
 float AutoPlayer::clearVia(const View& view, const Danger& danger, size_t place) {
-  const size_t distance = placesAway(view, place);
-  const size_t stop =
-      std::max(arrivalStep(view, place), static_cast<size_t>(std::ceil(MOVE_ON_AFTER / LOOKAHEAD_STEP)));
-  for (size_t step = 1; step <= std::min(stop, stepCount()); ++step) {
-    const size_t walked = step > view.locked ? std::min(distance, (step - view.locked) * view.stride) : 0;
-    const size_t at = place > view.here ? view.here + walked : view.here - walked;
-    if (danger.touches.row(step)[at] != UNTOUCHED) return static_cast<float>(step) * LOOKAHEAD_STEP;
+  const size_t arrival = arrivalStep(view, place);
+  const size_t stop = std::max(arrival, static_cast<size_t>(std::ceil(MOVE_ON_AFTER / LOOKAHEAD_STEP)));
+  const size_t end = std::min(stop, stepCount());
+  if (arrival > 1) {
+    const std::uint8_t met = danger.onTheWay[place > view.here ? 0 : 1][std::min(arrival - 1, end)];
+    if (met != UNTOUCHED) return static_cast<float>(met) * LOOKAHEAD_STEP;
+  }
+  for (size_t step = std::max<size_t>(arrival, 1); step <= end; ++step) {
+    if (danger.touches.row(step)[place] != UNTOUCHED) return static_cast<float>(step) * LOOKAHEAD_STEP;
   }
   return stop >= stepCount() ? LOOKAHEAD : secondsClear(danger.clearance.row(stop)[place]);
 }
@@ -447,8 +544,9 @@ float AutoPlayer::shotFrom(const View& view, size_t place, size_t fromStep) cons
   const float x = view.places[place];
   float best = 0;
   for (size_t i = 0; i < view.balls.size(); ++i) {
+    if (view.balls[i].shotValue <= 0) continue;
     const size_t met = shotMeets(x, fromStep, view.balls[i], view.tracks[i]);
-    if (met == 0 || view.balls[i].shotValue <= 0) continue;
+    if (met == 0) continue;
     // A shot at a ball's edge is lost to the least error in its flight, so it counts for less.
     const float miss = std::fabs(view.tracks[i][met].x - (x + AIM_OFFSET));
     best = std::max(best, view.balls[i].shotValue - AIM_WEIGHT * miss);
@@ -477,7 +575,7 @@ size_t AutoPlayer::shotMeets(float heroX, size_t fromStep, const Seen& ball, con
 void AutoPlayer::findPickUps(std::vector<float>& found) const {
   const float heroY = transform().position().y;
   found.clear();
-  for (const GameObject* item : GameObject::FindGameObjectsWithTag(tags::ITEM)) {
+  for (const GameObject* item : sighting.items) {
     const glm::vec2 at(item->transform().position());
     if (at.y < heroY + halfSize(gameObject()).y) found.push_back(at.x);
   }
@@ -509,11 +607,13 @@ bool AutoPlayer::looksNow() {
 }
 
 // Follows the throw's own keys against the boss's flight, step by step.
-bool AutoPlayer::rockMeetsBoss() const {
-  const auto catapults = Scene::current()->componentsOf<Catapulta>();
-  const GameObject* boss = GameObject::FindWithTag(tags::JEFE);
+bool AutoPlayer::rockMeetsBoss() {
+  const auto& bosses = sighting.harmful[BOSSES];
+  const GameObject* boss = bosses.empty() ? nullptr : bosses.front();
   const auto* siege = boss ? boss->GetComponent<JefeAsedio>() : nullptr;
-  if (catapults.empty() || !catapults[0]->isLoaded() || !siege || siege->isAirborne()) return false;
+  if (!siege || siege->isAirborne()) return false;
+  const auto catapults = Scene::current()->componentsOf<Catapulta>();
+  if (catapults.empty() || !catapults[0]->isLoaded()) return false;
   const auto* animator = catapults[0]->GetComponent<Animator>();
   const AnimatorController* moves = animator ? animator->controller() : nullptr;
   const int state = moves ? moves->stateIndex(THROW_STATE) : -1;
@@ -527,8 +627,8 @@ bool AutoPlayer::rockMeetsBoss() const {
   }
   if (!alongX || !alongY) return false;
   const Seen seen = see(*boss);
-  Track track;
-  follow(seen, arena(), track);
+  Track& track = rockTarget;
+  follow(seen, lastLook.box, track);
   const glm::vec2 from(catapults[0]->transform().position());
   for (size_t step = 1; step < track.size(); ++step) {
     const double t = static_cast<double>(step) * LOOKAHEAD_STEP;

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <glm/vec2.hpp>
@@ -88,21 +89,38 @@ class AutoPlayer : public zapt::Component {
     T* row(size_t step) { return cells.data() + step * width; }
     const T* row(size_t step) const { return cells.data() + step * width; }
   };
+  // The places [begin, end) of a row outside which every place holds the same value; none when
+  // the whole row does.
+  struct Span {
+    size_t begin = 0, end = 0;
+    bool empty() const { return begin >= end; }
+    void cover(const Span& other);
+    // Where a row's best within `reach` places either way can still differ from the rest.
+    Span narrowed(size_t reach, size_t count) const;
+  };
   // How far the hero can stay clear of the balls, with room kept or bare: per lookahead step and
-  // place whether a ball touches him standing there (and per step whether one touches anywhere),
-  // and the lookahead steps from now until one does, had he stood there then and walked on as well
-  // as he could; the look's last step when none does. Steps, not seconds, so a row is weighed a
-  // block at a time; a later step is always more seconds.
+  // place whether a ball touches him standing there (and per step the places one touches), and the
+  // lookahead steps from now until one does, had he stood there then and walked on as well as he
+  // could; the look's last step when none does. Steps, not seconds, so a row is weighed a block at a
+  // time; a later step is always more seconds. Per step too, walking straight right ([0]) or left
+  // ([1]) from where he stands, the first step up to it at which a ball touches him on the way.
   struct Danger {
     Table<std::uint8_t> touches;
-    std::vector<unsigned char> touchedStep;
+    std::vector<Span> touched;
     Table<std::uint8_t> clearance;
-    std::vector<std::uint8_t> spread, spreadMore;
+    std::array<std::vector<std::uint8_t>, 2> onTheWay;
+  };
+  // The objects a look reads, gathered in one pass over the scene, each list in the scene's order:
+  // what harms the hero (by kind), the walls and the pick-ups.
+  struct Sighting {
+    std::array<std::vector<const zapt::GameObject*>, 3> harmful;
+    std::vector<const zapt::GameObject*> walls, items;
   };
   // What the bot knows at the start of a frame: the balls and their flights, the places the hero
   // can stand on, the one he stands on, how many places he walks in a lookahead step and the steps
   // before he may walk, and where the pick-ups lie that have come down to him.
   struct View {
+    Arena box;
     std::vector<Seen> balls;
     std::vector<Track> tracks;
     std::vector<float> places;
@@ -113,7 +131,8 @@ class AutoPlayer : public zapt::Component {
     std::vector<float> pickUps;
   };
 
-  static std::vector<Seen> seeBalls(float floor);
+  void scanScene();
+  void seeBalls(float floor, std::vector<Seen>& balls) const;
   static bool touchable(const zapt::GameObject& ball);
   static bool comesDown(const zapt::GameObject& ball);
   // The siege boss in the air is seen coming down on his shadow when he will.
@@ -136,9 +155,13 @@ class AutoPlayer : public zapt::Component {
   static size_t nearestPlace(const std::vector<float>& places, float x);
   void weighDanger(float margin, Danger& danger) const;
   void findTouches(float margin, Danger& danger) const;
+  // Clears what the last look's balls touched, or the whole table when the floor's places changed.
+  static void clearTouches(size_t count, Danger& danger);
   static void findClearance(size_t stride, size_t locked, Danger& danger);
-  // The best of `from` within `reach` places either way, one place further at a time.
-  static const std::uint8_t* bestWithin(const std::uint8_t* from, size_t reach, Danger& danger);
+  // For every place of `span`, the best of `from` within `reach` places either way, into `to`.
+  static void bestWithin(const std::uint8_t* from, size_t count, size_t reach, Span span, std::uint8_t* to);
+  static std::uint8_t bestAround(const std::uint8_t* from, size_t count, size_t reach, size_t place);
+  void findTouchesOnTheWay(Danger& danger) const;
   static float secondsClear(size_t steps);
   void findPickUps(std::vector<float>& found) const;
 
@@ -162,7 +185,7 @@ class AutoPlayer : public zapt::Component {
   // Counts the frame's time; true when it is time for a fresh look.
   bool looksNow();
   // The loaded catapult's rock, thrown now, would meet the boss on his way.
-  bool rockMeetsBoss() const;
+  bool rockMeetsBoss();
   void decide();
   void walkTo(float place);
   void hold(Move move);
@@ -174,6 +197,8 @@ class AutoPlayer : public zapt::Component {
   float goal = 0;
   bool firing = false;
   zapt::Ref<GameLogic> gameLogic;
-  // The last look, its tables kept so the next one need not allocate them again.
+  // The last look, its tables and lists kept so the next one need not allocate them again.
+  Sighting sighting;
   View lastLook;
+  Track rockTarget;
 };
