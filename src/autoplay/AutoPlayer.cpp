@@ -108,7 +108,7 @@ void AutoPlayer::decide() {
   const float x = transform().position().x;
   firing = rockMeetsBoss();
   for (size_t i = 0; i < view.balls.size() && !firing; ++i) {
-    firing = view.balls[i].shotValue > 0 && shotMeets(x, 0, view.balls[i], view.tracks[i]) > 0;
+    firing = view.balls[i].shotValue > 0 && shotMeets(x, 0, view, i) > 0;
   }
 }
 
@@ -129,8 +129,10 @@ void AutoPlayer::look() {
   const double frame = Time::deltaTime();
   view.stride = frame > 0 ? static_cast<size_t>(std::lround(LOOKAHEAD_STEP / frame)) : 0;
   view.locked = static_cast<size_t>(std::ceil(lockLeft() / LOOKAHEAD_STEP));
-  weighDanger(SAFETY_MARGIN, view.close);
-  weighDanger(0, view.bare);
+  findTouches(view.close, view.bare);
+  weighDanger(view.close);
+  weighDanger(view.bare);
+  findShotLevels(view);
   findPickUps(view.pickUps);
 }
 
@@ -351,36 +353,66 @@ void AutoPlayer::findStandingPlaces(std::vector<float>& places) const {
   places.push_back(right);
 }
 
-void AutoPlayer::weighDanger(float margin, Danger& danger) const {
-  findTouches(margin, danger);
+void AutoPlayer::weighDanger(Danger& danger) const {
   findClearance(lastLook.stride, lastLook.locked, danger);
   findTouchesOnTheWay(danger);
 }
 
-// The present is the same for every place, so the look starts a step ahead.
-void AutoPlayer::findTouches(float margin, Danger& danger) const {
+// The present is the same for every place, so the look starts a step ahead. Bare contact is closer
+// than contact with room kept, so its places are among the others'.
+void AutoPlayer::findTouches(Danger& close, Danger& bare) const {
   const View& view = lastLook;
   const glm::vec2 heroHalf = halfSize(gameObject());
   const float heroY = transform().position().y;
-  clearTouches(view.places.size(), danger);
+  clearTouches(view.places.size(), close);
+  clearTouches(view.places.size(), bare);
   for (size_t step = 1; step <= stepCount(); ++step) {
-    std::uint8_t* row = danger.touches.row(step);
+    close.firstMark[step] = close.marks.size();
+    bare.firstMark[step] = bare.marks.size();
     for (size_t i = 0; i < view.balls.size(); ++i) {
-      const glm::vec2 reach = heroHalf + view.balls[i].half + margin;
+      const glm::vec2 kept = heroHalf + view.balls[i].half + SAFETY_MARGIN;
+      const glm::vec2 reach = heroHalf + view.balls[i].half;
       const glm::vec2 at = view.tracks[i][step];
-      if (std::fabs(at.y - heroY) >= reach.y) continue;
-      const auto first = std::upper_bound(view.places.begin(), view.places.end(), at.x - reach.x);
-      auto place = first;
-      for (; place != view.places.end() && *place < at.x + reach.x; ++place)
-        row[static_cast<size_t>(place - view.places.begin())] = static_cast<std::uint8_t>(step);
-      danger.touched[step].cover({static_cast<size_t>(first - view.places.begin()),
-                                  static_cast<size_t>(place - view.places.begin())});
+      const float height = std::fabs(at.y - heroY);
+      if (height >= kept.y) continue;
+      const size_t first = firstPlaceAfter(view.places, at.x - kept.x);
+      markTouched(view.places, first, at.x + kept.x, step, close);
+      if (height >= reach.y) continue;
+      size_t bareFirst = first;
+      while (bareFirst < view.places.size() && !(at.x - reach.x < view.places[bareFirst])) ++bareFirst;
+      markTouched(view.places, bareFirst, at.x + reach.x, step, bare);
     }
   }
+  close.firstMark.back() = close.marks.size();
+  bare.firstMark.back() = bare.marks.size();
+}
+
+// The places are evenly spaced but for the bounds, so a guess from the spacing is a place or two
+// off at most; the same test as std::upper_bound's settles it.
+size_t AutoPlayer::firstPlaceAfter(const std::vector<float>& places, float x) {
+  const size_t count = places.size();
+  const float span = places.back() - places.front();
+  const float guess = span > 0 ? (x - places.front()) / span * static_cast<float>(count - 1) : 0;
+  size_t place = guess > 0 ? static_cast<size_t>(std::min(guess, static_cast<float>(count))) : 0;
+  while (place > 0 && x < places[place - 1]) --place;
+  while (place < count && !(x < places[place])) ++place;
+  return place;
+}
+
+void AutoPlayer::markTouched(const std::vector<float>& places, size_t first, float below, size_t step,
+                             Danger& danger) {
+  std::uint8_t* row = danger.touches.row(step);
+  size_t place = first;
+  for (; place < places.size() && places[place] < below; ++place) row[place] = static_cast<std::uint8_t>(step);
+  if (place == first) return;
+  danger.touched[step].cover({first, place});
+  danger.marks.push_back({first, place});
 }
 
 void AutoPlayer::clearTouches(size_t count, Danger& danger) {
   const size_t rows = stepCount() + 1;
+  danger.marks.clear();
+  danger.firstMark.assign(rows + 1, 0);
   if (danger.touches.width != count || danger.touched.size() != rows) {
     danger.touches.reset(rows, count, UNTOUCHED);
     danger.touched.assign(rows, Span{});
@@ -415,33 +447,42 @@ AutoPlayer::Span AutoPlayer::Span::narrowed(size_t reach, size_t count) const {
 // Backwards from the end of the look, where every place is clear for the whole look: a place is as
 // good as the best one within a step's walk of it a step later, or, while the hero may not walk
 // yet, as itself a step later. Until the first step back that a ball touches, every place stays
-// clear for the whole look. Away from what the balls touch, a row soon holds its best everywhere,
-// so each row is worked out only where it can still differ from that.
+// clear for the whole look. A place that can walk to one holding the best of the row a step later
+// holds it too unless a ball touches it, so away from what the balls touch a row soon holds its best
+// everywhere: each row is worked out only where it can still differ from that.
 void AutoPlayer::findClearance(size_t stride, size_t locked, Danger& danger) {
   const size_t last = stepCount(), count = danger.touches.width;
-  danger.clearance.width = count;
-  danger.clearance.cells.resize((last + 1) * count);
+  Clearance& clearance = danger.clearance;
+  clearance.cells.width = count;
+  clearance.cells.cells.resize((last + 1) * count);
+  clearance.open.assign(last + 1, Span{});
+  clearance.most.assign(last + 1, static_cast<std::uint8_t>(last));
   size_t clearFrom = last;
   while (clearFrom > 0 && danger.touched[clearFrom - 1].empty()) --clearFrom;
-  std::fill(danger.clearance.row(clearFrom), danger.clearance.row(last) + count, static_cast<std::uint8_t>(last));
-  // Outside `open` every place of the row a step later holds `most`, the best of that row.
-  Span open;
-  auto most = static_cast<std::uint8_t>(last);
   for (size_t step = clearFrom; step-- > 0;) {
     const size_t reach = step >= locked && count > 1 ? std::min(stride, count - 1) : 0;
-    Span now = open.narrowed(reach, count);
-    now.cover(danger.touched[step]);
-    std::uint8_t* clear = danger.clearance.row(step);
-    std::fill(clear, clear + now.begin, most);
-    std::fill(clear + now.end, clear + count, most);
-    bestWithin(danger.clearance.row(step + 1), count, reach, now, clear);
+    const std::uint8_t most = clearance.most[step + 1];
+    const Span spread = clearance.open[step + 1].narrowed(reach, count);
+    const Span& touched = danger.touched[step];
+    Span open = spread;
+    open.cover(touched);
+    std::uint8_t* clear = clearance.cells.row(step);
+    if (spread.empty()) {
+      std::fill(clear + open.begin, clear + open.end, most);
+    } else {
+      std::fill(clear + open.begin, clear + spread.begin, most);
+      std::fill(clear + spread.end, clear + open.end, most);
+    }
+    bestWithin(clearance.cells.row(step + 1), count, reach, spread, clear);
     // Every place a step later is clear at least that long, so a touch now is always the least.
-    const std::uint8_t* touched = danger.touches.row(step);
-    for (size_t place = now.begin; place < now.end; ++place) clear[place] = std::min(touched[place], clear[place]);
-    if (now.begin == 0 && now.end == count) most = *std::max_element(clear, clear + count);
-    while (!now.empty() && clear[now.begin] == most) ++now.begin;
-    while (!now.empty() && clear[now.end - 1] == most) --now.end;
-    open = now.empty() ? Span{} : now;
+    for (size_t mark = danger.firstMark[step]; mark < danger.firstMark[step + 1]; ++mark)
+      std::fill(clear + danger.marks[mark].begin, clear + danger.marks[mark].end, static_cast<std::uint8_t>(step));
+    std::uint8_t best = most;
+    if (open.begin == 0 && open.end == count) best = *std::max_element(clear, clear + count);
+    while (!open.empty() && clear[open.begin] == best) ++open.begin;
+    while (!open.empty() && clear[open.end - 1] == best) --open.end;
+    clearance.open[step] = open.empty() ? Span{} : open;
+    clearance.most[step] = best;
   }
 }
 
@@ -526,7 +567,7 @@ float AutoPlayer::clearVia(const View& view, const Danger& danger, size_t place)
   for (size_t step = std::max<size_t>(arrival, 1); step <= end; ++step) {
     if (danger.touches.row(step)[place] != UNTOUCHED) return static_cast<float>(step) * LOOKAHEAD_STEP;
   }
-  return stop >= stepCount() ? LOOKAHEAD : secondsClear(danger.clearance.row(stop)[place]);
+  return stop >= stepCount() ? LOOKAHEAD : secondsClear(danger.clearance.at(stop, place));
 }
 
 size_t AutoPlayer::placesAway(const View& view, size_t place) {
@@ -540,12 +581,12 @@ size_t AutoPlayer::arrivalStep(const View& view, size_t place) {
   return view.locked + (distance + view.stride - 1) / view.stride;
 }
 
-float AutoPlayer::shotFrom(const View& view, size_t place, size_t fromStep) const {
+float AutoPlayer::shotFrom(const View& view, size_t place, size_t fromStep) {
   const float x = view.places[place];
   float best = 0;
   for (size_t i = 0; i < view.balls.size(); ++i) {
     if (view.balls[i].shotValue <= 0) continue;
-    const size_t met = shotMeets(x, fromStep, view.balls[i], view.tracks[i]);
+    const size_t met = shotMeets(x, fromStep, view, i);
     if (met == 0) continue;
     // A shot at a ball's edge is lost to the least error in its flight, so it counts for less.
     const float miss = std::fabs(view.tracks[i][met].x - (x + AIM_OFFSET));
@@ -554,15 +595,48 @@ float AutoPlayer::shotFrom(const View& view, size_t place, size_t fromStep) cons
   return best;
 }
 
-// Follows a shot fired at step `fromStep` straight up from beside the hero.
-size_t AutoPlayer::shotMeets(float heroX, size_t fromStep, const Seen& ball, const Track& track) const {
+std::optional<AutoPlayer::ShotPath> AutoPlayer::shotPath() const {
   const double frame = Time::deltaTime();
-  if (frame <= 0) return 0;
-  const float shotSpeed = static_cast<float>(bala::FLIGHT_SPEED / frame);
-  const glm::vec2 from(heroX + AIM_OFFSET, transform().position().y + MUZZLE_HEIGHT);
-  const glm::vec2 reach = ball.half + SHOT_HALF;
+  if (frame <= 0) return std::nullopt;
+  return ShotPath{transform().position().y + MUZZLE_HEIGHT, static_cast<float>(bala::FLIGHT_SPEED / frame)};
+}
+
+// Every place fires at the same height, so the steps before a shot comes level with a ball are
+// the same for all of them: found once per ball and firing step, for every step he can fire from.
+void AutoPlayer::findShotLevels(View& view) const {
+  const size_t lastFrom = std::min(stepCount(), std::max(arrivalStep(view, 0), arrivalStep(view, view.places.size() - 1)));
+  view.shotLevels.reset(view.balls.size(), lastFrom + 1, 0);
+  view.shot = shotPath();
+  const auto& path = view.shot;
+  for (size_t i = 0; i < view.balls.size(); ++i) {
+    if (view.balls[i].shotValue <= 0) continue;
+    const Track& track = view.tracks[i];
+    const float reach = view.balls[i].half.y + SHOT_HALF.y;
+    size_t* levels = view.shotLevels.row(i);
+    for (size_t fromStep = 0; fromStep <= lastFrom; ++fromStep)
+      levels[fromStep] = path ? levelStep(*path, fromStep, reach, track) : track.size();
+  }
+}
+
+// The track's end when the shot passes above the ball first.
+size_t AutoPlayer::levelStep(const ShotPath& path, size_t fromStep, float reach, const Track& track) {
   for (size_t step = fromStep; step < track.size(); ++step) {
-    const float flown = shotSpeed * static_cast<float>(step - fromStep) * LOOKAHEAD_STEP;
+    const float shot = path.muzzle + path.flown(step, fromStep);
+    if (std::fabs(track[step].y - shot) < reach) return step;
+    if (shot > track[step].y + reach) break;
+  }
+  return track.size();
+}
+
+// From the step it comes level with the ball on, the shot meets it or passes above it.
+size_t AutoPlayer::shotMeets(float heroX, size_t fromStep, const View& view, size_t ball) {
+  const auto& path = view.shot;
+  if (!path) return 0;
+  const Track& track = view.tracks[ball];
+  const glm::vec2 from(heroX + AIM_OFFSET, path->muzzle);
+  const glm::vec2 reach = view.balls[ball].half + SHOT_HALF;
+  for (size_t step = view.shotLevels.row(ball)[fromStep]; step < track.size(); ++step) {
+    const float flown = path->flown(step, fromStep);
     const glm::vec2 at = track[step];
     if (std::fabs(at.x - from.x) < reach.x && std::fabs(at.y - (from.y + flown)) < reach.y)
       return std::max<size_t>(step, 1);

@@ -94,12 +94,25 @@ class AutoPlayer : public zapt::Component {
   struct Span {
     size_t begin = 0, end = 0;
     bool empty() const { return begin >= end; }
+    bool holds(size_t place) const { return begin <= place && place < end; }
     void cover(const Span& other);
     // Where a row's best within `reach` places either way can still differ from the rest.
     Span narrowed(size_t reach, size_t count) const;
   };
+  // The lookahead steps a hero standing at a place at a step can stay clear from then on, per step
+  // and place: every place outside the row's `open` span holds the row's `most`, the best of it;
+  // inside it, the cells tell.
+  struct Clearance {
+    Table<std::uint8_t> cells;
+    std::vector<Span> open;
+    std::vector<std::uint8_t> most;
+    std::uint8_t at(size_t step, size_t place) const {
+      return open[step].holds(place) ? cells.row(step)[place] : most[step];
+    }
+  };
   // How far the hero can stay clear of the balls, with room kept or bare: per lookahead step and
-  // place whether a ball touches him standing there (and per step the places one touches), and the
+  // place whether a ball touches him standing there (and per step the span of places the balls
+  // touch, and each ball's run of them: the step's runs in `marks` from `firstMark[step]` on), and the
   // lookahead steps from now until one does, had he stood there then and walked on as well as he
   // could; the look's last step when none does. Steps, not seconds, so a row is weighed a block at a
   // time; a later step is always more seconds. Per step too, walking straight right ([0]) or left
@@ -107,7 +120,9 @@ class AutoPlayer : public zapt::Component {
   struct Danger {
     Table<std::uint8_t> touches;
     std::vector<Span> touched;
-    Table<std::uint8_t> clearance;
+    std::vector<Span> marks;
+    std::vector<size_t> firstMark;
+    Clearance clearance;
     std::array<std::vector<std::uint8_t>, 2> onTheWay;
   };
   // The objects a look reads, gathered in one pass over the scene, each list in the scene's order:
@@ -115,6 +130,14 @@ class AutoPlayer : public zapt::Component {
   struct Sighting {
     std::array<std::vector<const zapt::GameObject*>, 3> harmful;
     std::vector<const zapt::GameObject*> walls, items;
+  };
+  // A shot fired at step `fromStep` straight up from beside the hero is `flown` above the muzzle at
+  // step `step`.
+  struct ShotPath {
+    float muzzle, speed;
+    float flown(size_t step, size_t fromStep) const {
+      return speed * static_cast<float>(step - fromStep) * LOOKAHEAD_STEP;
+    }
   };
   // What the bot knows at the start of a frame: the balls and their flights, the places the hero
   // can stand on, the one he stands on, how many places he walks in a lookahead step and the steps
@@ -129,6 +152,10 @@ class AutoPlayer : public zapt::Component {
     size_t locked;
     Danger close, bare;
     std::vector<float> pickUps;
+    // How the hero's shots fly, and per ball and lookahead step he may fire at, the first step at
+    // which that shot can meet the ball: before it the shot is still below.
+    std::optional<ShotPath> shot;
+    Table<size_t> shotLevels;
   };
 
   void scanScene();
@@ -153,8 +180,13 @@ class AutoPlayer : public zapt::Component {
   // the two bounds.
   void findStandingPlaces(std::vector<float>& places) const;
   static size_t nearestPlace(const std::vector<float>& places, float x);
-  void weighDanger(float margin, Danger& danger) const;
-  void findTouches(float margin, Danger& danger) const;
+  void weighDanger(Danger& danger) const;
+  void findTouches(Danger& close, Danger& bare) const;
+  // The first of the places beyond `x`.
+  static size_t firstPlaceAfter(const std::vector<float>& places, float x);
+  // Marks the places from `first` on that lie below `below` as touched at `step`.
+  static void markTouched(const std::vector<float>& places, size_t first, float below, size_t step,
+                          Danger& danger);
   // Clears what the last look's balls touched, or the whole table when the floor's places changed.
   static void clearTouches(size_t count, Danger& danger);
   static void findClearance(size_t stride, size_t locked, Danger& danger);
@@ -175,9 +207,16 @@ class AutoPlayer : public zapt::Component {
   static size_t arrivalStep(const View& view, size_t place);
   // What the best ball a shot fired at `place` at lookahead step `fromStep` would meet is worth;
   // 0 when it meets none.
-  float shotFrom(const View& view, size_t place, size_t fromStep) const;
-  // The lookahead step at which a shot fired at `fromStep` meets the ball; 0 when it misses.
-  size_t shotMeets(float heroX, size_t fromStep, const Seen& ball, const Track& track) const;
+  static float shotFrom(const View& view, size_t place, size_t fromStep);
+  // The lookahead step at which a shot fired at `fromStep` meets ball `ball` of the view; 0 when it
+  // misses.
+  static size_t shotMeets(float heroX, size_t fromStep, const View& view, size_t ball);
+  // How high the shots start, and how fast they fly; none while time stands still.
+  std::optional<ShotPath> shotPath() const;
+  void findShotLevels(View& view) const;
+  // The first lookahead step from `fromStep` on at which the shot is level with a ball `reach` high
+  // either way of its track.
+  static size_t levelStep(const ShotPath& path, size_t fromStep, float reach, const Track& track);
   static float pickUpValue(const View& view, float place);
   float cornerPenalty(float place) const;
   // Seconds before the hero may walk again, after the start of the level or a hit.
