@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "autoplay/RayWatch.hpp"
@@ -486,18 +487,30 @@ void AutoPlayer::findClearance(size_t stride, size_t locked, Danger& danger) {
   }
 }
 
-// Away from the bounds every place sees `reach` places either way: one run per offset, which the
-// compiler vectorises.
+namespace {
+// The best of `from` within `reach` either way of every place of [begin, end), where all of those
+// lie on the floor. A fixed reach lets the compiler weigh a block of places at once.
+template <class Reach>
+void bestInRun(const std::uint8_t* from, size_t begin, size_t end, Reach reach, std::uint8_t* to) {
+  for (size_t place = begin; place < end; ++place) {
+    std::uint8_t best = from[place - reach];
+    for (size_t offset = 1; offset <= 2 * reach; ++offset) best = std::max(best, from[place - reach + offset]);
+    to[place] = best;
+  }
+}
+// At the game's 60 frames a second the hero walks two places a lookahead step.
+constexpr std::integral_constant<size_t, 2> USUAL_REACH;
+}  // namespace
+
 void AutoPlayer::bestWithin(const std::uint8_t* from, size_t count, size_t reach, Span span, std::uint8_t* to) {
   const size_t inner = std::clamp(reach, span.begin, span.end);
   const size_t innerEnd = std::clamp(count - reach, inner, span.end);
   for (size_t place = span.begin; place < inner; ++place) to[place] = bestAround(from, count, reach, place);
   for (size_t place = innerEnd; place < span.end; ++place) to[place] = bestAround(from, count, reach, place);
-  if (inner >= innerEnd) return;
-  std::copy(from + inner - reach, from + innerEnd - reach, to + inner);
-  for (size_t offset = 1; offset <= 2 * reach; ++offset) {
-    const std::uint8_t* shifted = from + offset - reach;
-    for (size_t place = inner; place < innerEnd; ++place) to[place] = std::max(to[place], shifted[place]);
+  if (reach == USUAL_REACH) {
+    bestInRun(from, inner, innerEnd, USUAL_REACH, to);
+  } else {
+    bestInRun(from, inner, innerEnd, reach, to);
   }
 }
 
