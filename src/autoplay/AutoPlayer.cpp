@@ -74,6 +74,20 @@ constexpr float CEILING_PUSH = 1;
 constexpr const char* THROW_STATE = "lanza";
 constexpr const char* ROCK_PATH = "Roca";
 constexpr float ROCK_RADIUS = 0.7f;
+
+// The first of the places for which `beyond` holds, as std::partition_point finds it: `beyond` is
+// false up to some place and true from it on. The places are evenly spaced but for the bounds, so a
+// guess from the spacing is a place or two off at most.
+template <class Beyond>
+size_t firstPlace(const std::vector<float>& places, float x, Beyond beyond) {
+  const size_t count = places.size();
+  const float span = places.back() - places.front();
+  const float guess = span > 0 ? (x - places.front()) / span * static_cast<float>(count - 1) : 0;
+  size_t place = guess > 0 ? static_cast<size_t>(std::min(guess, static_cast<float>(count))) : 0;
+  while (place > 0 && beyond(places[place - 1])) --place;
+  while (place < count && !beyond(places[place])) ++place;
+  return place;
+}
 }  // namespace
 
 void AutoPlayer::attachToHero() {
@@ -319,11 +333,11 @@ AutoPlayer::Arena AutoPlayer::arena() const {
 // The bounces follow the balls' own rules: a floor sends a ball up at its fixed launch speed, a
 // ceiling pushes it down, the walls turn it back as fast as it came.
 void AutoPlayer::follow(const Seen& ball, const Arena& box, Track& track) {
-  track.clear();
+  track.resize(stepCount() + 1);
   glm::vec2 at = ball.position, v = ball.velocity;
   const float dt = LOOKAHEAD_STEP / SUBSTEPS;
-  for (size_t step = 0; step <= stepCount(); ++step) {
-    track.push_back(at);
+  for (glm::vec2& stepAt : track) {
+    stepAt = at;
     for (int i = 0; i < SUBSTEPS; ++i) {
       v += ball.gravity * dt;
       at += v * dt;
@@ -388,26 +402,18 @@ void AutoPlayer::findTouches(Danger& close, Danger& bare) const {
   bare.firstMark.back() = bare.marks.size();
 }
 
-// The places are evenly spaced but for the bounds, so a guess from the spacing is a place or two
-// off at most; the same test as std::upper_bound's settles it.
 size_t AutoPlayer::firstPlaceAfter(const std::vector<float>& places, float x) {
-  const size_t count = places.size();
-  const float span = places.back() - places.front();
-  const float guess = span > 0 ? (x - places.front()) / span * static_cast<float>(count - 1) : 0;
-  size_t place = guess > 0 ? static_cast<size_t>(std::min(guess, static_cast<float>(count))) : 0;
-  while (place > 0 && x < places[place - 1]) --place;
-  while (place < count && !(x < places[place])) ++place;
-  return place;
+  return firstPlace(places, x, [x](float place) { return x < place; });
 }
 
 void AutoPlayer::markTouched(const std::vector<float>& places, size_t first, float below, size_t step,
                              Danger& danger) {
+  const size_t end = firstPlace(places, below, [below](float place) { return !(place < below); });
+  if (end <= first) return;
   std::uint8_t* row = danger.touches.row(step);
-  size_t place = first;
-  for (; place < places.size() && places[place] < below; ++place) row[place] = static_cast<std::uint8_t>(step);
-  if (place == first) return;
-  danger.touched[step].cover({first, place});
-  danger.marks.push_back({first, place});
+  std::fill(row + first, row + end, static_cast<std::uint8_t>(step));
+  danger.touched[step].cover({first, end});
+  danger.marks.push_back({first, end});
 }
 
 void AutoPlayer::clearTouches(size_t count, Danger& danger) {
@@ -461,8 +467,12 @@ void AutoPlayer::findClearance(size_t stride, size_t locked, Danger& danger) {
   size_t clearFrom = last;
   while (clearFrom > 0 && danger.touched[clearFrom - 1].empty()) --clearFrom;
   for (size_t step = clearFrom; step-- > 0;) {
-    const size_t reach = step >= locked && count > 1 ? std::min(stride, count - 1) : 0;
     const std::uint8_t most = clearance.most[step + 1];
+    if (clearance.open[step + 1].empty() && danger.touched[step].empty()) {
+      clearance.most[step] = most;
+      continue;
+    }
+    const size_t reach = step >= locked && count > 1 ? std::min(stride, count - 1) : 0;
     const Span spread = clearance.open[step + 1].narrowed(reach, count);
     const Span& touched = danger.touched[step];
     Span open = spread;
