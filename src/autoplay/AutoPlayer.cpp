@@ -74,6 +74,8 @@ constexpr float CEILING_PUSH = 1;
 constexpr const char* THROW_STATE = "lanza";
 constexpr const char* ROCK_PATH = "Roca";
 constexpr float ROCK_RADIUS = 0.7f;
+// More than the rounding of a difference of two places on the floor.
+constexpr float ROUNDING = 1e-3f;
 
 // The first of the places for which `beyond` holds, as std::partition_point finds it: `beyond` is
 // false up to some place and true from it on. The places are evenly spaced but for the bounds, so a
@@ -628,37 +630,45 @@ std::optional<AutoPlayer::ShotPath> AutoPlayer::shotPath() const {
 // the same for all of them: found once per ball and firing step, for every step he can fire from.
 void AutoPlayer::findShotLevels(View& view) const {
   const size_t lastFrom = std::min(stepCount(), std::max(arrivalStep(view, 0), arrivalStep(view, view.places.size() - 1)));
-  view.shotLevels.reset(view.balls.size(), lastFrom + 1, 0);
+  view.shotWindows.reset(view.balls.size(), lastFrom + 1, ShotWindow{});
   view.shot = shotPath();
-  const auto& path = view.shot;
+  if (!view.shot) return;
   for (size_t i = 0; i < view.balls.size(); ++i) {
     if (view.balls[i].shotValue <= 0) continue;
-    const Track& track = view.tracks[i];
     const float reach = view.balls[i].half.y + SHOT_HALF.y;
-    size_t* levels = view.shotLevels.row(i);
+    ShotWindow* windows = view.shotWindows.row(i);
     for (size_t fromStep = 0; fromStep <= lastFrom; ++fromStep)
-      levels[fromStep] = path ? levelStep(*path, fromStep, reach, track) : track.size();
+      windows[fromStep] = shotWindow(*view.shot, fromStep, reach, view.tracks[i]);
   }
 }
 
-// The track's end when the shot passes above the ball first.
-size_t AutoPlayer::levelStep(const ShotPath& path, size_t fromStep, float reach, const Track& track) {
+AutoPlayer::ShotWindow AutoPlayer::shotWindow(const ShotPath& path, size_t fromStep, float reach,
+                                              const Track& track) {
+  ShotWindow window{track.size(), FAR, -FAR};
   for (size_t step = fromStep; step < track.size(); ++step) {
     const float shot = path.muzzle + path.flown(step, fromStep);
-    if (std::fabs(track[step].y - shot) < reach) return step;
-    if (shot > track[step].y + reach) break;
+    if (std::fabs(track[step].y - shot) < reach) {
+      window.level = std::min(window.level, step);
+      window.left = std::min(window.left, track[step].x);
+      window.right = std::max(window.right, track[step].x);
+    } else if (shot > track[step].y + reach) {
+      break;
+    }
   }
-  return track.size();
+  return window;
 }
 
-// From the step it comes level with the ball on, the shot meets it or passes above it.
+// From the step it comes level with the ball on, the shot meets it or passes above it; a shot that
+// is never beside the ball while level with it misses.
 size_t AutoPlayer::shotMeets(float heroX, size_t fromStep, const View& view, size_t ball) {
   const auto& path = view.shot;
   if (!path) return 0;
   const Track& track = view.tracks[ball];
   const glm::vec2 from(heroX + AIM_OFFSET, path->muzzle);
   const glm::vec2 reach = view.balls[ball].half + SHOT_HALF;
-  for (size_t step = view.shotLevels.row(ball)[fromStep]; step < track.size(); ++step) {
+  const ShotWindow& window = view.shotWindows.row(ball)[fromStep];
+  if (from.x < window.left - reach.x - ROUNDING || from.x > window.right + reach.x + ROUNDING) return 0;
+  for (size_t step = window.level; step < track.size(); ++step) {
     const float flown = path->flown(step, fromStep);
     const glm::vec2 at = track[step];
     if (std::fabs(at.x - from.x) < reach.x && std::fabs(at.y - (from.y + flown)) < reach.y)

@@ -139,6 +139,13 @@ class AutoPlayer : public zapt::Component {
       return speed * static_cast<float>(step - fromStep) * LOOKAHEAD_STEP;
     }
   };
+  // Where a shot fired at a lookahead step, from any place, can meet a ball: from the step it comes
+  // level with the ball (before it, it is still below) until it passes above it, and how far left
+  // and right the ball is while level with it. None of the track when it never is.
+  struct ShotWindow {
+    size_t level = 0;
+    float left = 0, right = 0;
+  };
   // What the bot knows at the start of a frame: the balls and their flights, the places the hero
   // can stand on, the one he stands on, how many places he walks in a lookahead step and the steps
   // before he may walk, and where the pick-ups lie that have come down to him.
@@ -152,10 +159,10 @@ class AutoPlayer : public zapt::Component {
     size_t locked;
     Danger close, bare;
     std::vector<float> pickUps;
-    // How the hero's shots fly, and per ball and lookahead step he may fire at, the first step at
-    // which that shot can meet the ball: before it the shot is still below.
+    // How the hero's shots fly, and per ball and lookahead step he may fire at, where that shot can
+    // meet the ball.
     std::optional<ShotPath> shot;
-    Table<size_t> shotLevels;
+    Table<ShotWindow> shotWindows;
   };
 
   void scanScene();
@@ -214,9 +221,8 @@ class AutoPlayer : public zapt::Component {
   // How high the shots start, and how fast they fly; none while time stands still.
   std::optional<ShotPath> shotPath() const;
   void findShotLevels(View& view) const;
-  // The first lookahead step from `fromStep` on at which the shot is level with a ball `reach` high
-  // either way of its track.
-  static size_t levelStep(const ShotPath& path, size_t fromStep, float reach, const Track& track);
+  // The window of a shot fired at `fromStep` at a ball `reach` high either way of its track.
+  static ShotWindow shotWindow(const ShotPath& path, size_t fromStep, float reach, const Track& track);
   static float pickUpValue(const View& view, float place);
   float cornerPenalty(float place) const;
   // Seconds before the hero may walk again, after the start of the level or a hit.
