@@ -45,8 +45,7 @@ constexpr std::array<const char*, 3> HARMFUL_TAGS{tags::PELOTA, tags::JEFE, tags
 constexpr size_t BOSSES = 1;
 static_assert(std::string_view(HARMFUL_TAGS[BOSSES]) == tags::JEFE);
 constexpr float FAR = 1000;
-// A place no ball touches at a lookahead step; a touched one holds the step, so a step of the look
-// must fit below it.
+// No touch, where a touch is told by its lookahead step: every step of the look must fit below it.
 constexpr std::uint8_t UNTOUCHED = UINT8_MAX;
 static_assert(AutoPlayer::LOOKAHEAD / AutoPlayer::LOOKAHEAD_STEP < UNTOUCHED);
 // Places closer than this are one: the bounds cut the hero's last step short.
@@ -371,7 +370,7 @@ void AutoPlayer::findStandingPlaces(std::vector<float>& places) const {
 }
 
 void AutoPlayer::weighDanger(Danger& danger) const {
-  findClearance(lastLook.stride, lastLook.locked, danger);
+  findClearance(lastLook.places.size(), lastLook.stride, lastLook.locked, danger);
   findTouchesOnTheWay(danger);
 }
 
@@ -381,8 +380,8 @@ void AutoPlayer::findTouches(Danger& close, Danger& bare) const {
   const View& view = lastLook;
   const glm::vec2 heroHalf = halfSize(gameObject());
   const float heroY = transform().position().y;
-  clearTouches(view.places.size(), close);
-  clearTouches(view.places.size(), bare);
+  startTouches(close);
+  startTouches(bare);
   for (size_t step = 1; step <= stepCount(); ++step) {
     close.firstMark[step] = close.marks.size();
     bare.firstMark[step] = bare.marks.size();
@@ -412,26 +411,23 @@ void AutoPlayer::markTouched(const std::vector<float>& places, size_t first, flo
                              Danger& danger) {
   const size_t end = firstPlace(places, below, [below](float place) { return !(place < below); });
   if (end <= first) return;
-  std::uint8_t* row = danger.touches.row(step);
-  std::fill(row + first, row + end, static_cast<std::uint8_t>(step));
   danger.touched[step].cover({first, end});
   danger.marks.push_back({first, end});
 }
 
-void AutoPlayer::clearTouches(size_t count, Danger& danger) {
+void AutoPlayer::startTouches(Danger& danger) {
   const size_t rows = stepCount() + 1;
+  danger.touched.assign(rows, Span{});
   danger.marks.clear();
   danger.firstMark.assign(rows + 1, 0);
-  if (danger.touches.width != count || danger.touched.size() != rows) {
-    danger.touches.reset(rows, count, UNTOUCHED);
-    danger.touched.assign(rows, Span{});
-    return;
+}
+
+bool AutoPlayer::Danger::touchedAt(size_t step, size_t place) const {
+  if (!touched[step].holds(place)) return false;
+  for (size_t mark = firstMark[step]; mark < firstMark[step + 1]; ++mark) {
+    if (marks[mark].holds(place)) return true;
   }
-  for (size_t step = 0; step < rows; ++step) {
-    Span& touched = danger.touched[step];
-    std::fill(danger.touches.row(step) + touched.begin, danger.touches.row(step) + touched.end, UNTOUCHED);
-    touched = Span{};
-  }
+  return false;
 }
 
 void AutoPlayer::Span::cover(const Span& other) {
@@ -459,8 +455,8 @@ AutoPlayer::Span AutoPlayer::Span::narrowed(size_t reach, size_t count) const {
 // clear for the whole look. A place that can walk to one holding the best of the row a step later
 // holds it too unless a ball touches it, so away from what the balls touch a row soon holds its best
 // everywhere: each row is worked out only where it can still differ from that.
-void AutoPlayer::findClearance(size_t stride, size_t locked, Danger& danger) {
-  const size_t last = stepCount(), count = danger.touches.width;
+void AutoPlayer::findClearance(size_t count, size_t stride, size_t locked, Danger& danger) {
+  const size_t last = stepCount();
   Clearance& clearance = danger.clearance;
   clearance.cells.width = count;
   clearance.cells.cells.resize((last + 1) * count);
@@ -543,7 +539,7 @@ void AutoPlayer::findTouchesOnTheWay(Danger& danger) const {
       const size_t walked = step > view.locked ? (step - view.locked) * view.stride : 0;
       if (side == 0 ? view.here + walked >= count : walked > view.here) break;
       const size_t at = side == 0 ? view.here + walked : view.here - walked;
-      if (found == UNTOUCHED && danger.touches.row(step)[at] != UNTOUCHED) found = static_cast<std::uint8_t>(step);
+      if (found == UNTOUCHED && danger.touchedAt(step, at)) found = static_cast<std::uint8_t>(step);
       first[step] = found;
     }
   }
@@ -590,7 +586,7 @@ float AutoPlayer::clearVia(const View& view, const Danger& danger, size_t place)
     if (met != UNTOUCHED) return static_cast<float>(met) * LOOKAHEAD_STEP;
   }
   for (size_t step = std::max<size_t>(arrival, 1); step <= end; ++step) {
-    if (danger.touches.row(step)[place] != UNTOUCHED) return static_cast<float>(step) * LOOKAHEAD_STEP;
+    if (danger.touchedAt(step, place)) return static_cast<float>(step) * LOOKAHEAD_STEP;
   }
   return stop >= stepCount() ? LOOKAHEAD : secondsClear(danger.clearance.at(stop, place));
 }

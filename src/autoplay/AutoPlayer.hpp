@@ -110,20 +110,19 @@ class AutoPlayer : public zapt::Component {
       return open[step].holds(place) ? cells.row(step)[place] : most[step];
     }
   };
-  // How far the hero can stay clear of the balls, with room kept or bare: per lookahead step and
-  // place whether a ball touches him standing there (and per step the span of places the balls
-  // touch, and each ball's run of them: the step's runs in `marks` from `firstMark[step]` on), and the
-  // lookahead steps from now until one does, had he stood there then and walked on as well as he
+  // How far the hero can stay clear of the balls, with room kept or bare: per lookahead step the
+  // places where a ball touches him standing there (each ball's run of them, the step's runs in
+  // `marks` from `firstMark[step]` on, and the span they all lie in), and the lookahead steps from now until one does, had he stood there then and walked on as well as he
   // could; the look's last step when none does. Steps, not seconds, so a row is weighed a block at a
   // time; a later step is always more seconds. Per step too, walking straight right ([0]) or left
   // ([1]) from where he stands, the first step up to it at which a ball touches him on the way.
   struct Danger {
-    Table<std::uint8_t> touches;
     std::vector<Span> touched;
     std::vector<Span> marks;
     std::vector<size_t> firstMark;
     Clearance clearance;
     std::array<std::vector<std::uint8_t>, 2> onTheWay;
+    bool touchedAt(size_t step, size_t place) const;
   };
   // The objects a look reads, gathered in one pass over the scene, each list in the scene's order:
   // what harms the hero (by kind), the walls and the pick-ups.
@@ -194,9 +193,9 @@ class AutoPlayer : public zapt::Component {
   // Marks the places from `first` on that lie below `below` as touched at `step`.
   static void markTouched(const std::vector<float>& places, size_t first, float below, size_t step,
                           Danger& danger);
-  // Clears what the last look's balls touched, or the whole table when the floor's places changed.
-  static void clearTouches(size_t count, Danger& danger);
-  static void findClearance(size_t stride, size_t locked, Danger& danger);
+  // Forgets what the last look's balls touched.
+  static void startTouches(Danger& danger);
+  static void findClearance(size_t count, size_t stride, size_t locked, Danger& danger);
   // For every place of `span`, the best of `from` within `reach` places either way, into `to`.
   static void bestWithin(const std::uint8_t* from, size_t count, size_t reach, Span span, std::uint8_t* to);
   static std::uint8_t bestAround(const std::uint8_t* from, size_t count, size_t reach, size_t place);
