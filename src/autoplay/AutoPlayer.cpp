@@ -41,9 +41,11 @@ using namespace zapt;
 
 namespace {
 // Everything that costs the hero a life on touch.
-constexpr std::array<const char*, 3> HARMFUL_TAGS{tags::PELOTA, tags::JEFE, tags::RAYO};
+// As views, so a tag of another length is told apart without reading it.
+constexpr std::array<std::string_view, 3> HARMFUL_TAGS{tags::PELOTA, tags::JEFE, tags::RAYO};
+constexpr std::string_view WALL_TAG = tags::PARED, ITEM_TAG = tags::ITEM;
 constexpr size_t BOSSES = 1;
-static_assert(std::string_view(HARMFUL_TAGS[BOSSES]) == tags::JEFE);
+static_assert(HARMFUL_TAGS[BOSSES] == tags::JEFE);
 constexpr float FAR = 1000;
 // No touch, where a touch is told by its lookahead step: every step of the look must fit below it.
 constexpr std::uint8_t UNTOUCHED = UINT8_MAX;
@@ -183,10 +185,10 @@ void AutoPlayer::scanScene() {
   const Scene* scene = Scene::current();
   if (!scene) return;
   for (const GameObject* object : scene->objects()) {
-    const std::string& tag = object->tag();
-    std::vector<const GameObject*>* list = tag == tags::PARED ? &sighting.walls
-                                           : tag == tags::ITEM ? &sighting.items
-                                                               : nullptr;
+    const std::string_view tag = object->tag();
+    std::vector<const GameObject*>* list = tag == WALL_TAG ? &sighting.walls
+                                           : tag == ITEM_TAG ? &sighting.items
+                                                             : nullptr;
     for (size_t kind = 0; kind < HARMFUL_TAGS.size() && !list; ++kind) {
       if (tag == HARMFUL_TAGS[kind]) list = &sighting.harmful[kind];
     }
