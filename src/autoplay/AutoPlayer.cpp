@@ -82,10 +82,9 @@ constexpr float ROUNDING = 1e-3f;
 // false up to some place and true from it on. The places are evenly spaced but for the bounds, so a
 // guess from the spacing is a place or two off at most.
 template <class Beyond>
-size_t firstPlace(const std::vector<float>& places, float x, Beyond beyond) {
+size_t firstPlace(const std::vector<float>& places, float perUnit, float x, Beyond beyond) {
   const size_t count = places.size();
-  const float span = places.back() - places.front();
-  const float guess = span > 0 ? (x - places.front()) / span * static_cast<float>(count - 1) : 0;
+  const float guess = (x - places.front()) * perUnit;
   size_t place = guess > 0 ? static_cast<size_t>(std::min(guess, static_cast<float>(count))) : 0;
   while (place > 0 && beyond(places[place - 1])) --place;
   while (place < count && !beyond(places[place])) ++place;
@@ -142,6 +141,8 @@ void AutoPlayer::look() {
     view.tracks.push_back(std::move(sweep->track));
   }
   findStandingPlaces(view.places);
+  const float floorLength = view.places.back() - view.places.front();
+  view.placesPerUnit = floorLength > 0 ? static_cast<float>(view.places.size() - 1) / floorLength : 0;
   view.here = nearestPlace(view.places, transform().position().x);
   // The hero steps once a frame, so in a lookahead step he gets that many places on.
   const double frame = Time::deltaTime();
@@ -186,7 +187,7 @@ void AutoPlayer::scanScene() {
   if (!scene) return;
   for (const GameObject* object : scene->objects()) {
     const std::string_view tag = object->tag();
-    std::vector<const GameObject*>* list = tag == WALL_TAG ? &sighting.walls
+    std::vector<const GameObject*>* list = tag == WALL_TAG   ? &sighting.walls
                                            : tag == ITEM_TAG ? &sighting.items
                                                              : nullptr;
     for (size_t kind = 0; kind < HARMFUL_TAGS.size() && !list; ++kind) {
@@ -393,25 +394,25 @@ void AutoPlayer::findTouches(Danger& close, Danger& bare) const {
       const glm::vec2 at = view.tracks[i][step];
       const float height = std::fabs(at.y - heroY);
       if (height >= kept.y) continue;
-      const size_t first = firstPlaceAfter(view.places, at.x - kept.x);
-      markTouched(view.places, first, at.x + kept.x, step, close);
+      const size_t first = firstPlaceAfter(view, at.x - kept.x);
+      markTouched(view, first, at.x + kept.x, step, close);
       if (height >= reach.y) continue;
       size_t bareFirst = first;
       while (bareFirst < view.places.size() && !(at.x - reach.x < view.places[bareFirst])) ++bareFirst;
-      markTouched(view.places, bareFirst, at.x + reach.x, step, bare);
+      markTouched(view, bareFirst, at.x + reach.x, step, bare);
     }
   }
   close.firstMark.back() = close.marks.size();
   bare.firstMark.back() = bare.marks.size();
 }
 
-size_t AutoPlayer::firstPlaceAfter(const std::vector<float>& places, float x) {
-  return firstPlace(places, x, [x](float place) { return x < place; });
+size_t AutoPlayer::firstPlaceAfter(const View& view, float x) {
+  return firstPlace(view.places, view.placesPerUnit, x, [x](float place) { return x < place; });
 }
 
-void AutoPlayer::markTouched(const std::vector<float>& places, size_t first, float below, size_t step,
-                             Danger& danger) {
-  const size_t end = firstPlace(places, below, [below](float place) { return !(place < below); });
+void AutoPlayer::markTouched(const View& view, size_t first, float below, size_t step, Danger& danger) {
+  const size_t end =
+      firstPlace(view.places, view.placesPerUnit, below, [below](float place) { return !(place < below); });
   if (end <= first) return;
   danger.touched[step].cover({first, end});
   danger.marks.push_back({first, end});
@@ -487,7 +488,8 @@ void AutoPlayer::findClearance(size_t count, size_t stride, size_t locked, Dange
     bestWithin(clearance.cells.row(step + 1), count, reach, spread, clear);
     // Every place a step later is clear at least that long, so a touch now is always the least.
     for (size_t mark = danger.firstMark[step]; mark < danger.firstMark[step + 1]; ++mark)
-      std::fill(clear + danger.marks[mark].begin, clear + danger.marks[mark].end, static_cast<std::uint8_t>(step));
+      std::fill(clear + danger.marks[mark].begin, clear + danger.marks[mark].end,
+                static_cast<std::uint8_t>(step));
     std::uint8_t best = most;
     if (open.begin == 0 && open.end == count) best = *std::max_element(clear, clear + count);
     while (!open.empty() && clear[open.begin] == best) ++open.begin;
@@ -504,7 +506,8 @@ template <class Reach>
 void bestInRun(const std::uint8_t* from, size_t begin, size_t end, Reach reach, std::uint8_t* to) {
   for (size_t place = begin; place < end; ++place) {
     std::uint8_t best = from[place - reach];
-    for (size_t offset = 1; offset <= 2 * reach; ++offset) best = std::max(best, from[place - reach + offset]);
+    for (size_t offset = 1; offset <= 2 * reach; ++offset)
+      best = std::max(best, from[place - reach + offset]);
     to[place] = best;
   }
 }
@@ -512,7 +515,8 @@ void bestInRun(const std::uint8_t* from, size_t begin, size_t end, Reach reach, 
 constexpr std::integral_constant<size_t, 2> USUAL_REACH;
 }  // namespace
 
-void AutoPlayer::bestWithin(const std::uint8_t* from, size_t count, size_t reach, Span span, std::uint8_t* to) {
+void AutoPlayer::bestWithin(const std::uint8_t* from, size_t count, size_t reach, Span span,
+                            std::uint8_t* to) {
   const size_t inner = std::clamp(reach, span.begin, span.end);
   const size_t innerEnd = std::clamp(count - reach, inner, span.end);
   for (size_t place = span.begin; place < inner; ++place) to[place] = bestAround(from, count, reach, place);
@@ -627,7 +631,8 @@ std::optional<AutoPlayer::ShotPath> AutoPlayer::shotPath() const {
 // Every place fires at the same height, so the steps before a shot comes level with a ball are
 // the same for all of them: found once per ball and firing step, for every step he can fire from.
 void AutoPlayer::findShotLevels(View& view) const {
-  const size_t lastFrom = std::min(stepCount(), std::max(arrivalStep(view, 0), arrivalStep(view, view.places.size() - 1)));
+  const size_t lastFrom =
+      std::min(stepCount(), std::max(arrivalStep(view, 0), arrivalStep(view, view.places.size() - 1)));
   view.shotWindows.reset(view.balls.size(), lastFrom + 1, ShotWindow{});
   view.shot = shotPath();
   if (!view.shot) return;

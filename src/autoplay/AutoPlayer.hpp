@@ -112,10 +112,11 @@ class AutoPlayer : public zapt::Component {
   };
   // How far the hero can stay clear of the balls, with room kept or bare: per lookahead step the
   // places where a ball touches him standing there (each ball's run of them, the step's runs in
-  // `marks` from `firstMark[step]` on, and the span they all lie in), and the lookahead steps from now until one does, had he stood there then and walked on as well as he
-  // could; the look's last step when none does. Steps, not seconds, so a row is weighed a block at a
-  // time; a later step is always more seconds. Per step too, walking straight right ([0]) or left
-  // ([1]) from where he stands, the first step up to it at which a ball touches him on the way.
+  // `marks` from `firstMark[step]` on, and the span they all lie in), and the lookahead steps from
+  // now until one does, had he stood there then and walked on as well as he could; the look's last
+  // step when none does. Steps, not seconds, so a row is weighed a block at a time; a later step is
+  // always more seconds. Per step too, walking straight right ([0]) or left ([1]) from where he
+  // stands, the first step up to it at which a ball touches him on the way.
   struct Danger {
     std::vector<Span> touched;
     std::vector<Span> marks;
@@ -153,6 +154,8 @@ class AutoPlayer : public zapt::Component {
     std::vector<Seen> balls;
     std::vector<Track> tracks;
     std::vector<float> places;
+    // How many places a unit of the floor holds, to tell near enough where a point of it lies.
+    float placesPerUnit;
     size_t here;
     size_t stride;
     size_t locked;
@@ -189,10 +192,9 @@ class AutoPlayer : public zapt::Component {
   void weighDanger(Danger& danger) const;
   void findTouches(Danger& close, Danger& bare) const;
   // The first of the places beyond `x`.
-  static size_t firstPlaceAfter(const std::vector<float>& places, float x);
+  static size_t firstPlaceAfter(const View& view, float x);
   // Marks the places from `first` on that lie below `below` as touched at `step`.
-  static void markTouched(const std::vector<float>& places, size_t first, float below, size_t step,
-                          Danger& danger);
+  static void markTouched(const View& view, size_t first, float below, size_t step, Danger& danger);
   // Forgets what the last look's balls touched.
   static void startTouches(Danger& danger);
   static void findClearance(size_t count, size_t stride, size_t locked, Danger& danger);
