@@ -151,7 +151,7 @@ void AutoPlayer::look() {
   findTouches(view.close, view.bare);
   weighDanger(view.close);
   weighDanger(view.bare);
-  findShotLevels(view);
+  findShotWindows(view);
   findPickUps(view.pickUps);
 }
 
@@ -630,7 +630,7 @@ std::optional<AutoPlayer::ShotPath> AutoPlayer::shotPath() const {
 
 // Every place fires at the same height, so the steps before a shot comes level with a ball are
 // the same for all of them: found once per ball and firing step, for every step he can fire from.
-void AutoPlayer::findShotLevels(View& view) const {
+void AutoPlayer::findShotWindows(View& view) const {
   const size_t lastFrom =
       std::min(stepCount(), std::max(arrivalStep(view, 0), arrivalStep(view, view.places.size() - 1)));
   view.shotWindows.reset(view.balls.size(), lastFrom + 1, ShotWindow{});

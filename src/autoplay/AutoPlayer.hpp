@@ -89,14 +89,14 @@ class AutoPlayer : public zapt::Component {
     T* row(size_t step) { return cells.data() + step * width; }
     const T* row(size_t step) const { return cells.data() + step * width; }
   };
-  // The places [begin, end) of a row outside which every place holds the same value; none when
-  // the whole row does.
+  // A run of places [begin, end) along a row.
   struct Span {
     size_t begin = 0, end = 0;
     bool empty() const { return begin >= end; }
     bool holds(size_t place) const { return begin <= place && place < end; }
     void cover(const Span& other);
-    // Where a row's best within `reach` places either way can still differ from the rest.
+    // Where, for a row of `count` places whose places outside this span all hold its best, the best
+    // within `reach` places either way can still hold less.
     Span narrowed(size_t reach, size_t count) const;
   };
   // The lookahead steps a hero standing at a place at a step can stay clear from then on, per step
@@ -221,7 +221,7 @@ class AutoPlayer : public zapt::Component {
   static size_t shotMeets(float heroX, size_t fromStep, const View& view, size_t ball);
   // How high the shots start, and how fast they fly; none while time stands still.
   std::optional<ShotPath> shotPath() const;
-  void findShotLevels(View& view) const;
+  void findShotWindows(View& view) const;
   // The window of a shot fired at `fromStep` at a ball `reach` high either way of its track.
   static ShotWindow shotWindow(const ShotPath& path, size_t fromStep, float reach, const Track& track);
   static float pickUpValue(const View& view, float place);
@@ -246,5 +246,6 @@ class AutoPlayer : public zapt::Component {
   // The last look, its tables and lists kept so the next one need not allocate them again.
   Sighting sighting;
   View lastLook;
+  // The boss's flight the catapult's rock is weighed against.
   Track rockTarget;
 };
