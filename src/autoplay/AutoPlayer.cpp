@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numeric>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -385,13 +386,12 @@ void AutoPlayer::findTouches(Danger& close, Danger& bare) const {
   const float heroY = transform().position().y;
   startTouches(close);
   startTouches(bare);
-  for (size_t step = 1; step <= stepCount(); ++step) {
-    close.firstMark[step] = close.marks.size();
-    bare.firstMark[step] = bare.marks.size();
-    for (size_t i = 0; i < view.balls.size(); ++i) {
-      const glm::vec2 kept = heroHalf + view.balls[i].half + SAFETY_MARGIN;
-      const glm::vec2 reach = heroHalf + view.balls[i].half;
-      const glm::vec2 at = view.tracks[i][step];
+  for (size_t i = 0; i < view.balls.size(); ++i) {
+    const glm::vec2 kept = heroHalf + view.balls[i].half + SAFETY_MARGIN;
+    const glm::vec2 reach = heroHalf + view.balls[i].half;
+    const Track& track = view.tracks[i];
+    for (size_t step = 1; step <= stepCount(); ++step) {
+      const glm::vec2 at = track[step];
       const float height = std::fabs(at.y - heroY);
       if (height >= kept.y) continue;
       const size_t first = firstPlaceAfter(view, at.x - kept.x);
@@ -402,8 +402,16 @@ void AutoPlayer::findTouches(Danger& close, Danger& bare) const {
       markTouched(view, bareFirst, at.x + reach.x, step, bare);
     }
   }
-  close.firstMark.back() = close.marks.size();
-  bare.firstMark.back() = bare.marks.size();
+  sortMarks(close);
+  sortMarks(bare);
+}
+
+// Counted per step as they were found, the runs are laid out step by step.
+void AutoPlayer::sortMarks(Danger& danger) {
+  std::partial_sum(danger.firstMark.begin(), danger.firstMark.end(), danger.firstMark.begin());
+  danger.marks.resize(danger.found.size());
+  danger.nextMark.assign(danger.firstMark.begin(), danger.firstMark.end());
+  for (const auto& [step, run] : danger.found) danger.marks[danger.nextMark[step]++] = run;
 }
 
 size_t AutoPlayer::firstPlaceAfter(const View& view, float x) {
@@ -415,13 +423,14 @@ void AutoPlayer::markTouched(const View& view, size_t first, float below, size_t
       firstPlace(view.places, view.placesPerUnit, below, [below](float place) { return !(place < below); });
   if (end <= first) return;
   danger.touched[step].cover({first, end});
-  danger.marks.push_back({first, end});
+  danger.found.emplace_back(step, Span{first, end});
+  ++danger.firstMark[step + 1];
 }
 
 void AutoPlayer::startTouches(Danger& danger) {
   const size_t rows = stepCount() + 1;
   danger.touched.assign(rows, Span{});
-  danger.marks.clear();
+  danger.found.clear();
   danger.firstMark.assign(rows + 1, 0);
 }
 

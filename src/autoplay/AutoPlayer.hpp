@@ -121,6 +121,9 @@ class AutoPlayer : public zapt::Component {
     std::vector<Span> touched;
     std::vector<Span> marks;
     std::vector<size_t> firstMark;
+    // The runs as found, ball by ball, with their steps; where the next of a step's goes in `marks`.
+    std::vector<std::pair<size_t, Span>> found;
+    std::vector<size_t> nextMark;
     Clearance clearance;
     std::array<std::vector<std::uint8_t>, 2> onTheWay;
     bool touchedAt(size_t step, size_t place) const;
@@ -197,6 +200,7 @@ class AutoPlayer : public zapt::Component {
   static void markTouched(const View& view, size_t first, float below, size_t step, Danger& danger);
   // Forgets what the last look's balls touched.
   static void startTouches(Danger& danger);
+  static void sortMarks(Danger& danger);
   static void findClearance(size_t count, size_t stride, size_t locked, Danger& danger);
   // For every place of `span`, the best of `from` within `reach` places either way, into `to`.
   static void bestWithin(const std::uint8_t* from, size_t count, size_t reach, Span span, std::uint8_t* to);
