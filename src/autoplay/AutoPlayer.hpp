@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.hpp"
