@@ -71,6 +71,7 @@ Engine::Engine(EngineConfig config)
   std::stable_sort(factories.begin(), factories.end(),
                    [](const auto& a, const auto& b) { return a.order < b.order; });
   for (const auto& f : factories) modules_.push_back(f.create(*this));
+  moduleLookups_.forget();  // a module asking for another while they were made may have found none
 }
 
 Engine::~Engine() {
@@ -81,6 +82,7 @@ Engine::~Engine() {
   // Templates go before the modules they may hold handles into.
   resources_.clear();
   modules_.clear();
+  moduleLookups_.forget();
   Prefs::bind(nullptr);
   TextFile::bind(nullptr);
   Time::bind(nullptr);
@@ -92,6 +94,7 @@ Engine::~Engine() {
 
 EngineModule& Engine::addModule(std::unique_ptr<EngineModule> module) {
   modules_.push_back(std::move(module));
+  moduleLookups_.forget();
   return *modules_.back();
 }
 
