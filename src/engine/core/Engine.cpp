@@ -100,15 +100,15 @@ EngineModule& Engine::addModule(std::unique_ptr<EngineModule> module) {
 
 template <class F>
 void Engine::forEachLive(F&& call, bool startedOnly) {
-  for (GameObject* object : scene_->objects()) {
-    if (!object->live_) continue;
+  scene_->forEachObject([&](GameObject& object) {
+    if (!object.live_) return;
     // By index: a callback may add components to its own object.
-    for (size_t i = 0; i < object->components_.size(); ++i) {
-      Component& c = *object->components_[i];
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+      Component& c = *object.components_[i];
       if (c.live_ && (c.started_ || !startedOnly)) call(c);
-      if (!object->live_) break;
+      if (!object.live_) break;
     }
-  }
+  });
 }
 
 void Engine::runStarts() {
