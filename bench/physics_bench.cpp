@@ -1,18 +1,22 @@
 // The cost of our physics layer: circles bouncing in a walled box for 60 s of game time, stepped
-// through the platform and, in the same run, the same bodies in a bare Box2D world. 300 balls give
-// the headline ratio; 10, 200 and 1,000 show how the cost per ball grows:
+// through the platform and, in the same run, the same bodies in a bare Box2D world. They are set up
+// as the game's balls are: on the "Pelotas" layer, which the game's project keeps from touching
+// itself, rotation frozen, no friction and a full bounce, so each ball meets only the walls. 300
+// balls give the headline ratio; 10, 200 and 1,000 show how the cost per ball grows:
 //   bench_physics_bench   (prints "platform step / bare Box2D step" and the cost per ball at the end)
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <cmath>
-#include <ctime>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <map>
+#include <stdexcept>
 #include <vector>
 
+#include "engine/content/Project.hpp"
 #include "engine/core/Engine.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
@@ -30,8 +34,11 @@ constexpr float SPACING = 1.0f;
 constexpr float WALL_THICKNESS = 1;
 constexpr float STEP = 0.02f;
 constexpr int STEPS = 3000;  // 60 s
-constexpr float FRICTION = 0.1f;
-constexpr float BOUNCINESS = 1.0f;
+// The game's balls (the Pelota templates) against its walls, which keep the default surface.
+constexpr PhysicsMaterial2D BALL_MATERIAL{0.0f, 1.0f};
+constexpr PhysicsMaterial2D WALL_MATERIAL{};
+constexpr const char* BALL_LAYER = "Pelotas";
+constexpr int WALL_LAYER = 0;
 
 struct Ball {
   b2Vec2 position;
@@ -84,17 +91,41 @@ std::vector<Wall> walls(int balls) {
           {{box.halfWidth + t, 0}, {t, box.halfHeight}}};
 }
 
+// The game's project: gravity and the layer matrix.
+const Project& gameProject() {
+  static const Project project = Project::load(std::filesystem::path(ZAPT_BUILD_CONTENT) / "project.json");
+  return project;
+}
+
+int ballLayer() {
+  const int layer = gameProject().layerIndex(BALL_LAYER);
+  if (layer < 0 || layer >= 16) throw std::runtime_error("the project has no ball layer Box2D can filter");
+  return layer;
+}
+
+// Box2D's own category and mask bits for a layer of the project, so the bare world drops the same
+// pairs our filter does.
+b2Filter layerFilter(int layer) {
+  b2Filter filter;
+  filter.categoryBits = static_cast<std::uint16_t>(1u << layer);
+  filter.maskBits = 0;
+  for (int other = 0; other < 16; ++other) {
+    if (gameProject().layersCollide(layer, other)) filter.maskBits |= static_cast<std::uint16_t>(1u << other);
+  }
+  return filter;
+}
+
 // Bare Box2D, set up as our world is: no sleeping, the same iterations, materials and drag.
 class BareWorld {
  public:
-  explicit BareWorld(int balls) : world_(b2Vec2(0, -9.81f)) {
+  explicit BareWorld(int balls) : world_(b2Vec2(gameProject().gravity().x, gameProject().gravity().y)) {
     world_.SetAllowSleeping(false);
     for (const Wall& w : walls(balls)) {
       b2BodyDef def;
       def.position = w.center;
       b2PolygonShape box;
       box.SetAsBox(w.half.x, w.half.y);
-      b2FixtureDef fixture = material(box);
+      b2FixtureDef fixture = fixtureOf(box, WALL_MATERIAL, WALL_LAYER);
       world_.CreateBody(&def)->CreateFixture(&fixture);
     }
     for (const Ball& b : startingBalls(balls)) {
@@ -103,22 +134,24 @@ class BareWorld {
       def.position = b.position;
       def.linearVelocity = b.velocity;
       def.angularDamping = Physics2D::ANGULAR_DAMPING;
+      def.fixedRotation = true;
       b2CircleShape circle;
       circle.m_radius = RADIUS;
-      b2FixtureDef fixture = material(circle);
+      b2FixtureDef fixture = fixtureOf(circle, BALL_MATERIAL, ballLayer());
       world_.CreateBody(&def)->CreateFixture(&fixture);
     }
   }
   void step() { world_.Step(STEP, Physics2D::VELOCITY_ITERATIONS, Physics2D::POSITION_ITERATIONS); }
 
  private:
-  static b2FixtureDef material(const b2Shape& shape) {
+  static b2FixtureDef fixtureOf(const b2Shape& shape, PhysicsMaterial2D material, int layer) {
     b2FixtureDef def;
     def.shape = &shape;
     def.density = 1;
-    def.friction = FRICTION;
-    def.restitution = BOUNCINESS;
+    def.friction = material.friction;
+    def.restitution = material.bounciness;
     def.restitutionThreshold = Physics2D::RESTITUTION_THRESHOLD;
+    def.filter = layerFilter(layer);
     return def;
   }
   b2World world_;
@@ -126,7 +159,7 @@ class BareWorld {
 
 EngineConfig benchConfig() {
   EngineConfig config;
-  config.contentDir = std::filesystem::temp_directory_path() / "zapt-bench-content";  // no content needed
+  config.contentDir = ZAPT_BUILD_CONTENT;  // for its project; no scene is loaded
   config.dataDir = std::filesystem::temp_directory_path() / "zapt-bench-data";
   return config;
 }
@@ -138,15 +171,18 @@ void buildScene(int balls) {
     wall.transform().setPosition({w.center.x, w.center.y, 0});
     BoxCollider2D& box = wall.AddComponent<BoxCollider2D>();
     box.setSize({2 * w.half.x, 2 * w.half.y});
-    box.setSharedMaterial({FRICTION, BOUNCINESS});
+    box.setSharedMaterial(WALL_MATERIAL);
   }
   for (const Ball& b : startingBalls(balls)) {
     GameObject& ball = GameObject::Create("Pelota");
+    ball.setLayer(ballLayer());
     ball.transform().setPosition({b.position.x, b.position.y, 0});
-    ball.AddComponent<Rigidbody2D>().setVelocity({b.velocity.x, b.velocity.y});
+    Rigidbody2D& body = ball.AddComponent<Rigidbody2D>();
+    body.setConstraints({RigidbodyConstraints2D::FreezeRotation});
+    body.setVelocity({b.velocity.x, b.velocity.y});
     CircleCollider2D& circle = ball.AddComponent<CircleCollider2D>();
     circle.setRadius(RADIUS);
-    circle.setSharedMaterial({FRICTION, BOUNCINESS});
+    circle.setSharedMaterial(BALL_MATERIAL);
   }
 }
 

@@ -27,17 +27,15 @@ void AxisFreeze::release(b2Body& body) {
   joint_ = nullptr;
 }
 
-void AxisFreeze::stop(b2Body& body) const {
-  if (!(x_ || y_)) return;
+void AxisFreeze::zeroHeld(b2Body& body) const {
   b2Vec2 v = body.GetLinearVelocity();
   if (x_) v.x = 0;
   if (y_) v.y = 0;
   body.SetLinearVelocity(v);
 }
 
-void AxisFreeze::snap(b2Body& body) const {
-  if (!(x_ || y_)) return;
-  stop(body);
+void AxisFreeze::putBack(b2Body& body) const {
+  zeroHeld(body);
   b2Vec2 p = body.GetPosition();
   if (x_) p.x = held_.x;
   if (y_) p.y = held_.y;

@@ -13,12 +13,18 @@ class AxisFreeze {
   // Holds the body's current position on the given axes (none: nothing is held).
   void hold(b2Body& body, b2Body& ground, bool x, bool y);
   // Zeroes the velocity along the frozen axes.
-  void stop(b2Body& body) const;
+  void stop(b2Body& body) const {
+    if (x_ || y_) zeroHeld(body);
+  }
   // Puts the body back on its frozen coordinates and stops it along them.
-  void snap(b2Body& body) const;
+  void snap(b2Body& body) const {
+    if (x_ || y_) putBack(body);
+  }
 
  private:
   void release(b2Body& body);
+  void zeroHeld(b2Body& body) const;
+  void putBack(b2Body& body) const;
 
   b2Joint* joint_ = nullptr;
   bool x_ = false;

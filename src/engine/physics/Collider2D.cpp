@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/content/Project.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/physics/Physics2D.hpp"
 #include "engine/physics/PhysicsBody.hpp"
@@ -138,7 +139,7 @@ void Collider2D::build() {
   onBodyObject_ = &holder.transform() == &transform();
   builtLocalPosition_ = transform().localPosition();
   builtLocalRotation_ = transform().localRotation();
-  filteredLayer_ = gameObject().layer();
+  filterAs(gameObject().layer());
 }
 
 void Collider2D::release() {
@@ -173,9 +174,18 @@ void Collider2D::refresh() {
 }
 
 void Collider2D::refilter() {
-  filteredLayer_ = gameObject().layer();
+  filterAs(gameObject().layer());
   if (const PhysicsBody* body = shapeHolder()) {
     for (b2Fixture* fixture : fixturesOf(*this, body->body())) fixture->Refilter();
+  }
+}
+
+void Collider2D::filterAs(int layer) {
+  static_assert(FILTERED_LAYERS == Project::MAX_LAYERS);
+  filteredLayer_ = layer;
+  metLayers_ = 0;
+  for (int other = 0; other < FILTERED_LAYERS; ++other) {
+    if (Project::current().layersCollide(layer, other)) metLayers_ |= 1u << other;
   }
 }
 

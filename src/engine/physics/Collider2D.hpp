@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -44,6 +45,10 @@ class Collider2D : public Component {
   void rebuild();
 
  private:
+  // As many as the project has, one bit each in metLayers_.
+  static constexpr int FILTERED_LAYERS = 32;
+
+  friend class CollisionFilter;
   friend class ContactEvents;
   friend class Physics2D;
   friend class Rigidbody2D;
@@ -60,6 +65,13 @@ class Collider2D : public Component {
   // on a child of its body's object) a new local position or rotation of its own object.
   void refresh();
   void refilter();
+  // Takes the object's layer as the one the filter sees, with the layers it meets.
+  void filterAs(int layer);
+  // Whether the project lets this collider's layer touch `other`'s, as of the last step.
+  bool meetsLayerOf(const Collider2D& other) const {
+    const int layer = other.filteredLayer_;
+    return layer < 0 || layer >= FILTERED_LAYERS || ((metLayers_ >> layer) & 1u) != 0;
+  }
   Rigidbody2D* findBody() const;
   // Simulated, and not switched off and on again since `activation` was read.
   bool liveSince(unsigned activation) const { return registered_ && activation_ == activation; }
@@ -80,6 +92,7 @@ class Collider2D : public Component {
   glm::vec3 builtLocalPosition_{0.0f};
   glm::quat builtLocalRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   int filteredLayer_ = 0;
+  std::uint32_t metLayers_ = ~0u;
 };
 
 }  // namespace zapt

@@ -2,8 +2,6 @@
 
 #include <functional>
 
-#include "engine/content/Project.hpp"
-#include "engine/core/GameObject.hpp"
 #include "engine/physics/Collider2D.hpp"
 
 namespace zapt {
@@ -17,7 +15,8 @@ const Collider2D& colliderOf(b2Fixture& fixture) {
 bool CollisionFilter::ShouldCollide(b2Fixture* a, b2Fixture* b) {
   const Collider2D& ca = colliderOf(*a);
   const Collider2D& cb = colliderOf(*b);
-  if (!Project::current().layersCollide(ca.gameObject().layer(), cb.gameObject().layer())) return false;
+  // The layers as of this step's start: no code that could change one runs inside the step.
+  if (!ca.meetsLayerOf(cb)) return false;
   return ignored_.empty() || !ignored(ca, cb);
 }
 

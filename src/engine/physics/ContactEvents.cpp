@@ -55,19 +55,14 @@ void ContactEvents::BeginContact(b2Contact* contact) {
 }
 
 bool ContactEvents::deliverable(const Begin& e) {
-  const Collider2D* a = e.a.get();
-  const Collider2D* b = e.b.get();
-  return a && b && a->liveSince(e.activationA) && b->liveSince(e.activationB) && !a->destroying() &&
-         !b->destroying();
+  return bothLive(e) && !e.a->destroying() && !e.b->destroying();
 }
 
 // The second side of a contact hears of it even when the first side's handler destroyed one of the
 // two (their removal waits for the end of the frame): a shot that ends itself on a ball must not
 // keep the ball from seeing the hit.
 bool ContactEvents::bothLive(const Begin& e) {
-  const Collider2D* a = e.a.get();
-  const Collider2D* b = e.b.get();
-  return a && b && a->liveSince(e.activationA) && b->liveSince(e.activationB);
+  return e.a->liveSince(e.activationA) && e.b->liveSince(e.activationB);
 }
 
 void ContactEvents::deliverTrigger(Collider2D& receiver, Collider2D& other) {
@@ -86,26 +81,24 @@ void ContactEvents::deliverCollision(const Begin& e, bool toA) {
   forEachReceiver(own, [&](Component& c) { c.OnCollisionEnter2D(collision); });
 }
 
+// By index, and read again after each handler: a handler that ends the scene at once empties the
+// lists. They are emptied when done, or when a handler throws, so no contact outlives its step;
+// emptied but kept, so the next step gathers without allocating.
 void ContactEvents::dispatch() {
-  std::vector<Begin> triggers;
-  std::vector<Begin> collisions;
-  triggers.swap(triggers_);
-  collisions.swap(collisions_);
-  for (const Begin& e : triggers) {
-    if (!deliverable(e)) continue;
-    deliverTrigger(*e.a, *e.b);
-    if (bothLive(e)) deliverTrigger(*e.b, *e.a);
+  struct Done {
+    ContactEvents& events;
+    ~Done() { events.clear(); }
+  } done{*this};
+  for (size_t i = 0; i < triggers_.size(); ++i) {
+    if (!deliverable(triggers_[i])) continue;
+    deliverTrigger(*triggers_[i].a, *triggers_[i].b);
+    if (i < triggers_.size() && bothLive(triggers_[i])) deliverTrigger(*triggers_[i].b, *triggers_[i].a);
   }
-  for (const Begin& e : collisions) {
-    if (!deliverable(e)) continue;
-    deliverCollision(e, true);
-    if (bothLive(e)) deliverCollision(e, false);
+  for (size_t i = 0; i < collisions_.size(); ++i) {
+    if (!deliverable(collisions_[i])) continue;
+    deliverCollision(collisions_[i], true);
+    if (i < collisions_.size() && bothLive(collisions_[i])) deliverCollision(collisions_[i], false);
   }
-  // Handed back empty, so the next step gathers without allocating.
-  triggers.clear();
-  collisions.clear();
-  if (triggers_.empty()) triggers_.swap(triggers);
-  if (collisions_.empty()) collisions_.swap(collisions);
 }
 
 void ContactEvents::clear() {

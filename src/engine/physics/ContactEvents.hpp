@@ -5,7 +5,6 @@
 #include <glm/vec2.hpp>
 #include <vector>
 
-#include "engine/core/Ref.hpp"
 #include "engine/physics/Collision2D.hpp"
 #include "engine/physics/ContactPoint2D.hpp"
 
@@ -26,9 +25,12 @@ class ContactEvents : public b2ContactListener {
   void clear();
 
  private:
+  // Plain pointers: a contact waits only from the step to its delivery in the same frame, and
+  // colliders are deleted only at the end of a frame or with their scene, which empties these
+  // lists first.
   struct Begin {
-    Ref<Collider2D> a;
-    Ref<Collider2D> b;
+    Collider2D* a;
+    Collider2D* b;
     unsigned activationA;
     unsigned activationB;
     std::array<ContactPoint2D, Collision2D::MAX_CONTACTS> points{};  // as a sees them

@@ -25,11 +25,8 @@ PhysicsBody::PhysicsBody(b2World& world, Transform& transform, b2BodyType type)
 
 PhysicsBody::~PhysicsBody() { world_.DestroyBody(body_); }
 
-PhysicsBody::Pull PhysicsBody::pull() {
-  const glm::vec3 p = transform_.position();
-  const glm::quat q = transform_.rotation();
+PhysicsBody::Pull PhysicsBody::teleport(glm::vec3 p, glm::quat q) {
   const bool turned = q != rotation_;
-  if (!turned && p == position_) return Pull::Unchanged;
   const bool reoriented = turned && !(turnsOnlyAboutZ(q) && turnsOnlyAboutZ(rotation_));
   const float angle = turned ? angleOf(q) : angle_;
   body_->SetTransform(b2Vec2(p.x, p.y), angle);
@@ -37,14 +34,21 @@ PhysicsBody::Pull PhysicsBody::pull() {
   return reoriented ? Pull::Reoriented : Pull::Moved;
 }
 
+// Only what the step changed is written and read back: the pull before the step left the rest in
+// agreement, and neither write moves the other (a turn keeps the position, a move the rotation).
 void PhysicsBody::push() {
   const b2Vec2 p = body_->GetPosition();
   const float angle = body_->GetAngle();
-  if (angle == angle_ && p.x == position_.x && p.y == position_.y) return;
-  // The turn is applied in world axes, so a mirrored or tilted object turns the way its body does.
-  if (angle != angle_) transform_.setRotation(glm::angleAxis(angle - angle_, glm::vec3(0, 0, 1)) * rotation_);
-  if (p.x != position_.x || p.y != position_.y) transform_.setPosition({p.x, p.y, position_.z});
-  agree(angle);
+  if (angle != angle_) {
+    // The turn is applied in world axes, so a mirrored or tilted object turns the way its body does.
+    transform_.setRotation(glm::angleAxis(angle - angle_, glm::vec3(0, 0, 1)) * rotation_);
+    rotation_ = transform_.rotation();
+    angle_ = angle;
+  }
+  if (p.x != position_.x || p.y != position_.y) {
+    transform_.setPosition({p.x, p.y, position_.z});
+    position_ = transform_.position();
+  }
 }
 
 void PhysicsBody::agree(float angle) {

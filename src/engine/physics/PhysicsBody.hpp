@@ -4,9 +4,9 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
-namespace zapt {
+#include "engine/core/Transform.hpp"
 
-class Transform;
+namespace zapt {
 
 // A Box2D body and the pose it last agreed on with its object's transform. The body's frame is the
 // object's world position in x and y and its angle about z; a transform written by code since the
@@ -30,10 +30,17 @@ class PhysicsBody {
   // The body angle that corresponds to the transform's rotation, in radians.
   float angle() const { return angle_; }
 
-  Pull pull();
+  // Inline, as most steps find the transform as it was left.
+  Pull pull() {
+    const glm::vec3 p = transform_.position();
+    const glm::quat q = transform_.rotation();
+    if (q == rotation_ && p == position_) return Pull::Unchanged;
+    return teleport(p, q);
+  }
   void push();
 
  private:
+  Pull teleport(glm::vec3 p, glm::quat q);
   void agree(float angle);
 
   b2World& world_;

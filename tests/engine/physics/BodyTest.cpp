@@ -53,6 +53,37 @@ TEST_F(BodyTest, AFrozenYHoldsUnderGravityWhileATransformWriteStillMovesIt) {
   EXPECT_EQ(rb.velocity().y, 0.0f);
 }
 
+struct StepMotion {
+  glm::vec2 velocity;
+  float spin;  // degrees per second
+};
+
+class WrittenBetweenSteps : public BodyTest, public ::testing::WithParamInterface<StepMotion> {};
+
+// A step writes back only what it moved: what code wrote to the rest must stand as written, and
+// what it moved must start from where code put the body.
+TEST_P(WrittenBetweenSteps, StandsWhereTheStepDoesNotMoveTheBodyAndIsWhereItsMovesStart) {
+  const auto [velocity, spin] = GetParam();
+  GameObject& moved = ball({0, 5});
+  Rigidbody2D& rb = body(moved);
+  rb.setGravityScale(0);
+  rb.setVelocity(velocity);
+  rb.setAngularVelocity(spin);
+  tick(10);
+  moved.transform().setPosition({3, 7, 0});
+  moved.transform().setEulerAngles({0, 0, 30});
+  tickOneStep(probe(moved));
+  EXPECT_NEAR(position(moved).x, 3 + velocity.x * 0.02f, 1e-4f);
+  EXPECT_NEAR(position(moved).y, 7 + velocity.y * 0.02f, 1e-4f);
+  EXPECT_NEAR(moved.transform().eulerAngles().z, 30 + spin * 0.02f, 0.05f);  // less the drag
+  tick(10);
+  EXPECT_EQ(position(moved), rb.position());
+}
+
+INSTANTIATE_TEST_SUITE_P(Motions, WrittenBetweenSteps,
+                         ::testing::Values(StepMotion{{0, 0}, 0}, StepMotion{{2, 0}, 0},
+                                           StepMotion{{0, 0}, 90}, StepMotion{{2, -1}, 90}));
+
 TEST_F(BodyTest, ABodyFrozenInPlaceStandsLikeAWallForABallThatHitsIt) {
   GameObject& frozen = ball({0, 0}, 0.5f, 1, "Frozen");
   body(frozen).setConstraints(

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <stdexcept>
 
 #include "PhysicsTest.hpp"
 
@@ -127,6 +128,29 @@ TEST_F(ContactEventTest, ACollisionOnAChildColliderReachesTheChildAndTheBodyOnTh
   // The child's circle carries the parent: it rests one unit above the circle's bottom.
   EXPECT_NEAR(position(parent).y, 1.5f, 0.02f);
   EXPECT_EQ(child.GetComponent<Collider2D>()->attachedRigidbody(), &body(parent));
+}
+
+TEST_F(ContactEventTest, AHandlerThatThrowsEndsItsStepsDeliveriesAndNoneComesLate) {
+  GameObject& ground = floor();
+  GameObject* twins[] = {&ball({-2, 3}, 0.5f, 0, "Left"), &ball({2, 3}, 0.5f, 0, "Right")};
+  probe(ground).onCollision = [](const Collision2D&) { throw std::runtime_error("handler failed"); };
+  bool thrown = false;
+  for (int frame = 0; frame < 120 && !thrown; ++frame) {
+    try {
+      tick();
+    } catch (const std::runtime_error&) {
+      thrown = true;
+    }
+  }
+  ASSERT_TRUE(thrown);
+  probe(ground).onCollision = nullptr;
+  const size_t heard[] = {probe(*twins[0]).collisions.size(), probe(*twins[1]).collisions.size()};
+  tick(30);
+  EXPECT_EQ(probe(ground).collisions.size(), 1u);
+  for (int i : {0, 1}) {
+    EXPECT_EQ(probe(*twins[i]).collisions.size(), heard[i]) << twins[i]->name();
+    EXPECT_NEAR(position(*twins[i]).y, 0.5f, 0.02f) << twins[i]->name();
+  }
 }
 
 enum class Removal { DestroyObject, DestroyCollider, DisableCollider, DeactivateObject };
