@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numeric>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "autoplay/RayWatch.hpp"
@@ -10,6 +15,7 @@
 #include "engine/content/ComponentRegistry.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/GameTime.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
@@ -36,10 +42,13 @@ using namespace zapt;
 
 namespace {
 // Everything that costs the hero a life on touch.
-constexpr std::array<const char*, 3> HARMFUL_TAGS{tags::PELOTA, tags::JEFE, tags::RAYO};
+// As views, so a tag of another length is told apart without reading it.
+constexpr std::array<std::string_view, 3> HARMFUL_TAGS{tags::PELOTA, tags::JEFE, tags::RAYO};
+constexpr std::string_view WALL_TAG = tags::PARED, ITEM_TAG = tags::ITEM;
+constexpr size_t BOSSES = 1;
+static_assert(HARMFUL_TAGS[BOSSES] == tags::JEFE);
 constexpr float FAR = 1000;
-// A place no ball touches at a lookahead step; a touched one holds the step, so a step of the look
-// must fit below it.
+// No touch, where a touch is told by its lookahead step: every step of the look must fit below it.
 constexpr std::uint8_t UNTOUCHED = UINT8_MAX;
 static_assert(AutoPlayer::LOOKAHEAD / AutoPlayer::LOOKAHEAD_STEP < UNTOUCHED);
 // Places closer than this are one: the bounds cut the hero's last step short.
@@ -67,6 +76,21 @@ constexpr float CEILING_PUSH = 1;
 constexpr const char* THROW_STATE = "lanza";
 constexpr const char* ROCK_PATH = "Roca";
 constexpr float ROCK_RADIUS = 0.7f;
+// More than the rounding of a difference of two places on the floor.
+constexpr float ROUNDING = 1e-3f;
+
+// The first of the places for which `beyond` holds, as std::partition_point finds it: `beyond` is
+// false up to some place and true from it on. The places are evenly spaced but for the bounds, so a
+// guess from the spacing is a place or two off at most.
+template <class Beyond>
+size_t firstPlace(const std::vector<float>& places, float perUnit, float x, Beyond beyond) {
+  const size_t count = places.size();
+  const float guess = (x - places.front()) * perUnit;
+  size_t place = guess > 0 ? static_cast<size_t>(std::min(guess, static_cast<float>(count))) : 0;
+  while (place > 0 && beyond(places[place - 1])) --place;
+  while (place < count && !beyond(places[place])) ++place;
+  return place;
+}
 }  // namespace
 
 void AutoPlayer::attachToHero() {
@@ -102,28 +126,33 @@ void AutoPlayer::decide() {
   const float x = transform().position().x;
   firing = rockMeetsBoss();
   for (size_t i = 0; i < view.balls.size() && !firing; ++i) {
-    firing = view.balls[i].shotValue > 0 && shotMeets(x, 0, view.balls[i], view.tracks[i]) > 0;
+    firing = view.balls[i].shotValue > 0 && shotMeets(x, 0, view, i) > 0;
   }
 }
 
 void AutoPlayer::look() {
   View& view = lastLook;
-  const Arena box = arena();
-  view.balls = seeBalls(box.floor);
+  scanScene();
+  view.box = arena();
+  seeBalls(view.box.floor, view.balls);
   view.tracks.resize(view.balls.size());
-  for (size_t i = 0; i < view.balls.size(); ++i) follow(view.balls[i], box, view.tracks[i]);
+  for (size_t i = 0; i < view.balls.size(); ++i) follow(view.balls[i], view.box, view.tracks[i]);
   if (auto sweep = RayWatch::coming(stepCount(), LOOKAHEAD_STEP)) {
     view.balls.push_back({sweep->track.front(), glm::vec2(0), sweep->half, glm::vec2(0), false, 0, 0});
     view.tracks.push_back(std::move(sweep->track));
   }
   findStandingPlaces(view.places);
+  const float floorLength = view.places.back() - view.places.front();
+  view.placesPerUnit = floorLength > 0 ? static_cast<float>(view.places.size() - 1) / floorLength : 0;
   view.here = nearestPlace(view.places, transform().position().x);
   // The hero steps once a frame, so in a lookahead step he gets that many places on.
   const double frame = Time::deltaTime();
   view.stride = frame > 0 ? static_cast<size_t>(std::lround(LOOKAHEAD_STEP / frame)) : 0;
   view.locked = static_cast<size_t>(std::ceil(lockLeft() / LOOKAHEAD_STEP));
-  weighDanger(SAFETY_MARGIN, view.close);
-  weighDanger(0, view.bare);
+  findTouches(view.close, view.bare);
+  weighDanger(view.close);
+  weighDanger(view.bare);
+  findShotWindows(view);
   findPickUps(view.pickUps);
 }
 
@@ -138,16 +167,35 @@ size_t AutoPlayer::stepCount() { return static_cast<size_t>(std::lround(LOOKAHEA
 // Balls already on their way out are no longer in play, and neither is a boss without a collider
 // (floating stunned, or dying): nothing touches him then, neither the hero nor a shot. Enemy shots
 // that have fallen past the floor are gone too (nothing stops them, so they fall on for good).
-std::vector<AutoPlayer::Seen> AutoPlayer::seeBalls(float floor) {
-  std::vector<Seen> balls;
-  for (const char* tag : HARMFUL_TAGS) {
-    for (const GameObject* ball : GameObject::FindGameObjectsWithTag(tag)) {
+void AutoPlayer::seeBalls(float floor, std::vector<Seen>& balls) const {
+  balls.clear();
+  for (const auto& kind : sighting.harmful) {
+    for (const GameObject* ball : kind) {
       if (ball->destroying() || !(touchable(*ball) || comesDown(*ball))) continue;
       const Seen seen = see(*ball);
       if (seen.position.y + seen.half.y > floor) balls.push_back(seen);
     }
   }
-  return balls;
+}
+
+// Only active objects are seen, as the scene's own searches by tag find them.
+void AutoPlayer::scanScene() {
+  static_assert(HARMFUL_TAGS.size() == std::tuple_size_v<decltype(Sighting::harmful)>);
+  for (auto& kind : sighting.harmful) kind.clear();
+  sighting.walls.clear();
+  sighting.items.clear();
+  const Scene* scene = Scene::current();
+  if (!scene) return;
+  for (const GameObject* object : scene->objects()) {
+    const std::string_view tag = object->tag();
+    std::vector<const GameObject*>* list = tag == WALL_TAG   ? &sighting.walls
+                                           : tag == ITEM_TAG ? &sighting.items
+                                                             : nullptr;
+    for (size_t kind = 0; kind < HARMFUL_TAGS.size() && !list; ++kind) {
+      if (tag == HARMFUL_TAGS[kind]) list = &sighting.harmful[kind];
+    }
+    if (list && object->activeInHierarchy()) list->push_back(object);
+  }
 }
 
 // The siege boss leaves his body behind for the leap, but he is coming down on the hero all the same.
@@ -270,7 +318,7 @@ AutoPlayer::Arena AutoPlayer::arena() const {
   const glm::vec2 hero(transform().position());
   const glm::vec2 heroHalf = halfSize(gameObject());
   Arena box{hero.y - heroHalf.y, FAR, -FAR, FAR};
-  for (const GameObject* wall : GameObject::FindGameObjectsWithTag(tags::PARED)) {
+  for (const GameObject* wall : sighting.walls) {
     const auto* collider = wall->GetComponent<BoxCollider2D>();
     if (!collider) continue;
     const glm::vec2 scale(wall->transform().lossyScale());
@@ -290,11 +338,11 @@ AutoPlayer::Arena AutoPlayer::arena() const {
 // The bounces follow the balls' own rules: a floor sends a ball up at its fixed launch speed, a
 // ceiling pushes it down, the walls turn it back as fast as it came.
 void AutoPlayer::follow(const Seen& ball, const Arena& box, Track& track) {
-  track.clear();
+  track.resize(stepCount() + 1);
   glm::vec2 at = ball.position, v = ball.velocity;
   const float dt = LOOKAHEAD_STEP / SUBSTEPS;
-  for (size_t step = 0; step <= stepCount(); ++step) {
-    track.push_back(at);
+  for (glm::vec2& stepAt : track) {
+    stepAt = at;
     for (int i = 0; i < SUBSTEPS; ++i) {
       v += ball.gravity * dt;
       at += v * dt;
@@ -325,69 +373,191 @@ void AutoPlayer::findStandingPlaces(std::vector<float>& places) const {
   places.push_back(right);
 }
 
-void AutoPlayer::weighDanger(float margin, Danger& danger) const {
-  findTouches(margin, danger);
-  findClearance(lastLook.stride, lastLook.locked, danger);
+void AutoPlayer::weighDanger(Danger& danger) const {
+  findClearance(lastLook.places.size(), lastLook.stride, lastLook.locked, danger);
+  findTouchesOnTheWay(danger);
 }
 
-// The present is the same for every place, so the look starts a step ahead.
-void AutoPlayer::findTouches(float margin, Danger& danger) const {
+// The present is the same for every place, so the look starts a step ahead. Bare contact is closer
+// than contact with room kept, so its places are among the others'.
+void AutoPlayer::findTouches(Danger& close, Danger& bare) const {
   const View& view = lastLook;
   const glm::vec2 heroHalf = halfSize(gameObject());
   const float heroY = transform().position().y;
-  danger.touches.reset(stepCount() + 1, view.places.size(), UNTOUCHED);
-  danger.touchedStep.assign(stepCount() + 1, 0);
-  for (size_t step = 1; step <= stepCount(); ++step) {
-    std::uint8_t* row = danger.touches.row(step);
-    for (size_t i = 0; i < view.balls.size(); ++i) {
-      const glm::vec2 reach = heroHalf + view.balls[i].half + margin;
-      const glm::vec2 at = view.tracks[i][step];
-      if (std::fabs(at.y - heroY) >= reach.y) continue;
-      auto place = std::upper_bound(view.places.begin(), view.places.end(), at.x - reach.x);
-      for (; place != view.places.end() && *place < at.x + reach.x; ++place) {
-        row[static_cast<size_t>(place - view.places.begin())] = static_cast<std::uint8_t>(step);
-        danger.touchedStep[step] = 1;
-      }
+  startTouches(close);
+  startTouches(bare);
+  for (size_t i = 0; i < view.balls.size(); ++i) {
+    const glm::vec2 kept = heroHalf + view.balls[i].half + SAFETY_MARGIN;
+    const glm::vec2 reach = heroHalf + view.balls[i].half;
+    const Track& track = view.tracks[i];
+    for (size_t step = 1; step <= stepCount(); ++step) {
+      const glm::vec2 at = track[step];
+      const float height = std::fabs(at.y - heroY);
+      if (height >= kept.y) continue;
+      const size_t first = firstPlaceAfter(view, at.x - kept.x);
+      markTouched(view, first, at.x + kept.x, step, close);
+      if (height >= reach.y) continue;
+      size_t bareFirst = first;
+      while (bareFirst < view.places.size() && !(at.x - reach.x < view.places[bareFirst])) ++bareFirst;
+      markTouched(view, bareFirst, at.x + reach.x, step, bare);
     }
   }
+  sortMarks(close);
+  sortMarks(bare);
+}
+
+// Counted per step as they were found, the runs are laid out step by step.
+void AutoPlayer::sortMarks(Danger& danger) {
+  std::partial_sum(danger.firstMark.begin(), danger.firstMark.end(), danger.firstMark.begin());
+  danger.marks.resize(danger.found.size());
+  danger.nextMark.assign(danger.firstMark.begin(), danger.firstMark.end());
+  for (const auto& [step, run] : danger.found) danger.marks[danger.nextMark[step]++] = run;
+}
+
+size_t AutoPlayer::firstPlaceAfter(const View& view, float x) {
+  return firstPlace(view.places, view.placesPerUnit, x, [x](float place) { return x < place; });
+}
+
+void AutoPlayer::markTouched(const View& view, size_t first, float below, size_t step, Danger& danger) {
+  const size_t end =
+      firstPlace(view.places, view.placesPerUnit, below, [below](float place) { return !(place < below); });
+  if (end <= first) return;
+  danger.touched[step].cover({first, end});
+  danger.found.emplace_back(step, Span{first, end});
+  ++danger.firstMark[step + 1];
+}
+
+void AutoPlayer::startTouches(Danger& danger) {
+  const size_t rows = stepCount() + 1;
+  danger.touched.assign(rows, Span{});
+  danger.found.clear();
+  danger.firstMark.assign(rows + 1, 0);
+}
+
+bool AutoPlayer::Danger::touchedAt(size_t step, size_t place) const {
+  if (!touched[step].holds(place)) return false;
+  for (size_t mark = firstMark[step]; mark < firstMark[step + 1]; ++mark) {
+    if (marks[mark].holds(place)) return true;
+  }
+  return false;
+}
+
+void AutoPlayer::Span::cover(const Span& other) {
+  if (other.empty()) return;
+  if (empty()) {
+    *this = other;
+    return;
+  }
+  begin = std::min(begin, other.begin);
+  end = std::max(end, other.end);
+}
+
+// A place whose whole reach lies inside the span may differ; one that sees past it sees the rest's
+// value, the best of the row.
+AutoPlayer::Span AutoPlayer::Span::narrowed(size_t reach, size_t count) const {
+  if (empty()) return {};
+  const size_t from = begin == 0 ? 0 : begin + reach;
+  const size_t to = end == count ? count : end - std::min(end, reach);
+  return from < to ? Span{from, to} : Span{};
 }
 
 // Backwards from the end of the look, where every place is clear for the whole look: a place is as
 // good as the best one within a step's walk of it a step later, or, while the hero may not walk
 // yet, as itself a step later. Until the first step back that a ball touches, every place stays
-// clear for the whole look, so those rows keep the value they start with.
-void AutoPlayer::findClearance(size_t stride, size_t locked, Danger& danger) {
-  const size_t last = stepCount(), count = danger.touches.width;
-  danger.clearance.reset(last + 1, count, static_cast<std::uint8_t>(last));
-  danger.spread.resize(count);
-  danger.spreadMore.resize(count);
-  bool clearAfter = true;
-  for (size_t step = last; step-- > 0;) {
-    if (clearAfter && !danger.touchedStep[step]) continue;
-    clearAfter = false;
-    const std::uint8_t* best =
-        bestWithin(danger.clearance.row(step + 1), step >= locked ? stride : 0, danger);
-    const std::uint8_t* touched = danger.touches.row(step);
-    std::uint8_t* clear = danger.clearance.row(step);
+// clear for the whole look. A place that can walk to one holding the best of the row a step later
+// holds it too unless a ball touches it, so away from what the balls touch a row soon holds its best
+// everywhere: each row is worked out only where it can still differ from that.
+void AutoPlayer::findClearance(size_t count, size_t stride, size_t locked, Danger& danger) {
+  const size_t last = stepCount();
+  Clearance& clearance = danger.clearance;
+  clearance.cells.width = count;
+  clearance.cells.cells.resize((last + 1) * count);
+  clearance.open.assign(last + 1, Span{});
+  clearance.most.assign(last + 1, static_cast<std::uint8_t>(last));
+  size_t clearFrom = last;
+  while (clearFrom > 0 && danger.touched[clearFrom - 1].empty()) --clearFrom;
+  for (size_t step = clearFrom; step-- > 0;) {
+    const std::uint8_t most = clearance.most[step + 1];
+    if (clearance.open[step + 1].empty() && danger.touched[step].empty()) {
+      clearance.most[step] = most;
+      continue;
+    }
+    const size_t reach = step >= locked && count > 1 ? std::min(stride, count - 1) : 0;
+    const Span spread = clearance.open[step + 1].narrowed(reach, count);
+    const Span& touched = danger.touched[step];
+    Span open = spread;
+    open.cover(touched);
+    std::uint8_t* clear = clearance.cells.row(step);
+    if (spread.empty()) {
+      std::fill(clear + open.begin, clear + open.end, most);
+    } else {
+      std::fill(clear + open.begin, clear + spread.begin, most);
+      std::fill(clear + spread.end, clear + open.end, most);
+    }
+    bestWithin(clearance.cells.row(step + 1), count, reach, spread, clear);
     // Every place a step later is clear at least that long, so a touch now is always the least.
-    for (size_t place = 0; place < count; ++place) clear[place] = std::min(touched[place], best[place]);
+    for (size_t mark = danger.firstMark[step]; mark < danger.firstMark[step + 1]; ++mark)
+      std::fill(clear + danger.marks[mark].begin, clear + danger.marks[mark].end,
+                static_cast<std::uint8_t>(step));
+    std::uint8_t best = most;
+    if (open.begin == 0 && open.end == count) best = *std::max_element(clear, clear + count);
+    while (!open.empty() && clear[open.begin] == best) ++open.begin;
+    while (!open.empty() && clear[open.end - 1] == best) --open.end;
+    clearance.open[step] = open.empty() ? Span{} : open;
+    clearance.most[step] = best;
   }
 }
 
-const std::uint8_t* AutoPlayer::bestWithin(const std::uint8_t* from, size_t reach, Danger& danger) {
-  const size_t count = danger.spread.size();
-  const std::uint8_t* in = from;
-  // Past the width of the floor one more place changes nothing.
-  const size_t passes = count > 1 ? std::min(reach, count - 1) : 0;
-  for (size_t pass = 0; pass < passes; ++pass) {
-    std::uint8_t* out = in == danger.spread.data() ? danger.spreadMore.data() : danger.spread.data();
-    out[0] = std::max(in[0], in[1]);
-    for (size_t place = 1; place + 1 < count; ++place)
-      out[place] = std::max(std::max(in[place - 1], in[place]), in[place + 1]);
-    out[count - 1] = std::max(in[count - 2], in[count - 1]);
-    in = out;
+namespace {
+// The best of `from` within `reach` either way of every place of [begin, end), where all of those
+// lie on the floor. A fixed reach lets the compiler weigh a block of places at once.
+template <class Reach>
+void bestInRun(const std::uint8_t* from, size_t begin, size_t end, Reach reach, std::uint8_t* to) {
+  for (size_t place = begin; place < end; ++place) {
+    std::uint8_t best = from[place - reach];
+    for (size_t offset = 1; offset <= 2 * reach; ++offset)
+      best = std::max(best, from[place - reach + offset]);
+    to[place] = best;
   }
-  return in;
+}
+// At the game's 60 frames a second the hero walks two places a lookahead step.
+constexpr std::integral_constant<size_t, 2> USUAL_REACH;
+}  // namespace
+
+void AutoPlayer::bestWithin(const std::uint8_t* from, size_t count, size_t reach, Span span,
+                            std::uint8_t* to) {
+  const size_t inner = std::clamp(reach, span.begin, span.end);
+  const size_t innerEnd = std::clamp(count - reach, inner, span.end);
+  for (size_t place = span.begin; place < inner; ++place) to[place] = bestAround(from, count, reach, place);
+  for (size_t place = innerEnd; place < span.end; ++place) to[place] = bestAround(from, count, reach, place);
+  if (reach == USUAL_REACH) {
+    bestInRun(from, inner, innerEnd, USUAL_REACH, to);
+  } else {
+    bestInRun(from, inner, innerEnd, reach, to);
+  }
+}
+
+std::uint8_t AutoPlayer::bestAround(const std::uint8_t* from, size_t count, size_t reach, size_t place) {
+  const size_t first = place > reach ? place - reach : 0, last = std::min(count - 1, place + reach);
+  return *std::max_element(from + first, from + last + 1);
+}
+
+// Walking straight, the hero is at every step a stride further on, until the floor ends.
+void AutoPlayer::findTouchesOnTheWay(Danger& danger) const {
+  const View& view = lastLook;
+  const size_t count = view.places.size();
+  for (size_t side = 0; side < danger.onTheWay.size(); ++side) {
+    std::vector<std::uint8_t>& first = danger.onTheWay[side];
+    first.assign(stepCount() + 1, UNTOUCHED);
+    std::uint8_t found = UNTOUCHED;
+    for (size_t step = 1; step <= stepCount(); ++step) {
+      const size_t walked = step > view.locked ? (step - view.locked) * view.stride : 0;
+      if (side == 0 ? view.here + walked >= count : walked > view.here) break;
+      const size_t at = side == 0 ? view.here + walked : view.here - walked;
+      if (found == UNTOUCHED && danger.touchedAt(step, at)) found = static_cast<std::uint8_t>(step);
+      first[step] = found;
+    }
+  }
 }
 
 float AutoPlayer::secondsClear(size_t steps) {
@@ -398,6 +568,7 @@ size_t AutoPlayer::bestPlace(const View& view) const {
   size_t best = view.here;
   float bestWorth = worth(view, best);
   for (size_t place = 0; place < view.places.size(); ++place) {
+    if (place == best) continue;
     const float w = worth(view, place);
     if (w > bestWorth) {
       best = place;
@@ -420,16 +591,19 @@ float AutoPlayer::worth(const View& view, size_t place) const {
          MIDDLE_PULL * std::fabs(x - middle);
 }
 
+// On the way he is where a straight walk has brought him; from his arrival on, at the place.
 float AutoPlayer::clearVia(const View& view, const Danger& danger, size_t place) {
-  const size_t distance = placesAway(view, place);
-  const size_t stop =
-      std::max(arrivalStep(view, place), static_cast<size_t>(std::ceil(MOVE_ON_AFTER / LOOKAHEAD_STEP)));
-  for (size_t step = 1; step <= std::min(stop, stepCount()); ++step) {
-    const size_t walked = step > view.locked ? std::min(distance, (step - view.locked) * view.stride) : 0;
-    const size_t at = place > view.here ? view.here + walked : view.here - walked;
-    if (danger.touches.row(step)[at] != UNTOUCHED) return static_cast<float>(step) * LOOKAHEAD_STEP;
+  const size_t arrival = arrivalStep(view, place);
+  const size_t stop = std::max(arrival, static_cast<size_t>(std::ceil(MOVE_ON_AFTER / LOOKAHEAD_STEP)));
+  const size_t end = std::min(stop, stepCount());
+  if (arrival > 1) {
+    const std::uint8_t met = danger.onTheWay[place > view.here ? 0 : 1][std::min(arrival - 1, end)];
+    if (met != UNTOUCHED) return static_cast<float>(met) * LOOKAHEAD_STEP;
   }
-  return stop >= stepCount() ? LOOKAHEAD : secondsClear(danger.clearance.row(stop)[place]);
+  for (size_t step = std::max<size_t>(arrival, 1); step <= end; ++step) {
+    if (danger.touchedAt(step, place)) return static_cast<float>(step) * LOOKAHEAD_STEP;
+  }
+  return stop >= stepCount() ? LOOKAHEAD : secondsClear(danger.clearance.at(stop, place));
 }
 
 size_t AutoPlayer::placesAway(const View& view, size_t place) {
@@ -443,12 +617,13 @@ size_t AutoPlayer::arrivalStep(const View& view, size_t place) {
   return view.locked + (distance + view.stride - 1) / view.stride;
 }
 
-float AutoPlayer::shotFrom(const View& view, size_t place, size_t fromStep) const {
+float AutoPlayer::shotFrom(const View& view, size_t place, size_t fromStep) {
   const float x = view.places[place];
   float best = 0;
   for (size_t i = 0; i < view.balls.size(); ++i) {
-    const size_t met = shotMeets(x, fromStep, view.balls[i], view.tracks[i]);
-    if (met == 0 || view.balls[i].shotValue <= 0) continue;
+    if (view.balls[i].shotValue <= 0) continue;
+    const size_t met = shotMeets(x, fromStep, view, i);
+    if (met == 0) continue;
     // A shot at a ball's edge is lost to the least error in its flight, so it counts for less.
     const float miss = std::fabs(view.tracks[i][met].x - (x + AIM_OFFSET));
     best = std::max(best, view.balls[i].shotValue - AIM_WEIGHT * miss);
@@ -456,15 +631,57 @@ float AutoPlayer::shotFrom(const View& view, size_t place, size_t fromStep) cons
   return best;
 }
 
-// Follows a shot fired at step `fromStep` straight up from beside the hero.
-size_t AutoPlayer::shotMeets(float heroX, size_t fromStep, const Seen& ball, const Track& track) const {
+std::optional<AutoPlayer::ShotPath> AutoPlayer::shotPath() const {
   const double frame = Time::deltaTime();
-  if (frame <= 0) return 0;
-  const float shotSpeed = static_cast<float>(bala::FLIGHT_SPEED / frame);
-  const glm::vec2 from(heroX + AIM_OFFSET, transform().position().y + MUZZLE_HEIGHT);
-  const glm::vec2 reach = ball.half + SHOT_HALF;
+  if (frame <= 0) return std::nullopt;
+  return ShotPath{transform().position().y + MUZZLE_HEIGHT, static_cast<float>(bala::FLIGHT_SPEED / frame)};
+}
+
+// Every place fires at the same height, so the steps before a shot comes level with a ball are
+// the same for all of them: found once per ball and firing step, for every step he can fire from.
+void AutoPlayer::findShotWindows(View& view) const {
+  const size_t lastFrom =
+      std::min(stepCount(), std::max(arrivalStep(view, 0), arrivalStep(view, view.places.size() - 1)));
+  view.shotWindows.reset(view.balls.size(), lastFrom + 1, ShotWindow{});
+  view.shot = shotPath();
+  if (!view.shot) return;
+  for (size_t i = 0; i < view.balls.size(); ++i) {
+    if (view.balls[i].shotValue <= 0) continue;
+    const float reach = view.balls[i].half.y + SHOT_HALF.y;
+    ShotWindow* windows = view.shotWindows.row(i);
+    for (size_t fromStep = 0; fromStep <= lastFrom; ++fromStep)
+      windows[fromStep] = shotWindow(*view.shot, fromStep, reach, view.tracks[i]);
+  }
+}
+
+AutoPlayer::ShotWindow AutoPlayer::shotWindow(const ShotPath& path, size_t fromStep, float reach,
+                                              const Track& track) {
+  ShotWindow window{track.size(), FAR, -FAR};
   for (size_t step = fromStep; step < track.size(); ++step) {
-    const float flown = shotSpeed * static_cast<float>(step - fromStep) * LOOKAHEAD_STEP;
+    const float shot = path.muzzle + path.flown(step, fromStep);
+    if (std::fabs(track[step].y - shot) < reach) {
+      window.level = std::min(window.level, step);
+      window.left = std::min(window.left, track[step].x);
+      window.right = std::max(window.right, track[step].x);
+    } else if (shot > track[step].y + reach) {
+      break;
+    }
+  }
+  return window;
+}
+
+// From the step it comes level with the ball on, the shot meets it or passes above it; a shot that
+// is never beside the ball while level with it misses.
+size_t AutoPlayer::shotMeets(float heroX, size_t fromStep, const View& view, size_t ball) {
+  const auto& path = view.shot;
+  if (!path) return 0;
+  const Track& track = view.tracks[ball];
+  const glm::vec2 from(heroX + AIM_OFFSET, path->muzzle);
+  const glm::vec2 reach = view.balls[ball].half + SHOT_HALF;
+  const ShotWindow& window = view.shotWindows.row(ball)[fromStep];
+  if (from.x < window.left - reach.x - ROUNDING || from.x > window.right + reach.x + ROUNDING) return 0;
+  for (size_t step = window.level; step < track.size(); ++step) {
+    const float flown = path->flown(step, fromStep);
     const glm::vec2 at = track[step];
     if (std::fabs(at.x - from.x) < reach.x && std::fabs(at.y - (from.y + flown)) < reach.y)
       return std::max<size_t>(step, 1);
@@ -477,7 +694,7 @@ size_t AutoPlayer::shotMeets(float heroX, size_t fromStep, const Seen& ball, con
 void AutoPlayer::findPickUps(std::vector<float>& found) const {
   const float heroY = transform().position().y;
   found.clear();
-  for (const GameObject* item : GameObject::FindGameObjectsWithTag(tags::ITEM)) {
+  for (const GameObject* item : sighting.items) {
     const glm::vec2 at(item->transform().position());
     if (at.y < heroY + halfSize(gameObject()).y) found.push_back(at.x);
   }
@@ -509,11 +726,13 @@ bool AutoPlayer::looksNow() {
 }
 
 // Follows the throw's own keys against the boss's flight, step by step.
-bool AutoPlayer::rockMeetsBoss() const {
-  const auto catapults = Scene::current()->componentsOf<Catapulta>();
-  const GameObject* boss = GameObject::FindWithTag(tags::JEFE);
+bool AutoPlayer::rockMeetsBoss() {
+  const auto& bosses = sighting.harmful[BOSSES];
+  const GameObject* boss = bosses.empty() ? nullptr : bosses.front();
   const auto* siege = boss ? boss->GetComponent<JefeAsedio>() : nullptr;
-  if (catapults.empty() || !catapults[0]->isLoaded() || !siege || siege->isAirborne()) return false;
+  if (!siege || siege->isAirborne()) return false;
+  const auto catapults = Scene::current()->componentsOf<Catapulta>();
+  if (catapults.empty() || !catapults[0]->isLoaded()) return false;
   const auto* animator = catapults[0]->GetComponent<Animator>();
   const AnimatorController* moves = animator ? animator->controller() : nullptr;
   const int state = moves ? moves->stateIndex(THROW_STATE) : -1;
@@ -527,8 +746,8 @@ bool AutoPlayer::rockMeetsBoss() const {
   }
   if (!alongX || !alongY) return false;
   const Seen seen = see(*boss);
-  Track track;
-  follow(seen, arena(), track);
+  Track& track = rockTarget;
+  follow(seen, lastLook.box, track);
   const glm::vec2 from(catapults[0]->transform().position());
   for (size_t step = 1; step < track.size(); ++step) {
     const double t = static_cast<double>(step) * LOOKAHEAD_STEP;

@@ -1,8 +1,10 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.hpp"
@@ -88,32 +90,89 @@ class AutoPlayer : public zapt::Component {
     T* row(size_t step) { return cells.data() + step * width; }
     const T* row(size_t step) const { return cells.data() + step * width; }
   };
-  // How far the hero can stay clear of the balls, with room kept or bare: per lookahead step and
-  // place whether a ball touches him standing there (and per step whether one touches anywhere),
-  // and the lookahead steps from now until one does, had he stood there then and walked on as well
-  // as he could; the look's last step when none does. Steps, not seconds, so a row is weighed a
-  // block at a time; a later step is always more seconds.
+  // A run of places [begin, end) along a row.
+  struct Span {
+    size_t begin = 0, end = 0;
+    bool empty() const { return begin >= end; }
+    bool holds(size_t place) const { return begin <= place && place < end; }
+    void cover(const Span& other);
+    // Where, for a row of `count` places whose places outside this span all hold its best, the best
+    // within `reach` places either way can still hold less.
+    Span narrowed(size_t reach, size_t count) const;
+  };
+  // The lookahead steps a hero standing at a place at a step can stay clear from then on, per step
+  // and place: every place outside the row's `open` span holds the row's `most`, the best of it;
+  // inside it, the cells tell.
+  struct Clearance {
+    Table<std::uint8_t> cells;
+    std::vector<Span> open;
+    std::vector<std::uint8_t> most;
+    std::uint8_t at(size_t step, size_t place) const {
+      return open[step].holds(place) ? cells.row(step)[place] : most[step];
+    }
+  };
+  // How far the hero can stay clear of the balls, with room kept or bare: per lookahead step the
+  // places where a ball touches him standing there (each ball's run of them, the step's runs in
+  // `marks` from `firstMark[step]` on, and the span they all lie in), and the lookahead steps from
+  // now until one does, had he stood there then and walked on as well as he could; the look's last
+  // step when none does. Steps, not seconds, so a row is weighed a block at a time; a later step is
+  // always more seconds. Per step too, walking straight right ([0]) or left ([1]) from where he
+  // stands, the first step up to it at which a ball touches him on the way.
   struct Danger {
-    Table<std::uint8_t> touches;
-    std::vector<unsigned char> touchedStep;
-    Table<std::uint8_t> clearance;
-    std::vector<std::uint8_t> spread, spreadMore;
+    std::vector<Span> touched;
+    std::vector<Span> marks;
+    std::vector<size_t> firstMark;
+    // The runs as found, ball by ball, with their steps; where the next of a step's goes in `marks`.
+    std::vector<std::pair<size_t, Span>> found;
+    std::vector<size_t> nextMark;
+    Clearance clearance;
+    std::array<std::vector<std::uint8_t>, 2> onTheWay;
+    bool touchedAt(size_t step, size_t place) const;
+  };
+  // The objects a look reads, gathered in one pass over the scene, each list in the scene's order:
+  // what harms the hero (by kind), the walls and the pick-ups.
+  struct Sighting {
+    std::array<std::vector<const zapt::GameObject*>, 3> harmful;
+    std::vector<const zapt::GameObject*> walls, items;
+  };
+  // A shot fired at step `fromStep` straight up from beside the hero is `flown` above the muzzle at
+  // step `step`.
+  struct ShotPath {
+    float muzzle, speed;
+    float flown(size_t step, size_t fromStep) const {
+      return speed * static_cast<float>(step - fromStep) * LOOKAHEAD_STEP;
+    }
+  };
+  // Where a shot fired at a lookahead step, from any place, can meet a ball: from the step it comes
+  // level with the ball (before it, it is still below) until it passes above it, and how far left
+  // and right the ball is while level with it. None of the track when it never is.
+  struct ShotWindow {
+    size_t level = 0;
+    float left = 0, right = 0;
   };
   // What the bot knows at the start of a frame: the balls and their flights, the places the hero
   // can stand on, the one he stands on, how many places he walks in a lookahead step and the steps
   // before he may walk, and where the pick-ups lie that have come down to him.
   struct View {
+    Arena box;
     std::vector<Seen> balls;
     std::vector<Track> tracks;
     std::vector<float> places;
+    // How many places a unit of the floor holds, to tell near enough where a point of it lies.
+    float placesPerUnit;
     size_t here;
     size_t stride;
     size_t locked;
     Danger close, bare;
     std::vector<float> pickUps;
+    // How the hero's shots fly, and per ball and lookahead step he may fire at, where that shot can
+    // meet the ball.
+    std::optional<ShotPath> shot;
+    Table<ShotWindow> shotWindows;
   };
 
-  static std::vector<Seen> seeBalls(float floor);
+  void scanScene();
+  void seeBalls(float floor, std::vector<Seen>& balls) const;
   static bool touchable(const zapt::GameObject& ball);
   static bool comesDown(const zapt::GameObject& ball);
   // The siege boss in the air is seen coming down on his shadow when he will.
@@ -134,11 +193,20 @@ class AutoPlayer : public zapt::Component {
   // the two bounds.
   void findStandingPlaces(std::vector<float>& places) const;
   static size_t nearestPlace(const std::vector<float>& places, float x);
-  void weighDanger(float margin, Danger& danger) const;
-  void findTouches(float margin, Danger& danger) const;
-  static void findClearance(size_t stride, size_t locked, Danger& danger);
-  // The best of `from` within `reach` places either way, one place further at a time.
-  static const std::uint8_t* bestWithin(const std::uint8_t* from, size_t reach, Danger& danger);
+  void weighDanger(Danger& danger) const;
+  void findTouches(Danger& close, Danger& bare) const;
+  // The first of the places beyond `x`.
+  static size_t firstPlaceAfter(const View& view, float x);
+  // Marks the places from `first` on that lie below `below` as touched at `step`.
+  static void markTouched(const View& view, size_t first, float below, size_t step, Danger& danger);
+  // Forgets what the last look's balls touched.
+  static void startTouches(Danger& danger);
+  static void sortMarks(Danger& danger);
+  static void findClearance(size_t count, size_t stride, size_t locked, Danger& danger);
+  // For every place of `span`, the best of `from` within `reach` places either way, into `to`.
+  static void bestWithin(const std::uint8_t* from, size_t count, size_t reach, Span span, std::uint8_t* to);
+  static std::uint8_t bestAround(const std::uint8_t* from, size_t count, size_t reach, size_t place);
+  void findTouchesOnTheWay(Danger& danger) const;
   static float secondsClear(size_t steps);
   void findPickUps(std::vector<float>& found) const;
 
@@ -152,9 +220,15 @@ class AutoPlayer : public zapt::Component {
   static size_t arrivalStep(const View& view, size_t place);
   // What the best ball a shot fired at `place` at lookahead step `fromStep` would meet is worth;
   // 0 when it meets none.
-  float shotFrom(const View& view, size_t place, size_t fromStep) const;
-  // The lookahead step at which a shot fired at `fromStep` meets the ball; 0 when it misses.
-  size_t shotMeets(float heroX, size_t fromStep, const Seen& ball, const Track& track) const;
+  static float shotFrom(const View& view, size_t place, size_t fromStep);
+  // The lookahead step at which a shot fired at `fromStep` meets ball `ball` of the view; 0 when it
+  // misses.
+  static size_t shotMeets(float heroX, size_t fromStep, const View& view, size_t ball);
+  // How high the shots start, and how fast they fly; none while time stands still.
+  std::optional<ShotPath> shotPath() const;
+  void findShotWindows(View& view) const;
+  // The window of a shot fired at `fromStep` at a ball `reach` high either way of its track.
+  static ShotWindow shotWindow(const ShotPath& path, size_t fromStep, float reach, const Track& track);
   static float pickUpValue(const View& view, float place);
   float cornerPenalty(float place) const;
   // Seconds before the hero may walk again, after the start of the level or a hit.
@@ -162,7 +236,7 @@ class AutoPlayer : public zapt::Component {
   // Counts the frame's time; true when it is time for a fresh look.
   bool looksNow();
   // The loaded catapult's rock, thrown now, would meet the boss on his way.
-  bool rockMeetsBoss() const;
+  bool rockMeetsBoss();
   void decide();
   void walkTo(float place);
   void hold(Move move);
@@ -174,6 +248,9 @@ class AutoPlayer : public zapt::Component {
   float goal = 0;
   bool firing = false;
   zapt::Ref<GameLogic> gameLogic;
-  // The last look, its tables kept so the next one need not allocate them again.
+  // The last look, its tables and lists kept so the next one need not allocate them again.
+  Sighting sighting;
   View lastLook;
+  // The boss's flight the catapult's rock is weighed against.
+  Track rockTarget;
 };

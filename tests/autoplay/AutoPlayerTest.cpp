@@ -69,6 +69,21 @@ TEST_F(AutoPlayerTest, ItDoesNotWalkThroughABallOnTheFloor) {
   EXPECT_EQ(player().lifes, 3);
 }
 
+// What the balls touch is worked out afresh at every look: once the ball in his way is gone, he
+// walks on to the one worth a shot.
+TEST_F(AutoPlayerTest, HeWalksOnOnceTheBallInHisWayIsGone) {
+  pastStartLock();
+  const float x0 = heroX();
+  GameObject& target = ball({x0 + 10, 6});
+  GameObject& low = ball({x0 + 4, FLOOR_TOP + 1.3f});
+  tickFor(1);
+  ASSERT_LT(heroX(), low.transform().position().x - (1 + 1.2f));
+  Destroy(&low);
+  tickFor(1.5);
+  EXPECT_LT(std::fabs(target.transform().position().x - (heroX() + AutoPlayer::AIM_OFFSET)), 1.2f);
+  EXPECT_EQ(player().lifes, 3);
+}
+
 // With nothing to shoot he still does not wait in a corner, where a ball off the wall would trap him.
 TEST_F(AutoPlayerTest, ItLeavesACorner) {
   pastStartLock();
