@@ -71,6 +71,7 @@ Engine::Engine(EngineConfig config)
   std::stable_sort(factories.begin(), factories.end(),
                    [](const auto& a, const auto& b) { return a.order < b.order; });
   for (const auto& f : factories) modules_.push_back(f.create(*this));
+  moduleLookups_.forget();  // a module asking for another while they were made may have found none
 }
 
 Engine::~Engine() {
@@ -81,6 +82,7 @@ Engine::~Engine() {
   // Templates go before the modules they may hold handles into.
   resources_.clear();
   modules_.clear();
+  moduleLookups_.forget();
   Prefs::bind(nullptr);
   TextFile::bind(nullptr);
   Time::bind(nullptr);
@@ -92,20 +94,21 @@ Engine::~Engine() {
 
 EngineModule& Engine::addModule(std::unique_ptr<EngineModule> module) {
   modules_.push_back(std::move(module));
+  moduleLookups_.forget();
   return *modules_.back();
 }
 
 template <class F>
 void Engine::forEachLive(F&& call, bool startedOnly) {
-  for (GameObject* object : scene_->objects()) {
-    if (!object->live_) continue;
+  scene_->forEachObject([&](GameObject& object) {
+    if (!object.live_) return;
     // By index: a callback may add components to its own object.
-    for (size_t i = 0; i < object->components_.size(); ++i) {
-      Component& c = *object->components_[i];
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+      Component& c = *object.components_[i];
       if (c.live_ && (c.started_ || !startedOnly)) call(c);
-      if (!object->live_) break;
+      if (!object.live_) break;
     }
-  }
+  });
 }
 
 void Engine::runStarts() {

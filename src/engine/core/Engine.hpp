@@ -14,6 +14,7 @@
 #include "engine/core/Clock.hpp"
 #include "engine/core/EngineModule.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/core/TypeLookups.hpp"
 #include "engine/sequence/DelayedCalls.hpp"
 #include "engine/sequence/SequenceRunner.hpp"
 
@@ -61,12 +62,15 @@ class Engine {
   SceneSwitch& sceneSwitch() { return *sceneSwitch_; }
   const EngineConfig& config() const { return config_; }
 
+  // Asked every frame (the input, the audio device): the answer is kept until a module is added.
   template <class M>
   M* module() const {
-    for (const auto& m : modules_) {
-      if (auto* found = dynamic_cast<M*>(m.get())) return found;
-    }
-    return nullptr;
+    return moduleLookups_.get<M>([this]() -> M* {
+      for (const auto& m : modules_) {
+        if (auto* found = dynamic_cast<M*>(m.get())) return found;
+      }
+      return nullptr;
+    });
   }
   // Backends add their own modules (drawing, the audio device) after construction.
   EngineModule& addModule(std::unique_ptr<EngineModule> module);
@@ -94,6 +98,7 @@ class Engine {
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<SceneSwitch> sceneSwitch_;
   std::vector<std::unique_ptr<EngineModule>> modules_;
+  TypeLookups moduleLookups_;
   bool quitRequested_ = false;
   std::function<double(double)> frameTimeFilter_;
   std::uint32_t seed_ = 0;

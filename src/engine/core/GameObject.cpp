@@ -161,27 +161,22 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     Transform* found = root ? root->transform().Find(nameOrPath.substr(slash + 1)) : nullptr;
     return found && found->gameObject().activeInHierarchy() ? &found->gameObject() : nullptr;
   }
-  for (GameObject* o : scene->objects()) {
-    if (o->name() == nameOrPath && o->activeInHierarchy()) return o;
-  }
-  return nullptr;
+  return scene->firstObject(
+      [&](const GameObject& o) { return o.name() == nameOrPath && o.activeInHierarchy(); });
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
   Scene* scene = Scene::current();
   if (!scene) return nullptr;
-  for (GameObject* o : scene->objects()) {
-    if (o->tag() == tag && o->activeInHierarchy()) return o;
-  }
-  return nullptr;
+  return scene->firstObject([&](const GameObject& o) { return o.tag() == tag && o.activeInHierarchy(); });
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
   std::vector<GameObject*> found;
   if (Scene* scene = Scene::current()) {
-    for (GameObject* o : scene->objects()) {
-      if (o->tag() == tag && o->activeInHierarchy()) found.push_back(o);
-    }
+    scene->forEachObject([&](GameObject& o) {
+      if (o.tag() == tag && o.activeInHierarchy()) found.push_back(&o);
+    });
   }
   return found;
 }

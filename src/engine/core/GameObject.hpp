@@ -6,7 +6,7 @@
 
 #include "engine/core/Object.hpp"
 #include "engine/core/Transform.hpp"
-#include "engine/core/TypeKey.hpp"
+#include "engine/core/TypeLookups.hpp"
 
 namespace zapt {
 
@@ -83,14 +83,7 @@ class GameObject : public Object {
   void componentEnabledChanged(Component& component);
   void markDestroying();
   void removeComponent(Component& component);
-  void forgetLookups() const { lookups_.clear(); }
-
-  // What GetComponent found for a type (null included), so a lookup asked every frame costs a
-  // scan of a few keys instead of a cast of every component; emptied whenever the list changes.
-  struct Lookup {
-    const void* type;
-    void* found;
-  };
+  void forgetLookups() const { lookups_.forget(); }
 
   Scene* scene_;
   std::string name_;
@@ -102,7 +95,7 @@ class GameObject : public Object {
   bool assembled_ = false;  // set by Scene::wake once the loader or copier is done with it
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
-  mutable std::vector<Lookup> lookups_;
+  TypeLookups lookups_;  // GetComponent's answers, forgotten whenever the components change
 };
 
 // Copies a template or a live object (and its children) into the running scene, named
@@ -124,16 +117,12 @@ namespace zapt {
 
 template <class T>
 T* GameObject::GetComponent() const {
-  const void* type = typeKey<T>();
-  for (const Lookup& known : lookups_) {
-    if (known.type == type) return static_cast<T*>(known.found);
-  }
-  T* found = nullptr;
-  for (const auto& c : components_) {
-    if ((found = dynamic_cast<T*>(c.get()))) break;
-  }
-  lookups_.push_back({type, found});
-  return found;
+  return lookups_.get<T>([this]() -> T* {
+    for (const auto& c : components_) {
+      if (auto* found = dynamic_cast<T*>(c.get())) return found;
+    }
+    return nullptr;
+  });
 }
 
 template <class T>

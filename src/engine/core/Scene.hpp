@@ -34,6 +34,21 @@ class Scene {
   // Awake/OnEnable for a finished tree that was created active.
   void wake(GameObject& root);
   std::vector<GameObject*> objects() const;
+  // The same without a copy, for the frame's walks: `visit` sees each object there is when the walk
+  // starts; objects made meanwhile wait for the next walk. (Objects only go at the end of a frame.)
+  template <class F>
+  void forEachObject(F&& visit) const {
+    const size_t count = owned_.size();
+    for (size_t i = 0; i < count; ++i) visit(*owned_[i]);
+  }
+  // The first object, in creation order, that `matches` (which must not add or remove objects).
+  template <class P>
+  GameObject* firstObject(P&& matches) const {
+    for (const auto& o : owned_) {
+      if (matches(*o)) return o.get();
+    }
+    return nullptr;
+  }
   std::vector<GameObject*> roots() const;
   GameObject* findRoot(std::string_view name, bool activeOnly) const;
   // Every component of type T (or derived from it), active or not, in object creation order. The

@@ -129,6 +129,13 @@ glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
   return glm::vec3(localToWorld() * glm::vec4(local, 1.0f));
 }
 
+std::array<glm::vec3, 4> Transform::TransformPoints(const std::array<glm::vec3, 4>& local) const {
+  const glm::mat4 toWorld = localToWorld();
+  std::array<glm::vec3, 4> world;
+  for (size_t i = 0; i < local.size(); ++i) world[i] = glm::vec3(toWorld * glm::vec4(local[i], 1.0f));
+  return world;
+}
+
 glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
   return glm::vec3(glm::inverse(localToWorld()) * glm::vec4(world, 1.0f));
 }

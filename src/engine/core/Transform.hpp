@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <string_view>
@@ -54,6 +55,8 @@ class Transform {
   void LookAt(glm::vec3 target);
 
   glm::vec3 TransformPoint(glm::vec3 local) const;
+  // TransformPoint of four points (a sprite's or a rectangle's corners), the chain worked out once.
+  std::array<glm::vec3, 4> TransformPoints(const std::array<glm::vec3, 4>& local) const;
   glm::vec3 InverseTransformPoint(glm::vec3 world) const;
 
   Transform* parent() const { return parent_; }

@@ -49,11 +49,16 @@ glm::vec3 Camera::WorldToViewportPoint(glm::vec3 world) const {
   return {0.5f + local.x / (2 * halfWidth), 0.5f + local.y / (2 * halfHeight), local.z};
 }
 
-glm::vec3 Camera::ViewportToWorldPoint(glm::vec3 v) const {
-  const float halfHeight = orthographicSize, halfWidth = orthographicSize * aspect();
-  const glm::vec3 local{(v.x - 0.5f) * 2 * halfWidth, (v.y - 0.5f) * 2 * halfHeight, v.z};
-  return transform().position() + transform().rotation() * local;
+Camera::View Camera::view() const {
+  return {transform().position(), transform().rotation(), orthographicSize * aspect(), orthographicSize};
 }
+
+glm::vec3 Camera::View::viewportToWorld(glm::vec3 v) const {
+  const glm::vec3 local{(v.x - 0.5f) * 2 * halfWidth, (v.y - 0.5f) * 2 * halfHeight, v.z};
+  return position + rotation * local;
+}
+
+glm::vec3 Camera::ViewportToWorldPoint(glm::vec3 v) const { return view().viewportToWorld(v); }
 
 glm::vec3 Camera::ViewportToScreenPoint(glm::vec3 v) const {
   const Rect r = pixelRect();
@@ -74,9 +79,10 @@ glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 screen) const {
 }
 
 Bounds Camera::viewBounds() const {
+  const View seen = view();
   glm::vec3 lo(INFINITY), hi(-INFINITY);
   for (glm::vec3 corner : {glm::vec3(0, 0, 0), glm::vec3(1, 0, 0), glm::vec3(0, 1, 0), glm::vec3(1, 1, 0)}) {
-    const glm::vec3 world = ViewportToWorldPoint(corner);
+    const glm::vec3 world = seen.viewportToWorld(corner);
     lo = glm::min(lo, world);
     hi = glm::max(hi, world);
   }

@@ -1,4 +1,5 @@
 #pragma once
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <vector>
@@ -47,6 +48,16 @@ class Camera : public Component {
   // The world area the camera shows, as a box on x and y.
   Bounds viewBounds() const;
   bool sees(const Bounds& bounds) const { return viewBounds().Intersects2D(bounds); }
+
+ private:
+  // Where the camera stands and how much it shows, read once for several points.
+  struct View {
+    glm::vec3 position;
+    glm::quat rotation;
+    float halfWidth, halfHeight;
+    glm::vec3 viewportToWorld(glm::vec3 point) const;
+  };
+  View view() const;
 };
 
 }  // namespace zapt

@@ -20,8 +20,7 @@ std::array<glm::vec3, 4> SpriteRenderer::worldCorners() const {
   const float left = flipX ? -lo.x : lo.x, right = flipX ? -hi.x : hi.x;
   const float bottom = flipY ? -lo.y : lo.y, top = flipY ? -hi.y : hi.y;
   const Transform& t = transform();
-  return {t.TransformPoint({left, top, 0}), t.TransformPoint({right, top, 0}),
-          t.TransformPoint({right, bottom, 0}), t.TransformPoint({left, bottom, 0})};
+  return t.TransformPoints({{{left, top, 0}, {right, top, 0}, {right, bottom, 0}, {left, bottom, 0}}});
 }
 
 Bounds SpriteRenderer::bounds() const {

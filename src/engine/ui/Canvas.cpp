@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/content/ComponentRegistry.hpp"
+#include "engine/core/SameBits.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Screen.hpp"
 #include "engine/render/Camera.hpp"
@@ -29,13 +30,23 @@ float Canvas::screenScale() const {
   const Canvas& root = rootCanvas();
   if (root.renderMode == RenderMode::WorldSpace) return 1;
   if (root.scaleMode == CanvasScaleMode::ConstantPixelSize) return root.scaleFactor;
-  const glm::vec2 screen(Screen::width(), Screen::height());
-  if (root.referenceResolution.x <= 0 || root.referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0)
-    return 1;
+  return root.scaleWithScreen();
+}
+
+float Canvas::scaleWithScreen() const {
+  const ScreenShape now{Screen::width(), Screen::height(), referenceResolution, matchWidthOrHeight};
+  if (!lastScale_ || !sameBits(lastScale_->shape, now)) lastScale_ = ScaleOfShape{now, scaleFor(now)};
+  return lastScale_->scale;
+}
+
+float Canvas::scaleFor(const ScreenShape& shape) {
+  const glm::vec2 screen(shape.width, shape.height);
+  const glm::vec2 reference = shape.referenceResolution;
+  if (reference.x <= 0 || reference.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
   // Blended in log space, so a screen twice as wide and half as tall comes out at 1 for a match of 0.5.
-  const float logWidth = std::log2(screen.x / root.referenceResolution.x);
-  const float logHeight = std::log2(screen.y / root.referenceResolution.y);
-  const float match = std::clamp(root.matchWidthOrHeight, 0.0f, 1.0f);
+  const float logWidth = std::log2(screen.x / reference.x);
+  const float logHeight = std::log2(screen.y / reference.y);
+  const float match = std::clamp(shape.matchWidthOrHeight, 0.0f, 1.0f);
   return std::exp2(logWidth + (logHeight - logWidth) * match);
 }
 
@@ -53,11 +64,12 @@ void Canvas::placeOnScreen() {
 }
 
 void Canvas::layout() {
-  placeOnScreen();
+  // The canvas's own rect transform places it on the screen first.
   if (auto* own = GetComponent<RectTransform>()) {
     own->layoutTree();
     return;
   }
+  placeOnScreen();
   for (const Transform* child : transform().children()) {
     if (auto* r = child->gameObject().GetComponent<RectTransform>()) r->layoutTree();
   }
@@ -73,11 +85,14 @@ std::vector<Canvas*> Canvas::drawOrder() {
   std::vector<Canvas*> roots;
   if (Scene* scene = Scene::current()) {
     for (Canvas* c : scene->componentsOf<Canvas>()) {
-      if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
+      if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
+      // After every canvas of the same order: among equals, the scene's order.
+      const auto at =
+          std::upper_bound(roots.begin(), roots.end(), c->sortingOrder,
+                           [](int order, const Canvas* other) { return order < other->sortingOrder; });
+      roots.insert(at, c);
     }
   }
-  std::stable_sort(roots.begin(), roots.end(),
-                   [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return roots;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/vec2.hpp>
+#include <optional>
 #include <vector>
 
 #include "engine/content/EnumNames.hpp"
@@ -52,6 +53,23 @@ class Canvas : public Component {
   static std::vector<Canvas*> drawOrder();
   // The same, with every world-space canvas under every screen-space one, as touches meet them.
   static std::vector<Canvas*> stackingOrder();
+
+ private:
+  // What a scale that follows the screen is worked out from.
+  struct ScreenShape {
+    int width, height;
+    glm::vec2 referenceResolution;
+    float matchWidthOrHeight;
+  };
+  struct ScaleOfShape {
+    ScreenShape shape;
+    float scale;
+  };
+  float scaleWithScreen() const;
+  static float scaleFor(const ScreenShape& shape);
+
+  // Every pass of the layout asks for it, and the screen seldom changes.
+  mutable std::optional<ScaleOfShape> lastScale_;
 };
 
 }  // namespace zapt

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.hpp"
 
 #include "engine/content/ComponentRegistry.hpp"
+#include "engine/core/SameBits.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasProjection.hpp"
@@ -9,27 +10,27 @@ namespace zapt {
 
 void RectTransform::setAnchorMin(glm::vec2 v) {
   anchorMin_ = v;
-  layoutTree();
+  relayout();
 }
 
 void RectTransform::setAnchorMax(glm::vec2 v) {
   anchorMax_ = v;
-  layoutTree();
+  relayout();
 }
 
 void RectTransform::setPivot(glm::vec2 v) {
   pivot_ = v;
-  layoutTree();
+  relayout();
 }
 
 void RectTransform::setSizeDelta(glm::vec2 v) {
   sizeDelta_ = v;
-  layoutTree();
+  relayout();
 }
 
 void RectTransform::setAnchoredPosition(glm::vec2 v) {
   anchoredPosition_ = v;
-  layoutTree();
+  relayout();
 }
 
 // A screen-space root canvas is as large as the screen, whatever its own fields say.
@@ -50,6 +51,10 @@ Rect RectTransform::rect() const { return rectIn(rectOf(transform().parent())); 
 
 Rect RectTransform::rectIn(const Rect& parent) const {
   if (!drivesOwnRect()) return GetComponent<Canvas>()->screenRect();
+  return anchoredRectIn(parent);
+}
+
+Rect RectTransform::anchoredRectIn(const Rect& parent) const {
   const glm::vec2 size = parent.size() * (anchorMax_ - anchorMin_) + sizeDelta_;
   const glm::vec2 lower = -pivot_ * size;
   return Rect{lower.x, lower.y, size.x, size.y};
@@ -58,15 +63,15 @@ Rect RectTransform::rectIn(const Rect& parent) const {
 std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
   const Rect r = rect();
   const Transform& t = transform();
-  return {t.TransformPoint({r.xMin(), r.yMin(), 0}), t.TransformPoint({r.xMin(), r.yMax(), 0}),
-          t.TransformPoint({r.xMax(), r.yMax(), 0}), t.TransformPoint({r.xMax(), r.yMin(), 0})};
+  return t.TransformPoints(
+      {{{r.xMin(), r.yMin(), 0}, {r.xMin(), r.yMax(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMax(), r.yMin(), 0}}});
 }
 
 Canvas* RectTransform::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }
 
-bool RectTransform::placedByParent() const {
+bool RectTransform::inUIParent() const {
   const Transform* parent = transform().parent();
-  if (!parent || !drivesOwnRect()) return false;
+  if (!parent) return false;
   return parent->gameObject().GetComponent<RectTransform>() || parent->gameObject().GetComponent<Canvas>();
 }
 
@@ -78,26 +83,49 @@ glm::vec2 RectTransform::anchoredPositionAt(glm::vec2 parentLocal) const {
   return parentLocal - anchorReference(rectOf(transform().parent()));
 }
 
-void RectTransform::applyLayout(const Rect& parent) {
-  if (Canvas* c = GetComponent<Canvas>(); c && !drivesOwnRect()) c->placeOnScreen();
-  if (!placedByParent()) return;
-  const glm::vec3 local = transform().localPosition();
-  if (placedAt_ && glm::vec2(local) != glm::vec2(*placedAt_))
-    anchoredPosition_ += glm::vec2(local - *placedAt_);
-  const glm::vec3 placed(anchorReference(parent) + anchoredPosition_, local.z);
-  transform().setLocalPosition(placed);
-  placedAt_ = placed;
+// A field changed: this rectangle is placed again now, with whatever follows from it.
+void RectTransform::relayout() {
+  placedIn_.reset();
+  layoutTree();
 }
 
 void RectTransform::layoutTree() { layoutIn(rectOf(transform().parent())); }
 
 // Each rect is worked out once a pass, from its parent's, and handed down to the children.
 void RectTransform::layoutIn(const Rect& parent) {
-  applyLayout(parent);
-  const Rect own = rectIn(parent);
+  const Rect own = placeIn(parent);
   for (const Transform* child : transform().children()) {
     if (auto* r = child->gameObject().GetComponent<RectTransform>()) r->layoutIn(own);
   }
+}
+
+Rect RectTransform::placeIn(const Rect& parent) {
+  if (!drivesOwnRect()) {
+    Canvas* c = GetComponent<Canvas>();
+    c->placeOnScreen();
+    placedIn_.reset();
+    return c->screenRect();
+  }
+  if (!standsIn(parent)) place(parent);
+  return anchoredRectIn(parent);
+}
+
+// Where the last placement in the same parent rectangle put it: placing it again would change nothing.
+bool RectTransform::standsIn(const Rect& parent) const {
+  return placedIn_ && sameBits(*placedIn_, parent) &&
+         sameBits(glm::vec2(transform().localPosition()), glm::vec2(*placedAt_));
+}
+
+void RectTransform::place(const Rect& parent) {
+  placedIn_.reset();
+  if (!inUIParent()) return;
+  const glm::vec3 local = transform().localPosition();
+  if (placedAt_ && glm::vec2(local) != glm::vec2(*placedAt_))
+    anchoredPosition_ += glm::vec2(local - *placedAt_);
+  const glm::vec3 placed(anchorReference(parent) + anchoredPosition_, local.z);
+  transform().setLocalPosition(placed);
+  placedAt_ = placed;
+  placedIn_ = parent;
 }
 
 glm::vec2 RectTransform::ScreenPointToLocalPoint(glm::vec2 screen) const {

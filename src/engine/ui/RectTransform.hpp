@@ -38,7 +38,8 @@ class RectTransform : public Component {
   Canvas* canvas() const;
 
   // Writes the transform's local position from the anchors; objects whose parent is not part of
-  // the UI keep theirs. Then the same for every UI object below.
+  // the UI keep theirs. Then the same for every UI object below. An object still where the last
+  // layout put it, in a parent rectangle that has not changed, is left as it is.
   void layoutTree();
   // The anchoredPosition that puts the pivot at a point given in the parent's own space.
   glm::vec2 anchoredPositionAt(glm::vec2 parentLocal) const;
@@ -50,18 +51,23 @@ class RectTransform : public Component {
  private:
   static Rect rectOf(const Transform* t);
   bool drivesOwnRect() const;
-  bool placedByParent() const;
+  bool inUIParent() const;
   Rect rectIn(const Rect& parent) const;
+  Rect anchoredRectIn(const Rect& parent) const;
   glm::vec2 anchorReference(const Rect& parent) const;
-  void applyLayout(const Rect& parent);
+  void relayout();
   void layoutIn(const Rect& parent);
+  Rect placeIn(const Rect& parent);
+  bool standsIn(const Rect& parent) const;
+  void place(const Rect& parent);
 
   glm::vec2 anchorMin_{0.5f};
   glm::vec2 anchorMax_{0.5f};
   glm::vec2 pivot_{0.5f};
   glm::vec2 sizeDelta_{100, 100};
   glm::vec2 anchoredPosition_{0};
-  std::optional<glm::vec3> placedAt_;  // the local position the last layout wrote
+  std::optional<glm::vec3> placedAt_;  // the local position the last placement wrote
+  std::optional<Rect> placedIn_;       // the parent's rectangle then, while that placement stands
 };
 
 }  // namespace zapt

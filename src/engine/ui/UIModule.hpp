@@ -8,7 +8,9 @@ class Engine;
 
 // The UI's part of the frame. At the start of the frame it lays the canvases out and routes the
 // frame's touches (so button handlers run before the fixed steps and Update see their effects);
-// in the render step it lays them out again, so the frame is drawn with this frame's changes.
+// in the render step it lays them out again, so the frame is drawn with this frame's changes. Each
+// pass places only what changed since the one before (see RectTransform::layoutTree), so a frame in
+// which nothing moved costs a walk of the trees and no placing.
 class UIModule : public EngineModule {
  public:
   explicit UIModule(Engine&) {}
