@@ -248,11 +248,20 @@ void BM_EngineFramesBouncingCircles60s(benchmark::State& state) {
 void registerAll() {
   for (const int balls : {HEADLINE_BALLS, 10, 200, 1000}) {
     benchmark::RegisterBenchmark("BM_BareBox2DBouncingCircles60s", BM_BareBox2DBouncingCircles60s)
-        ->Arg(balls)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(balls == HEADLINE_BALLS ? 3 : 1);
+        ->Arg(balls)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(balls == HEADLINE_BALLS ? 3 : 1);
     benchmark::RegisterBenchmark("BM_PlatformBouncingCircles60s", BM_PlatformBouncingCircles60s)
-        ->Arg(balls)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(balls == HEADLINE_BALLS ? 3 : 1);
+        ->Arg(balls)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(balls == HEADLINE_BALLS ? 3 : 1);
     benchmark::RegisterBenchmark("BM_EngineFramesBouncingCircles60s", BM_EngineFramesBouncingCircles60s)
-        ->Arg(balls)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1);
+        ->Arg(balls)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(1);
   }
 }
 
@@ -265,10 +274,11 @@ void printFigures() {
   }
   for (const auto& [balls, perStep] : platformSecondsPerStep) {
     const auto frame = frameSecondsPerStep.find(balls);
-    std::printf("%5d balls: platform step %.0f ns per ball, whole frame %.0f ns per ball, bare Box2D %.0f ns per ball\n",
-                balls, perStep * 1e9 / balls,
-                frame != frameSecondsPerStep.end() ? frame->second * 1e9 / balls : 0.0,
-                bareSecondsPerStep.count(balls) ? bareSecondsPerStep[balls] * 1e9 / balls : 0.0);
+    std::printf(
+        "%5d balls: platform step %.0f ns per ball, whole frame %.0f ns per ball, bare Box2D %.0f ns per "
+        "ball\n",
+        balls, perStep * 1e9 / balls, frame != frameSecondsPerStep.end() ? frame->second * 1e9 / balls : 0.0,
+        bareSecondsPerStep.count(balls) ? bareSecondsPerStep[balls] * 1e9 / balls : 0.0);
   }
 }
 

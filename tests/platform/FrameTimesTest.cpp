@@ -12,9 +12,10 @@ TEST(FrameTimes, TheSummaryNamesTheMedianTheWorstFrameAndTheHitchesAfterTheStart
   for (int i = 0; i < 9; ++i) times.add(0.002);
   times.add(0.0045);
   times.add(0.003);
-  EXPECT_EQ(times.summary(1),
-            "Frame busy time after frame 1: median 2.00 ms, worst 4.50 ms (frame 11), 1 frames over twice the "
-            "median");
+  EXPECT_EQ(
+      times.summary(1),
+      "Frame busy time after frame 1: median 2.00 ms, worst 4.50 ms (frame 11), 1 frames over twice the "
+      "median");
 }
 
 TEST(FrameTimes, ARunNoLongerThanTheStartHasNothingToSay) {

@@ -26,7 +26,8 @@ void RendererVisibility::render() {
 bool RendererVisibility::seen(const SpriteRenderer& renderer, const std::vector<Bounds>& views) {
   if (!renderer.drawn()) return false;
   const Bounds bounds = renderer.bounds();
-  return std::any_of(views.begin(), views.end(), [&](const Bounds& view) { return view.Intersects2D(bounds); });
+  return std::any_of(views.begin(), views.end(),
+                     [&](const Bounds& view) { return view.Intersects2D(bounds); });
 }
 
 void RendererVisibility::becameInvisible(SpriteRenderer& renderer) {

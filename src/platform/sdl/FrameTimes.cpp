@@ -11,7 +11,8 @@ std::string FrameTimes::summary(std::size_t skip) const {
   std::sort(sorted.begin(), sorted.end());
   const double median = sorted[sorted.size() / 2];
   const auto worst = std::max_element(busy_.begin() + static_cast<std::ptrdiff_t>(skip), busy_.end());
-  const auto over = std::count_if(sorted.begin(), sorted.end(), [median](double t) { return t > 2 * median; });
+  const auto over =
+      std::count_if(sorted.begin(), sorted.end(), [median](double t) { return t > 2 * median; });
   char line[160];
   std::snprintf(line, sizeof line,
                 "Frame busy time after frame %zu: median %.2f ms, worst %.2f ms (frame %td), %td frames over "

@@ -16,8 +16,8 @@ class TextureCache;
 // scene's first frame has them all and none is decoded in the middle of play.
 class SdlDrawModule : public EngineModule {
  public:
-  SdlDrawModule(SDL_Renderer* renderer, DrawListPainter& painter, TextureCache& textures, FrameCapture* capture,
-                const ShareSheet* share = nullptr)
+  SdlDrawModule(SDL_Renderer* renderer, DrawListPainter& painter, TextureCache& textures,
+                FrameCapture* capture, const ShareSheet* share = nullptr)
       : renderer_(renderer), painter_(painter), textures_(textures), capture_(capture), share_(share) {}
 
   void render() override;

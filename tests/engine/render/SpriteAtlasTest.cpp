@@ -120,7 +120,8 @@ TEST(SpriteAtlasRead, TheSheetsInUseAreThoseOfTheSpritesFoundOnceEachInTheOrderA
   SheetFolder folder;
   std::filesystem::copy_file(folder.path() / "a.png", folder.path() / "b.png");
   folder.sheet("a", R"({"image": "a.png", "sprites": {"s": {"rect": [0, 0, 8, 8]}}})");
-  folder.sheet("b", R"({"image": "b.png", "sprites": {"t": {"rect": [0, 0, 8, 8]}, "u": {"rect": [8, 0, 8, 8]}}})");
+  folder.sheet(
+      "b", R"({"image": "b.png", "sprites": {"t": {"rect": [0, 0, 8, 8]}, "u": {"rect": [8, 0, 8, 8]}}})");
   const auto atlas = SpriteAtlas::read(folder.path());
   EXPECT_TRUE(atlas->imagesInUse().empty());
   atlas->find("t");
