@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/KindCast.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Transform.hpp"
 #include "engine/core/TypeLookups.hpp"
@@ -119,7 +120,7 @@ template <class T>
 T* GameObject::GetComponent() const {
   return lookups_.get<T>([this]() -> T* {
     for (const auto& c : components_) {
-      if (auto* found = dynamic_cast<T*>(c.get())) return found;
+      if (auto* found = kindCast<T>(c.get())) return found;
     }
     return nullptr;
   });
@@ -129,7 +130,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
   std::vector<T*> found;
   for (const auto& c : components_) {
-    if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+    if (auto* t = kindCast<T>(c.get())) found.push_back(t);
   }
   return found;
 }

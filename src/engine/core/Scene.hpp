@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/KindCast.hpp"
 #include "engine/core/Ref.hpp"
 #include "engine/core/TypeKey.hpp"
 
@@ -91,7 +92,7 @@ class Scene {
 
   struct KindCache {
     std::uint64_t version = 0;
-    std::vector<void*> items;  // the T* of each component, as dynamic_cast gave it
+    std::vector<void*> items;  // the T* of each component, as the cast gave it
   };
 
   std::vector<std::unique_ptr<GameObject>> owned_;
@@ -107,7 +108,7 @@ std::vector<T*> Scene::componentsOf() const {
     kind.items.clear();
     for (const auto& object : owned_) {
       for (const auto& c : object->components()) {
-        if (T* t = dynamic_cast<T*>(c.get())) kind.items.push_back(t);
+        if (T* t = kindCast<T>(c.get())) kind.items.push_back(t);
       }
     }
     kind.version = version_;
