@@ -186,16 +186,16 @@ void AutoPlayer::scanScene() {
   sighting.items.clear();
   const Scene* scene = Scene::current();
   if (!scene) return;
-  for (const GameObject* object : scene->objects()) {
-    const std::string_view tag = object->tag();
+  scene->forEachObject([this](const GameObject& object) {
+    const std::string_view tag = object.tag();
     std::vector<const GameObject*>* list = tag == WALL_TAG   ? &sighting.walls
                                            : tag == ITEM_TAG ? &sighting.items
                                                              : nullptr;
     for (size_t kind = 0; kind < HARMFUL_TAGS.size() && !list; ++kind) {
       if (tag == HARMFUL_TAGS[kind]) list = &sighting.harmful[kind];
     }
-    if (list && object->activeInHierarchy()) list->push_back(object);
-  }
+    if (list && object.activeInHierarchy()) list->push_back(&object);
+  });
 }
 
 // The siege boss leaves his body behind for the leap, but he is coming down on the hero all the same.

@@ -182,16 +182,16 @@ void SpriteSheet::writePage(const std::filesystem::path& dir, int page, int page
     height = std::max(height, placements[f].y + frames_[f].height + GAP);
   }
   const std::string base = pageName(page, pageCount);
-  cairo_surface_t* full = drawPage(page, placements, width, height, 1.0);
-  writePng(full, dir / (base + ".png"));
-  cairo_surface_destroy(full);
-  if (smallPages_) {
-    const int smallWidth = std::max(1, static_cast<int>(std::lround(width * SMALL_PAGE_SCALE)));
-    const int smallHeight = std::max(1, static_cast<int>(std::lround(height * SMALL_PAGE_SCALE)));
-    cairo_surface_t* small = drawPage(page, placements, smallWidth, smallHeight, SMALL_PAGE_SCALE);
-    writePng(small, dir / (base + SMALL_PAGE_SUFFIX));
-    cairo_surface_destroy(small);
-  }
+  // The page drawn at `scale` of its size, into `file`.
+  const auto drawAt = [&](double scale, const std::string& file) {
+    const int w = std::max(1, static_cast<int>(std::lround(width * scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(height * scale)));
+    cairo_surface_t* surface = drawPage(page, placements, w, h, scale);
+    writePng(surface, dir / file);
+    cairo_surface_destroy(surface);
+  };
+  drawAt(1.0, base + ".png");
+  if (smallPages_) drawAt(SMALL_PAGE_SCALE, base + SMALL_PAGE_SUFFIX);
 
   nlohmann::json sheet = describePage(page, placements);
   sheet["image"] = base + ".png";
