@@ -14,8 +14,7 @@ class TextureCache;
 // whose y runs down: triangles through SDL_RenderGeometry, text through the text renderer.
 class DrawItemPainter {
  public:
-  DrawItemPainter(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& text)
-      : renderer_(renderer), textures_(textures), text_(text) {}
+  DrawItemPainter(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& text);
 
   void paint(const DrawItem& item);
 
@@ -23,10 +22,14 @@ class DrawItemPainter {
   float outputHeight() const;
   void paintTriangles(const DrawItem& item);
   void paintText(const DrawItem& item);
+  void addTriangle(SDL_Texture* texture, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c);
+  void drawPieces(SDL_Texture* texture, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c);
+  void drawPending(SDL_Texture* texture);
 
   SDL_Renderer* renderer_;
   TextureCache& textures_;
   TextRenderer& text_;
+  bool software_;                     // SDL's own rasteriser, which draws only smaller triangles right
   std::vector<SDL_Vertex> vertices_;  // reused from item to item
 };
 

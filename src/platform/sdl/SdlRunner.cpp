@@ -12,6 +12,7 @@
 #include "platform/sdl/FrameTimes.hpp"
 #include "platform/sdl/MixerAudioBackend.hpp"
 #include "platform/sdl/MixerDevice.hpp"
+#include "platform/sdl/RendererChoice.hpp"
 #include "platform/sdl/SdlAppBackend.hpp"
 #include "platform/sdl/SdlDrawing.hpp"
 #include "platform/sdl/SdlInputBridge.hpp"
@@ -27,10 +28,14 @@ std::unique_ptr<SdlRunner> SdlRunner::open(const Settings& settings, std::string
   runner->settings_ = settings;
   runner->system_ = SdlSystem::start(SdlSystem::Video::Window, problem);
   if (!runner->system_) return nullptr;
+  // Chosen before the sound thread starts, so no other thread reads SDL's hints as they change.
+  const RendererChoice::Renderer renderer = RendererChoice::choose(RendererChoice::look());
+  // Without this SDL would present a software renderer's frames through OpenGL, loading Mesa anyway.
+  if (renderer == RendererChoice::Renderer::Software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // Finding the sound device can take a tenth of a second (with no sound server, every device is
   // tried in turn), so it is looked for while the window and its renderer are made.
   runner->mixerOpening_ = std::async(std::launch::async, MixerDevice::open);
-  runner->window_ = SdlWindow::open(settings.title, settings.width, settings.height, problem);
+  runner->window_ = SdlWindow::open(settings.title, settings.width, settings.height, renderer, problem);
   if (!runner->window_) return nullptr;
   SdlRunner* self = runner.get();
   runner->events_ = std::make_unique<EventPump>(*runner->window_, [self](const SDL_Event& event) {

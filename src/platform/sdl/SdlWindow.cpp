@@ -11,7 +11,7 @@
 namespace zapt {
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, int height,
-                                           std::string& problem) {
+                                           RendererChoice::Renderer chosen, std::string& problem) {
   SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                         height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) {
@@ -19,7 +19,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, 
     return nullptr;
   }
   // Frames are paced by the runner, so the renderer never waits for the display's refresh.
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  SDL_Renderer* renderer = chosen == RendererChoice::Renderer::Accelerated
+                               ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)
+                               : nullptr;
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) {
     problem = SDL_GetError();

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/sdl/RendererChoice.hpp"
 #include "platform/sdl/WindowPlacement.hpp"
 
 struct SDL_Renderer;
@@ -19,7 +20,7 @@ class SdlWindow {
 
   // Null when no window or renderer can be made; `problem` then says why. The size is in points.
   static std::unique_ptr<SdlWindow> open(const std::string& title, int width, int height,
-                                         std::string& problem);
+                                         RendererChoice::Renderer renderer, std::string& problem);
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
   ~SdlWindow();
