@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/render/Sprite.hpp"
 #include "platform/TempFolder.hpp"
@@ -16,8 +18,9 @@ namespace {
 
 // The loading picture as the game draws it on SDL's software renderer: one quad over a 1280 x 720
 // screen, from a page wider than the screen. SDL's own arithmetic overflowed on its two triangles
-// and read outside the page.
-TEST(DrawItemPainterTest, AFullScreenPictureOnTheSoftwareRendererIsDrawnWhole) {
+// and read outside the page. Upright it is drawn as a copy; given a quarter turn (its texture's
+// corners moved round by one), as triangles in pieces.
+TEST(DrawItemPainterTest, AFullScreenPictureOnTheSoftwareRendererIsDrawnWholeUprightOrTurned) {
   std::string problem;
   const auto system = SdlSystem::start(SdlSystem::Video::None, problem);
   ASSERT_TRUE(system) << problem;

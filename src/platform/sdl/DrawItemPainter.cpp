@@ -1,7 +1,9 @@
 #include "platform/sdl/DrawItemPainter.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "engine/render/Sprite.hpp"
 #include "platform/sdl/SdlColor.hpp"
@@ -43,6 +45,82 @@ bool tooLargeForSoftware(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Ver
   const auto [left, right] = std::minmax({a.position.x, b.position.x, c.position.x});
   const auto [top, bottom] = std::minmax({a.position.y, b.position.y, c.position.y});
   return right - left > SOFTWARE_TRIANGLE_SPAN || bottom - top > SOFTWARE_TRIANGLE_SPAN;
+}
+
+// Two triangles that make an upright rectangle, its texture upright in it too (what a sprite with no
+// turn draws): where it lands, the texture's corners at its top-left and bottom-right, and whether
+// it shows mirrored. On the software renderer it is drawn as one copy: a blit, filtered as the
+// accelerated renderers filter, and free of the overflow of large triangles.
+struct Upright {
+  SDL_FRect target;
+  SDL_FPoint uvTopLeft, uvBottomRight;
+};
+
+std::optional<Upright> uprightOf(const std::vector<SDL_Vertex>& v) {
+  if (v.size() != 6) return std::nullopt;
+  const auto [left, right] = std::minmax(
+      {v[0].position.x, v[1].position.x, v[2].position.x, v[3].position.x, v[4].position.x, v[5].position.x});
+  const auto [top, bottom] = std::minmax(
+      {v[0].position.y, v[1].position.y, v[2].position.y, v[3].position.y, v[4].position.y, v[5].position.y});
+  if (!(right > left && bottom > top)) return std::nullopt;
+  // The texture coordinate of each corner, found from the first vertex there.
+  std::array<std::optional<SDL_FPoint>, 4> uvAt;
+  std::array<int, 2> missing{-1, -1};  // the corner each triangle leaves out
+  for (size_t i = 0; i < v.size(); ++i) {
+    const bool atLeft = v[i].position.x == left;
+    const bool atTop = v[i].position.y == top;
+    if (!atLeft && v[i].position.x != right) return std::nullopt;
+    if (!atTop && v[i].position.y != bottom) return std::nullopt;
+    if (v[i].color.r != v[0].color.r || v[i].color.g != v[0].color.g || v[i].color.b != v[0].color.b ||
+        v[i].color.a != v[0].color.a) {
+      return std::nullopt;
+    }
+    std::optional<SDL_FPoint>& uv = uvAt[(atTop ? 0 : 2) + (atLeft ? 0 : 1)];
+    if (!uv) uv = v[i].tex_coord;
+    if (uv->x != v[i].tex_coord.x || uv->y != v[i].tex_coord.y) return std::nullopt;
+  }
+  for (int triangle = 0; triangle < 2; ++triangle) {
+    int seen = 0;
+    for (int k = 0; k < 3; ++k) {
+      const SDL_Vertex& corner = v[triangle * 3 + k];
+      seen |= 1 << ((corner.position.y == top ? 0 : 2) + (corner.position.x == left ? 0 : 1));
+    }
+    if (__builtin_popcount(seen) != 3) return std::nullopt;
+    missing[triangle] = __builtin_ctz(~seen & 0xf);
+  }
+  // The two must leave out opposite corners, so they meet along a diagonal and cover the rectangle.
+  if (missing[0] + missing[1] != 3) return std::nullopt;
+  const SDL_FPoint topLeft = *uvAt[0], topRight = *uvAt[1], bottomLeft = *uvAt[2], bottomRight = *uvAt[3];
+  const bool upright = topLeft.y == topRight.y && bottomLeft.y == bottomRight.y &&
+                       topLeft.x == bottomLeft.x && topRight.x == bottomRight.x;
+  if (!upright) return std::nullopt;
+  return Upright{{left, top, right - left, bottom - top}, topLeft, bottomRight};
+}
+
+void copyUpright(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Color color, const Upright& rectangle) {
+  if (!texture) {
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectF(renderer, &rectangle.target);
+    return;
+  }
+  int width = 0;
+  int height = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  const auto texel = [](float uv, int size) {
+    return static_cast<int>(std::lround(uv * static_cast<float>(size)));
+  };
+  const auto [u0, u1] = std::minmax(rectangle.uvTopLeft.x, rectangle.uvBottomRight.x);
+  const auto [v0, v1] = std::minmax(rectangle.uvTopLeft.y, rectangle.uvBottomRight.y);
+  const SDL_Rect source{texel(u0, width), texel(v0, height), texel(u1, width) - texel(u0, width),
+                        texel(v1, height) - texel(v0, height)};
+  const int flip = (rectangle.uvTopLeft.x > rectangle.uvBottomRight.x ? SDL_FLIP_HORIZONTAL : 0) |
+                   (rectangle.uvTopLeft.y > rectangle.uvBottomRight.y ? SDL_FLIP_VERTICAL : 0);
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(texture, color.a);
+  SDL_RenderCopyExF(renderer, texture, &source, &rectangle.target, 0, nullptr,
+                    static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
 }
 
 // 0 top, 0.5 middle, 1 bottom: how far down the free space the text goes.
@@ -90,24 +168,40 @@ void DrawItemPainter::paintTriangles(const DrawItem& item) {
   const float height = outputHeight();
   const SDL_Color color = sdlColor(item.color);
   vertices_.clear();
-  const auto corner = [&](const DrawVertex& v) {
-    return SDL_Vertex{{v.position.x, height - v.position.y}, color, {v.uv.x, v.uv.y}};
-  };
-  for (size_t i = 0; i + 2 < item.triangles.size(); i += 3) {
-    addTriangle(texture, corner(item.triangles[i]), corner(item.triangles[i + 1]),
-                corner(item.triangles[i + 2]));
+  for (size_t i = 0; i < item.triangles.size() / 3 * 3; ++i) {
+    const DrawVertex& v = item.triangles[i];
+    vertices_.push_back(SDL_Vertex{{v.position.x, height - v.position.y}, color, {v.uv.x, v.uv.y}});
   }
-  drawPending(texture);
+  if (!software_) {
+    draw(texture, vertices_);
+  } else if (const auto rectangle = uprightOf(vertices_)) {
+    copyUpright(renderer_, texture, color, *rectangle);
+  } else {
+    drawInPieces(texture);
+  }
 }
 
-void DrawItemPainter::addTriangle(SDL_Texture* texture, const SDL_Vertex& a, const SDL_Vertex& b,
-                                  const SDL_Vertex& c) {
-  if (software_ && tooLargeForSoftware(a, b, c)) {
-    drawPending(texture);
-    drawPieces(texture, a, b, c);
-  } else {
-    vertices_.insert(vertices_.end(), {a, b, c});
+void DrawItemPainter::draw(SDL_Texture* texture, const std::vector<SDL_Vertex>& triangles) {
+  if (triangles.empty()) return;
+  SDL_RenderGeometry(renderer_, texture, triangles.data(), static_cast<int>(triangles.size()), nullptr, 0);
+}
+
+// The triangles too large for the software renderer are drawn in pieces, in their place among the rest.
+void DrawItemPainter::drawInPieces(SDL_Texture* texture) {
+  smaller_.clear();
+  for (size_t i = 0; i + 2 < vertices_.size(); i += 3) {
+    const SDL_Vertex& a = vertices_[i];
+    const SDL_Vertex& b = vertices_[i + 1];
+    const SDL_Vertex& c = vertices_[i + 2];
+    if (tooLargeForSoftware(a, b, c)) {
+      draw(texture, smaller_);
+      smaller_.clear();
+      drawPieces(texture, a, b, c);
+    } else {
+      smaller_.insert(smaller_.end(), {a, b, c});
+    }
   }
+  draw(texture, smaller_);
 }
 
 // One call each: SDL's software renderer takes two triangles in a row that share two corners for a
@@ -126,12 +220,6 @@ void DrawItemPainter::drawPieces(SDL_Texture* texture, const SDL_Vertex& a, cons
   drawPieces(texture, ab, b, bc);
   drawPieces(texture, ca, bc, c);
   drawPieces(texture, ab, bc, ca);
-}
-
-void DrawItemPainter::drawPending(SDL_Texture* texture) {
-  if (vertices_.empty()) return;
-  SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
-  vertices_.clear();
 }
 
 void DrawItemPainter::paintText(const DrawItem& item) {

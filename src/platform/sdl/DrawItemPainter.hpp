@@ -22,15 +22,16 @@ class DrawItemPainter {
   float outputHeight() const;
   void paintTriangles(const DrawItem& item);
   void paintText(const DrawItem& item);
-  void addTriangle(SDL_Texture* texture, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c);
+  void draw(SDL_Texture* texture, const std::vector<SDL_Vertex>& triangles);
+  void drawInPieces(SDL_Texture* texture);
   void drawPieces(SDL_Texture* texture, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c);
-  void drawPending(SDL_Texture* texture);
 
   SDL_Renderer* renderer_;
   TextureCache& textures_;
   TextRenderer& text_;
   bool software_;                     // SDL's own rasteriser, which draws only smaller triangles right
   std::vector<SDL_Vertex> vertices_;  // reused from item to item
+  std::vector<SDL_Vertex> smaller_;   // the software renderer's triangles drawn whole
 };
 
 }  // namespace zapt
