@@ -52,6 +52,21 @@ TEST_F(TextureCacheTest, PreparedImagesAreLoadedAheadAndOnlyTheNewOnesAfterwards
   EXPECT_NE(cache.get(folder / "c.png"), nullptr);
 }
 
+TEST_F(TextureCacheTest, ANewScenesImagesLetGoOfTheLastScenesOthersAndKeepThoseBothShow) {
+  TempFolder folder;
+  for (const char* name : {"a.png", "b.png", "c.png"}) writePng(folder / name, 8, 4);
+  TextureCache cache(renderer());
+  cache.prepare({folder / "a.png", folder / "b.png"});
+  SDL_Texture* shared = cache.get(folder / "b.png");
+  std::filesystem::remove(folder / "b.png");
+  cache.useOnly({folder / "b.png", folder / "c.png"});
+  EXPECT_EQ(cache.size(), 2u) << "a.png, which the new scene does not show, is let go";
+  EXPECT_EQ(cache.prepared(), 2u);
+  EXPECT_EQ(cache.get(folder / "b.png"), shared) << "the page both scenes show is kept, not read again";
+  EXPECT_NE(cache.get(folder / "c.png"), nullptr);
+  EXPECT_EQ(cache.size(), 2u);
+}
+
 TEST(TextureCachePages, SmallPagesOnlyWhenNoDisplayIsTallerThan720Pixels) {
   const struct {
     int tallestDisplay;

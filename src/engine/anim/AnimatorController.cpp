@@ -7,6 +7,7 @@
 #include "engine/anim/ControllerReader.hpp"
 #include "engine/content/ContentFile.hpp"
 #include "engine/content/Resources.hpp"
+#include "engine/render/SpriteAtlas.hpp"
 
 namespace zapt {
 
@@ -49,6 +50,10 @@ int AnimatorController::stateIndex(std::string_view name) const {
     if (states[i].name == name) return static_cast<int>(i);
   }
   return -1;
+}
+
+void AnimatorController::reused(Resources& resources) {
+  for (const State& state : states) SpriteAtlas::of(resources).noteInUse(state.frames);
 }
 
 std::unique_ptr<AnimatorController> ResourceTraits<AnimatorController>::load(Resources& resources,

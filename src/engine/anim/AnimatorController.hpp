@@ -68,6 +68,8 @@ class AnimatorController : public Resource {
   // -1 when there is none of that name.
   int parameterIndex(std::string_view name) const;
   int stateIndex(std::string_view name) const;
+  // The sheet pages of its frames count as in use again.
+  void reused(Resources& resources) override;
 };
 
 template <>

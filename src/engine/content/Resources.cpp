@@ -28,6 +28,27 @@ void Resources::clear() {
   templates_ = std::make_unique<Scene>("templates", -1, false);
   cache_.clear();
   missing_.clear();
+  loadingKeys_.clear();
+  fetchedWhileLoading_.clear();
+}
+
+void Resources::fetched(const Key& key) {
+  if (!loadingKeys_.empty() && loadingKeys_.back() != key)
+    fetchedWhileLoading_[loadingKeys_.back()].insert(key);
+}
+
+void Resources::reuse(const Key& key) {
+  std::set<Key> told;
+  std::vector<Key> toTell{key};
+  while (!toTell.empty()) {
+    const Key next = toTell.back();
+    toTell.pop_back();
+    if (!told.insert(next).second) continue;
+    if (auto it = cache_.find(next); it != cache_.end()) it->second->reused(*this);
+    if (auto it = fetchedWhileLoading_.find(next); it != fetchedWhileLoading_.end()) {
+      toTell.insert(toTell.end(), it->second.begin(), it->second.end());
+    }
+  }
 }
 
 Resources::~Resources() {
@@ -53,28 +74,34 @@ std::string Resources::templatePath(const GameObject& templateRoot) {
 }
 
 GameObject* Resources::loadTemplate(const std::string& path) {
-  if (auto it = templateByPath_.find(path); it != templateByPath_.end()) return it->second;
+  const Key key{std::type_index(typeid(GameObject)), path};
+  fetched(key);
+  if (auto it = templateByPath_.find(path); it != templateByPath_.end()) {
+    reuse(key);
+    return it->second;
+  }
   const std::filesystem::path source = file(path, ".json");
   if (source.empty() || !isContentFile(source)) {
     Log::Write("Resource not found: " + path);
     return nullptr;
   }
-  const Json doc = readContentFile(source);
-  ObjectReader reader(*templates_, source.string());
-  loading_.push_back(path);
-  GameObject* built = nullptr;
-  try {
-    built = &reader.build(doc, nullptr);
-  } catch (...) {
+  return loading(key, [&] {
+    const Json doc = readContentFile(source);
+    ObjectReader reader(*templates_, source.string());
+    loading_.push_back(path);
+    GameObject* built = nullptr;
+    try {
+      built = &reader.build(doc, nullptr);
+    } catch (...) {
+      loading_.pop_back();
+      throw;
+    }
     loading_.pop_back();
-    throw;
-  }
-  loading_.pop_back();
-  GameObject& root = *built;
-  // Known before its fields are read, so templates may refer to each other.
-  templateByPath_[path] = &root;
-  reader.resolveFields();
-  return &root;
+    // Known before its fields are read, so templates may refer to each other.
+    templateByPath_[path] = built;
+    reader.resolveFields();
+    return built;
+  });
 }
 
 }  // namespace zapt

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <utility>
@@ -15,7 +16,9 @@ namespace zapt {
 class GameObject;
 
 // Content loaded by path from content/resources, once, and kept for the run. A loaded template is
-// shared and mutable: a change made to it shows in later copies.
+// shared and mutable: a change made to it shows in later copies. What a resource or template
+// fetched while it loaded is remembered, so fetching it again from the cache tells those again
+// that they are used (Resource::reused).
 class Resources {
  public:
   explicit Resources(std::filesystem::path contentDir);
@@ -45,23 +48,51 @@ class Resources {
   static void bind(Resources* resources);
 
  private:
+  using Key = std::pair<std::type_index, std::string>;
+  // Notes the key as fetched by the innermost load going on, if any.
+  void fetched(const Key& key);
+  // A cached key fetched again: it and everything its load fetched are told so.
+  void reuse(const Key& key);
+  // Runs a load with the key as the innermost one.
+  template <class Step>
+  auto loading(const Key& key, Step&& load);
+
   std::filesystem::path contentDir_;
   std::unique_ptr<Scene> templates_;
   std::map<std::string, GameObject*> templateByPath_;
   std::vector<std::string> loading_;
-  std::map<std::pair<std::type_index, std::string>, std::unique_ptr<Resource>> cache_;
-  std::map<std::pair<std::type_index, std::string>, bool> missing_;
+  std::map<Key, std::unique_ptr<Resource>> cache_;
+  std::map<Key, bool> missing_;
+  std::vector<Key> loadingKeys_;
+  std::map<Key, std::set<Key>> fetchedWhileLoading_;
 };
+
+template <class Step>
+auto Resources::loading(const Key& key, Step&& load) {
+  loadingKeys_.push_back(key);
+  try {
+    auto loaded = load();
+    loadingKeys_.pop_back();
+    return loaded;
+  } catch (...) {
+    loadingKeys_.pop_back();
+    throw;
+  }
+}
 
 template <class T>
 T* Resources::get(const std::string& path) {
   if constexpr (std::is_same_v<T, GameObject>) {
     return loadTemplate(path);
   } else {
-    const auto key = std::make_pair(std::type_index(typeid(T)), path);
-    if (auto it = cache_.find(key); it != cache_.end()) return static_cast<T*>(it->second.get());
+    const Key key{std::type_index(typeid(T)), path};
+    fetched(key);
+    if (auto it = cache_.find(key); it != cache_.end()) {
+      reuse(key);
+      return static_cast<T*>(it->second.get());
+    }
     if (missing_.count(key)) return nullptr;
-    std::unique_ptr<T> loaded = ResourceTraits<T>::load(*this, path);
+    std::unique_ptr<T> loaded = loading(key, [&] { return ResourceTraits<T>::load(*this, path); });
     if (!loaded) {
       missing_[key] = true;
       return nullptr;

@@ -25,6 +25,8 @@ glm::vec2 Sprite::uv(glm::vec2 fraction) const {
   return pixel / glm::vec2(imageSize_);
 }
 
+void Sprite::reused(Resources& resources) { SpriteAtlas::of(resources).find(name_); }
+
 std::unique_ptr<Sprite> ResourceTraits<Sprite>::load(Resources& resources, const std::string& path) {
   const Sprite* found = SpriteAtlas::of(resources).find(path);
   return found ? std::make_unique<Sprite>(*found) : nullptr;

@@ -35,6 +35,8 @@ class Sprite : public Resource {
   // Texture coordinates (0..1 from the image's top-left) of a point of the frame given as fractions
   // from the frame's bottom-left corner.
   glm::vec2 uv(glm::vec2 fraction) const;
+  // Its sheet's page counts as in use again.
+  void reused(Resources& resources) override;
 
  private:
   std::string name_;

@@ -137,6 +137,11 @@ const Sprite* SpriteAtlas::find(const std::string& name) const {
   return &it->second;
 }
 
+void SpriteAtlas::beginScene() const {
+  inUse_.clear();
+  imagesInUse_.clear();
+}
+
 void SpriteAtlas::noteInUse(const std::vector<std::string>& names) const {
   for (const std::string& name : names) find(name);
 }

@@ -29,10 +29,13 @@ class SpriteAtlas : public Resource {
   const std::vector<std::string>* sequence(const std::string& name) const;
   // Counts the sheets of these sprites as in use: an animation's frames are shown only later.
   void noteInUse(const std::vector<std::string>& names) const;
-  // The images of the sheets in use, in the order first asked for: what the content loaded so far
-  // can show, so a renderer can have them ready before any of them is drawn.
+  // The images of the sheets in use, in the order first asked for: what the content loaded (or
+  // fetched again) since the scene began can show, so a renderer can have them ready before any of
+  // them is drawn, and let go of the others.
   const std::vector<std::filesystem::path>& imagesInUse() const { return imagesInUse_; }
   size_t spriteCount() const { return sprites_.size(); }
+  // A new scene is about to load: no sheet is in use until it asks for one.
+  void beginScene() const;
 
  private:
   void readSheet(const std::filesystem::path& file);

@@ -13,8 +13,20 @@
 
 namespace zapt {
 
+void SdlDrawModule::sceneUnloading() {
+  SpriteAtlas::of(Engine::current().resources()).beginScene();
+  sceneChanged_ = true;
+}
+
 void SdlDrawModule::render() {
-  textures_.prepare(SpriteAtlas::of(Engine::current().resources()).imagesInUse());
+  const std::vector<std::filesystem::path>& images =
+      SpriteAtlas::of(Engine::current().resources()).imagesInUse();
+  if (sceneChanged_) {
+    textures_.useOnly(images);
+    sceneChanged_ = false;
+  } else {
+    textures_.prepare(images);
+  }
   painter_.paint(DrawList::Collect());
   if (share_) painter_.paintOver(share_->notice(Screen::width(), Screen::height()));
   // A game that quits ends its run on this frame.

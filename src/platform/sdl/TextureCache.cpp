@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <future>
+#include <set>
 
 #include "engine/services/Log.hpp"
 
@@ -50,6 +51,20 @@ void TextureCache::prepare(const std::vector<std::filesystem::path>& images) {
     decoding.push_back(std::async(std::launch::async, [file = source(png)] { return decode(file); }));
   }
   for (size_t i = 0; i < fresh.size(); ++i) upload(fresh[i], decoding[i].get());
+}
+
+void TextureCache::useOnly(const std::vector<std::filesystem::path>& images) {
+  const std::set<std::filesystem::path> kept(images.begin(), images.end());
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (kept.count(it->first)) {
+      ++it;
+      continue;
+    }
+    if (it->second) SDL_DestroyTexture(it->second);
+    it = textures_.erase(it);
+  }
+  prepared_ = 0;
+  prepare(images);
 }
 
 // SDL keeps its last error per thread, so the decoding thread reads its own.

@@ -34,6 +34,9 @@ class TextureCache {
   // so none is decoded in the middle of play when it is first drawn.
   void prepare(const std::vector<std::filesystem::path>& images);
   size_t prepared() const { return prepared_; }
+  // A new scene's images: the textures of the others are let go (a page both scenes show is kept),
+  // then these are prepared from the first.
+  void useOnly(const std::vector<std::filesystem::path>& images);
   size_t size() const { return textures_.size(); }
 
  private:

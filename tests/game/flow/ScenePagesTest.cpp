@@ -71,6 +71,19 @@ TEST_P(ScenePages, AStageTakesThePagesOfItsOwnArtAndNoneOfAnotherStagesOrTheMenu
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, ScenePages, ::testing::Range(0, 5));
 
+// A window lets go of the pages the scene before used and the next does not: what the content
+// fetched before, from its cache, counts again for the scene that fetches it.
+TEST_F(ScenePagesTest, AStageLoadedAfterAnotherTakesTheSamePagesAsWhenLoadedFirst) {
+  std::vector<std::string> first = spritesOnPagesOf("Pantalla1");
+  engine().loadScene("Pantalla0");
+  tick();
+  SpriteAtlas::of(Resources::current()).beginScene();
+  std::vector<std::string> after = spritesOnPagesOf("Pantalla1");
+  std::sort(first.begin(), first.end());
+  std::sort(after.begin(), after.end());
+  EXPECT_EQ(after, first);
+}
+
 TEST_F(ScenePagesTest, TheFirstFrameTakesOnlyThePageOfTheLoadingPictureAndTheStudioLogo) {
   std::vector<std::string> names = spritesOnPagesOf("LoadingScreen");
   std::sort(names.begin(), names.end());
