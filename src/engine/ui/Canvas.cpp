@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/content/ComponentRegistry.hpp"
+#include "engine/core/KindCast.hpp"
 #include "engine/core/SameBits.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Screen.hpp"
@@ -106,8 +107,9 @@ void collectGraphics(const Transform& t, std::vector<Graphic*>& out) {
   if (!object.activeInHierarchy()) return;
   const Canvas* nested = object.GetComponent<Canvas>();
   if (nested && !nested->enabled()) return;
-  for (Graphic* g : object.GetComponents<Graphic>()) {
-    if (g->enabled()) out.push_back(g);
+  for (const auto& c : object.components()) {
+    Graphic* g = kindCast<Graphic>(c.get());
+    if (g && g->enabled()) out.push_back(g);
   }
   for (const Transform* child : t.children()) collectGraphics(*child, out);
 }
