@@ -181,6 +181,37 @@ TEST_F(UIModuleTest, TouchesMeetARectMovedOrShownSinceTheLastDrawing) {
   }
 }
 
+// A tree made in Update, or a button hung from another bar there, is drawn and touched where it
+// belongs from that frame on.
+TEST_F(UIModuleTest, ARectMadeOrReparentedInUpdateIsDrawnAndTouchedInItsPlace) {
+  Tree made{};
+  script_->onUpdate = [&] {
+    made = tree(canvas_);
+    script_->onUpdate = nullptr;
+  };
+  tick();
+  expectOnScreen(*made.button, {1180, 660}, {1260, 700});
+  EXPECT_EQ(DrawList::Collect().overlay().size(), 1u);
+  pressAt({1200, 680});
+  EXPECT_EQ(presses_, 1);
+
+  // A lower bar, 100 pixels narrower on the right; the button moves over to it in Update.
+  RectTransform& lower = box(canvas_, "Lower", {0, 0}, {-100, 40});
+  lower.setAnchorMin({0, 0.5f});
+  lower.setAnchorMax({1, 0.5f});
+  lower.setPivot({0.5f, 0.5f});
+  tick();
+  script_->onUpdate = [&] {
+    made.button->transform().SetParent(&lower.transform(), false);
+    script_->onUpdate = nullptr;
+  };
+  tick();
+  // Its place in the bar is kept: 10 units in from the right end of the lower bar.
+  expectOnScreen(*made.button, {1080, 340}, {1160, 380});
+  pressAt({1100, 360});
+  EXPECT_EQ(presses_, 2);
+}
+
 // Each pass looks only at what moved since the one before: these are the rects it must look at,
 // and the places every rect must come out at, just as if every one were placed afresh.
 TEST_F(UIModuleTest, APassLooksOnlyAtTheRectsThatMovedAndTheTreesThatHoldThem) {
