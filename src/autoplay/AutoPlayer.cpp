@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numeric>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -337,14 +336,18 @@ AutoPlayer::Arena AutoPlayer::arena() const {
 
 // The bounces follow the balls' own rules: a floor sends a ball up at its fixed launch speed, a
 // ceiling pushes it down, the walls turn it back as fast as it came.
-void AutoPlayer::follow(const Seen& ball, const Arena& box, Track& track) {
+// The ball and the box are copied, so the compiler knows the track's steps leave them alone.
+void AutoPlayer::follow(const Seen& seen, const Arena& bounds, Track& track) {
   track.resize(stepCount() + 1);
+  const Seen ball = seen;
+  const Arena box = bounds;
   glm::vec2 at = ball.position, v = ball.velocity;
   const float dt = LOOKAHEAD_STEP / SUBSTEPS;
+  const glm::vec2 fall = ball.gravity * dt;
   for (glm::vec2& stepAt : track) {
     stepAt = at;
     for (int i = 0; i < SUBSTEPS; ++i) {
-      v += ball.gravity * dt;
+      v += fall;
       at += v * dt;
       if (!ball.bounces) continue;
       if (at.y - ball.half.y < box.floor && v.y < 0) v.y = ball.floorLaunch;
@@ -378,59 +381,57 @@ void AutoPlayer::weighDanger(Danger& danger) const {
   findTouchesOnTheWay(danger);
 }
 
-// The present is the same for every place, so the look starts a step ahead. Bare contact is closer
-// than contact with room kept, so its places are among the others'.
+// The present is the same for every place, so the look starts a step ahead. Step by step, so that
+// a step's runs follow one another in `marks`, ball by ball.
 void AutoPlayer::findTouches(Danger& close, Danger& bare) const {
-  const View& view = lastLook;
   const glm::vec2 heroHalf = halfSize(gameObject());
   const float heroY = transform().position().y;
   startTouches(close);
   startTouches(bare);
-  for (size_t i = 0; i < view.balls.size(); ++i) {
-    const glm::vec2 kept = heroHalf + view.balls[i].half + SAFETY_MARGIN;
-    const glm::vec2 reach = heroHalf + view.balls[i].half;
-    const Track& track = view.tracks[i];
-    for (size_t step = 1; step <= stepCount(); ++step) {
-      const glm::vec2 at = track[step];
-      const float height = std::fabs(at.y - heroY);
-      if (height >= kept.y) continue;
-      const size_t first = firstPlaceAfter(view, at.x - kept.x);
-      markTouched(view, first, at.x + kept.x, step, close);
-      if (height >= reach.y) continue;
-      size_t bareFirst = first;
-      while (bareFirst < view.places.size() && !(at.x - reach.x < view.places[bareFirst])) ++bareFirst;
-      markTouched(view, bareFirst, at.x + reach.x, step, bare);
-    }
+  for (size_t step = 1; step <= stepCount(); ++step) {
+    for (size_t ball = 0; ball < lastLook.balls.size(); ++ball)
+      findTouchesOf(ball, step, heroHalf, heroY, close, bare);
+    close.firstMark[step + 1] = close.marks.size();
+    bare.firstMark[step + 1] = bare.marks.size();
   }
-  sortMarks(close);
-  sortMarks(bare);
 }
 
-// Counted per step as they were found, the runs are laid out step by step.
-void AutoPlayer::sortMarks(Danger& danger) {
-  std::partial_sum(danger.firstMark.begin(), danger.firstMark.end(), danger.firstMark.begin());
-  danger.marks.resize(danger.found.size());
-  danger.nextMark.assign(danger.firstMark.begin(), danger.firstMark.end());
-  for (const auto& [step, run] : danger.found) danger.marks[danger.nextMark[step]++] = run;
+// Bare contact is closer than contact with room kept, so its places are among the others'.
+void AutoPlayer::findTouchesOf(size_t ball, size_t step, glm::vec2 heroHalf, float heroY, Danger& close,
+                               Danger& bare) const {
+  const View& view = lastLook;
+  const glm::vec2 kept = heroHalf + view.balls[ball].half + SAFETY_MARGIN;
+  const glm::vec2 reach = heroHalf + view.balls[ball].half;
+  const glm::vec2 at = view.tracks[ball][step];
+  const float height = std::fabs(at.y - heroY);
+  if (height >= kept.y) return;
+  const Span near{firstPlaceAfter(view, at.x - kept.x), firstPlaceFrom(view, at.x + kept.x)};
+  markTouched(near, step, close);
+  if (height >= reach.y) return;
+  Span touching = near;
+  while (touching.begin < touching.end && !(at.x - reach.x < view.places[touching.begin])) ++touching.begin;
+  while (touching.begin < touching.end && !(view.places[touching.end - 1] < at.x + reach.x)) --touching.end;
+  markTouched(touching, step, bare);
 }
 
 size_t AutoPlayer::firstPlaceAfter(const View& view, float x) {
   return firstPlace(view.places, view.placesPerUnit, x, [x](float place) { return x < place; });
 }
 
-void AutoPlayer::markTouched(const View& view, size_t first, float below, size_t step, Danger& danger) {
-  const size_t end =
-      firstPlace(view.places, view.placesPerUnit, below, [below](float place) { return !(place < below); });
-  if (end <= first) return;
-  danger.touched[step].cover({first, end});
-  danger.found.emplace_back(step, Span{first, end});
-  ++danger.firstMark[step + 1];
+size_t AutoPlayer::firstPlaceFrom(const View& view, float x) {
+  return firstPlace(view.places, view.placesPerUnit, x, [x](float place) { return !(place < x); });
+}
+
+void AutoPlayer::markTouched(Span run, size_t step, Danger& danger) {
+  if (run.empty()) return;
+  danger.touched[step].cover(run);
+  danger.marks.push_back(run);
 }
 
 void AutoPlayer::startTouches(Danger& danger) {
   const size_t rows = stepCount() + 1;
   danger.touched.assign(rows, Span{});
-  danger.found.clear();
+  danger.marks.clear();
   danger.firstMark.assign(rows + 1, 0);
 }
 
@@ -452,71 +453,51 @@ void AutoPlayer::Span::cover(const Span& other) {
   end = std::max(end, other.end);
 }
 
-// A place whose whole reach lies inside the span may differ; one that sees past it sees the rest's
-// value, the best of the row.
-AutoPlayer::Span AutoPlayer::Span::narrowed(size_t reach, size_t count) const {
-  if (empty()) return {};
-  const size_t from = begin == 0 ? 0 : begin + reach;
-  const size_t to = end == count ? count : end - std::min(end, reach);
-  return from < to ? Span{from, to} : Span{};
-}
-
 // Backwards from the end of the look, where every place is clear for the whole look: a place is as
 // good as the best one within a step's walk of it a step later, or, while the hero may not walk
-// yet, as itself a step later. Until the first step back that a ball touches, every place stays
-// clear for the whole look. A place that can walk to one holding the best of the row a step later
-// holds it too unless a ball touches it, so away from what the balls touch a row soon holds its best
-// everywhere: each row is worked out only where it can still differ from that.
+// yet, as itself a step later, unless a ball touches it then. Until the first step back that a ball
+// touches, every place stays clear for the whole look, and a row is even as long as the row after it
+// is and no ball touches.
 void AutoPlayer::findClearance(size_t count, size_t stride, size_t locked, Danger& danger) {
   const size_t last = stepCount();
   Clearance& clearance = danger.clearance;
-  clearance.cells.width = count;
-  clearance.cells.cells.resize((last + 1) * count);
-  clearance.open.assign(last + 1, Span{});
+  const size_t reach = count > 1 ? std::min(stride, count - 1) : 0;
+  const size_t blocks = (count + Clearance::BLOCK - 1) / Clearance::BLOCK * Clearance::BLOCK;
+  if (clearance.margin != reach || clearance.count != count) {
+    clearance.margin = reach;
+    clearance.count = count;
+    clearance.blocks = blocks;
+    clearance.cells.reset(last + 1, blocks + 2 * reach, 0);
+  }
+  clearance.even.assign(last + 1, true);
   clearance.most.assign(last + 1, static_cast<std::uint8_t>(last));
   size_t clearFrom = last;
   while (clearFrom > 0 && danger.touched[clearFrom - 1].empty()) --clearFrom;
-  for (size_t step = clearFrom; step-- > 0;) {
-    const std::uint8_t most = clearance.most[step + 1];
-    if (clearance.open[step + 1].empty() && danger.touched[step].empty()) {
-      clearance.most[step] = most;
+  for (size_t step = clearFrom; step-- > firstStop();) {
+    if (clearance.even[step + 1] && danger.touched[step].empty()) {
+      clearance.most[step] = clearance.most[step + 1];
       continue;
     }
-    const size_t reach = step >= locked && count > 1 ? std::min(stride, count - 1) : 0;
-    const Span spread = clearance.open[step + 1].narrowed(reach, count);
-    const Span& touched = danger.touched[step];
-    Span open = spread;
-    open.cover(touched);
-    std::uint8_t* clear = clearance.cells.row(step);
-    if (spread.empty()) {
-      std::fill(clear + open.begin, clear + open.end, most);
-    } else {
-      std::fill(clear + open.begin, clear + spread.begin, most);
-      std::fill(clear + spread.end, clear + open.end, most);
-    }
-    bestWithin(clearance.cells.row(step + 1), count, reach, spread, clear);
+    spreadRow(clearance, step >= locked ? reach : 0, step);
     // Every place a step later is clear at least that long, so a touch now is always the least.
+    std::uint8_t* clear = clearance.cells.row(step) + clearance.margin;
     for (size_t mark = danger.firstMark[step]; mark < danger.firstMark[step + 1]; ++mark)
       std::fill(clear + danger.marks[mark].begin, clear + danger.marks[mark].end,
                 static_cast<std::uint8_t>(step));
-    std::uint8_t best = most;
-    if (open.begin == 0 && open.end == count) best = *std::max_element(clear, clear + count);
-    while (!open.empty() && clear[open.begin] == best) ++open.begin;
-    while (!open.empty() && clear[open.end - 1] == best) --open.end;
-    clearance.open[step] = open.empty() ? Span{} : open;
-    clearance.most[step] = best;
+    clearance.padRow(step);
+    findEven(clearance, step);
   }
 }
 
 namespace {
-// The best of `from` within `reach` either way of every place of [begin, end), where all of those
-// lie on the floor. A fixed reach lets the compiler weigh a block of places at once.
+// The best of `from` within `reach` either way of every place of `blocks`. A fixed reach lets the
+// compiler weigh a block of places at once.
 template <class Reach>
-void bestInRun(const std::uint8_t* from, size_t begin, size_t end, Reach reach, std::uint8_t* to) {
-  for (size_t place = begin; place < end; ++place) {
-    std::uint8_t best = from[place - reach];
-    for (size_t offset = 1; offset <= 2 * reach; ++offset)
-      best = std::max(best, from[place - reach + offset]);
+void bestInRow(const std::uint8_t* from, size_t blocks, Reach reach, std::uint8_t* to) {
+  const std::uint8_t* window = from - reach;
+  for (size_t place = 0; place < blocks; ++place) {
+    std::uint8_t best = window[place];
+    for (size_t offset = 1; offset <= 2 * reach; ++offset) best = std::max(best, window[place + offset]);
     to[place] = best;
   }
 }
@@ -524,23 +505,41 @@ void bestInRun(const std::uint8_t* from, size_t begin, size_t end, Reach reach, 
 constexpr std::integral_constant<size_t, 2> USUAL_REACH;
 }  // namespace
 
-void AutoPlayer::bestWithin(const std::uint8_t* from, size_t count, size_t reach, Span span,
-                            std::uint8_t* to) {
-  const size_t inner = std::clamp(reach, span.begin, span.end);
-  const size_t innerEnd = std::clamp(count - reach, inner, span.end);
-  for (size_t place = span.begin; place < inner; ++place) to[place] = bestAround(from, count, reach, place);
-  for (size_t place = innerEnd; place < span.end; ++place) to[place] = bestAround(from, count, reach, place);
+void AutoPlayer::spreadRow(Clearance& clearance, size_t reach, size_t step) {
+  std::uint8_t* to = clearance.cells.row(step) + clearance.margin;
+  if (clearance.even[step + 1]) {
+    std::fill(to, to + clearance.count, clearance.most[step + 1]);
+    return;
+  }
+  const std::uint8_t* from = clearance.cells.row(step + 1) + clearance.margin;
   if (reach == USUAL_REACH) {
-    bestInRun(from, inner, innerEnd, USUAL_REACH, to);
+    bestInRow(from, clearance.blocks, USUAL_REACH, to);
   } else {
-    bestInRun(from, inner, innerEnd, reach, to);
+    bestInRow(from, clearance.blocks, reach, to);
   }
 }
 
-std::uint8_t AutoPlayer::bestAround(const std::uint8_t* from, size_t count, size_t reach, size_t place) {
-  const size_t first = place > reach ? place - reach : 0, last = std::min(count - 1, place + reach);
-  return *std::max_element(from + first, from + last + 1);
+// Beyond the floor a row holds what its end place holds, as far as a walk reaches: the best
+// within reach of a place is then the best of the places on the floor within reach of it.
+void AutoPlayer::Clearance::padRow(size_t step) {
+  std::uint8_t* row = cells.row(step);
+  std::uint8_t* floor = row + margin;
+  std::fill(row, floor, floor[0]);
+  std::fill(floor + count, row + cells.width, floor[count - 1]);
 }
+
+void AutoPlayer::findEven(Clearance& clearance, size_t step) {
+  const std::uint8_t* row = clearance.cells.row(step) + clearance.margin;
+  std::uint8_t least = row[0], best = row[0];
+  for (size_t place = 0; place < clearance.blocks; ++place) {
+    least = std::min(least, row[place]);
+    best = std::max(best, row[place]);
+  }
+  clearance.even[step] = least == best;
+  clearance.most[step] = best;
+}
+
+size_t AutoPlayer::firstStop() { return static_cast<size_t>(std::ceil(MOVE_ON_AFTER / LOOKAHEAD_STEP)); }
 
 // Walking straight, the hero is at every step a stride further on, until the floor ends.
 void AutoPlayer::findTouchesOnTheWay(Danger& danger) const {
@@ -594,7 +593,7 @@ float AutoPlayer::worth(const View& view, size_t place) const {
 // On the way he is where a straight walk has brought him; from his arrival on, at the place.
 float AutoPlayer::clearVia(const View& view, const Danger& danger, size_t place) {
   const size_t arrival = arrivalStep(view, place);
-  const size_t stop = std::max(arrival, static_cast<size_t>(std::ceil(MOVE_ON_AFTER / LOOKAHEAD_STEP)));
+  const size_t stop = std::max(arrival, firstStop());
   const size_t end = std::min(stop, stepCount());
   if (arrival > 1) {
     const std::uint8_t met = danger.onTheWay[place > view.here ? 0 : 1][std::min(arrival - 1, end)];

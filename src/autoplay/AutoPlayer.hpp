@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "engine/core/Component.hpp"
@@ -96,20 +95,21 @@ class AutoPlayer : public zapt::Component {
     bool empty() const { return begin >= end; }
     bool holds(size_t place) const { return begin <= place && place < end; }
     void cover(const Span& other);
-    // Where, for a row of `count` places whose places outside this span all hold its best, the best
-    // within `reach` places either way can still hold less.
-    Span narrowed(size_t reach, size_t count) const;
   };
   // The lookahead steps a hero standing at a place at a step can stay clear from then on, per step
-  // and place: every place outside the row's `open` span holds the row's `most`, the best of it;
-  // inside it, the cells tell.
+  // and place, from the first step a stop can end on. A row that holds the same everywhere is
+  // `even`, and then `most` tells it and its cells are left alone. Each row is worked out in whole
+  // blocks of places, and keeps `margin` places either side: what lies past the floor holds what
+  // the place at that end holds.
   struct Clearance {
+    static constexpr size_t BLOCK = 16;
     Table<std::uint8_t> cells;
-    std::vector<Span> open;
-    std::vector<std::uint8_t> most;
+    size_t margin = 0, count = 0, blocks = 0;
+    std::vector<std::uint8_t> even, most;
     std::uint8_t at(size_t step, size_t place) const {
-      return open[step].holds(place) ? cells.row(step)[place] : most[step];
+      return even[step] ? most[step] : cells.row(step)[margin + place];
     }
+    void padRow(size_t step);
   };
   // How far the hero can stay clear of the balls, with room kept or bare: per lookahead step the
   // places where a ball touches him standing there (each ball's run of them, the step's runs in
@@ -122,9 +122,6 @@ class AutoPlayer : public zapt::Component {
     std::vector<Span> touched;
     std::vector<Span> marks;
     std::vector<size_t> firstMark;
-    // The runs as found, ball by ball, with their steps; where the next of a step's goes in `marks`.
-    std::vector<std::pair<size_t, Span>> found;
-    std::vector<size_t> nextMark;
     Clearance clearance;
     std::array<std::vector<std::uint8_t>, 2> onTheWay;
     bool touchedAt(size_t step, size_t place) const;
@@ -184,7 +181,7 @@ class AutoPlayer : public zapt::Component {
   static glm::vec2 halfSize(const zapt::GameObject& object);
   static float floorLaunch(const zapt::GameObject& ball, glm::vec2 velocity, float gravityScale);
   Arena arena() const;
-  static void follow(const Seen& ball, const Arena& box, Track& track);
+  static void follow(const Seen& seen, const Arena& bounds, Track& track);
   // Fills `view` afresh for this frame.
   void look();
   static size_t stepCount();
@@ -195,17 +192,24 @@ class AutoPlayer : public zapt::Component {
   static size_t nearestPlace(const std::vector<float>& places, float x);
   void weighDanger(Danger& danger) const;
   void findTouches(Danger& close, Danger& bare) const;
+  // What ball `ball` touches at `step`, of a hero `heroHalf` big standing at `heroY`.
+  void findTouchesOf(size_t ball, size_t step, glm::vec2 heroHalf, float heroY, Danger& close,
+                     Danger& bare) const;
   // The first of the places beyond `x`.
   static size_t firstPlaceAfter(const View& view, float x);
-  // Marks the places from `first` on that lie below `below` as touched at `step`.
-  static void markTouched(const View& view, size_t first, float below, size_t step, Danger& danger);
+  // The first of the places from `x` on.
+  static size_t firstPlaceFrom(const View& view, float x);
+  // Marks the places of `run` as touched at `step`.
+  static void markTouched(Span run, size_t step, Danger& danger);
   // Forgets what the last look's balls touched.
   static void startTouches(Danger& danger);
-  static void sortMarks(Danger& danger);
   static void findClearance(size_t count, size_t stride, size_t locked, Danger& danger);
-  // For every place of `span`, the best of `from` within `reach` places either way, into `to`.
-  static void bestWithin(const std::uint8_t* from, size_t count, size_t reach, Span span, std::uint8_t* to);
-  static std::uint8_t bestAround(const std::uint8_t* from, size_t count, size_t reach, size_t place);
+  // Row `step` of the clearance from the row after it, where a ball touches at none of its places.
+  static void spreadRow(Clearance& clearance, size_t reach, size_t step);
+  // Whether row `step` holds the same everywhere, and what.
+  static void findEven(Clearance& clearance, size_t step);
+  // The first lookahead step a stop can end on.
+  static size_t firstStop();
   void findTouchesOnTheWay(Danger& danger) const;
   static float secondsClear(size_t steps);
   void findPickUps(std::vector<float>& found) const;
