@@ -85,7 +85,9 @@ template <class Beyond>
 size_t firstPlace(const std::vector<float>& places, float perUnit, float x, Beyond beyond) {
   const size_t count = places.size();
   const float guess = (x - places.front()) * perUnit;
-  size_t place = guess > 0 ? static_cast<size_t>(std::min(guess, static_cast<float>(count))) : 0;
+  // Through a signed count, which the processor converts to in one step.
+  const auto start = guess > 0 ? static_cast<std::ptrdiff_t>(std::min(guess, static_cast<float>(count))) : 0;
+  auto place = static_cast<size_t>(start);
   while (place > 0 && beyond(places[place - 1])) --place;
   while (place < count && !beyond(places[place])) ++place;
   return place;
@@ -153,6 +155,7 @@ void AutoPlayer::look() {
   weighDanger(view.bare);
   findShotWindows(view);
   findPickUps(view.pickUps);
+  findWalk(view);
 }
 
 size_t AutoPlayer::nearestPlace(const std::vector<float>& places, float x) {
@@ -485,7 +488,13 @@ void AutoPlayer::findClearance(size_t count, size_t stride, size_t locked, Dange
       std::fill(clear + danger.marks[mark].begin, clear + danger.marks[mark].end,
                 static_cast<std::uint8_t>(step));
     clearance.padRow(step);
-    findEven(clearance, step);
+    // A touch short of the whole floor leaves a place it missed clear for longer.
+    const Span& touched = danger.touched[step];
+    if (touched.empty() || (touched.begin == 0 && touched.end == count)) {
+      findEven(clearance, step);
+    } else {
+      clearance.even[step] = false;
+    }
   }
 }
 
@@ -563,7 +572,13 @@ float AutoPlayer::secondsClear(size_t steps) {
   return steps >= stepCount() ? LOOKAHEAD : static_cast<float>(steps) * LOOKAHEAD_STEP;
 }
 
-size_t AutoPlayer::bestPlace(const View& view) const {
+void AutoPlayer::findWalk(View& view) const {
+  const Player* hero = player.get();
+  view.walk = hero ? std::optional<Walk>({hero->clampedIzquierda, hero->clampedDerecha}) : std::nullopt;
+  view.middle = hero ? (hero->clampedIzquierda + hero->clampedDerecha) / 2 : 0;
+}
+
+size_t AutoPlayer::bestPlace(const View& view) {
   size_t best = view.here;
   float bestWorth = worth(view, best);
   for (size_t place = 0; place < view.places.size(); ++place) {
@@ -579,20 +594,18 @@ size_t AutoPlayer::bestPlace(const View& view) const {
 
 // Room kept with and without the margin both count: once a ball is inside the margin, the bare
 // contact still tells the ways out apart.
-float AutoPlayer::worth(const View& view, size_t place) const {
+float AutoPlayer::worth(const View& view, size_t place) {
   const size_t arrival = arrivalStep(view, place);
   if (arrival > stepCount()) return -FAR;
   const float x = view.places[place];
-  const float middle = player ? (player->clampedIzquierda + player->clampedDerecha) / 2 : 0;
-  const float clear = clearVia(view, view.close, place) + clearVia(view, view.bare, place);
+  const float clear = clearVia(view, view.close, place, arrival) + clearVia(view, view.bare, place, arrival);
   return CLEAR_WEIGHT * clear + shotFrom(view, place, arrival) + pickUpValue(view, x) -
-         TRAVEL_WEIGHT * static_cast<float>(arrival) * LOOKAHEAD_STEP - cornerPenalty(x) -
-         MIDDLE_PULL * std::fabs(x - middle);
+         TRAVEL_WEIGHT * static_cast<float>(arrival) * LOOKAHEAD_STEP - cornerPenalty(view, x) -
+         MIDDLE_PULL * std::fabs(x - view.middle);
 }
 
 // On the way he is where a straight walk has brought him; from his arrival on, at the place.
-float AutoPlayer::clearVia(const View& view, const Danger& danger, size_t place) {
-  const size_t arrival = arrivalStep(view, place);
+float AutoPlayer::clearVia(const View& view, const Danger& danger, size_t place, size_t arrival) {
   const size_t stop = std::max(arrival, firstStop());
   const size_t end = std::min(stop, stepCount());
   if (arrival > 1) {
@@ -705,9 +718,9 @@ float AutoPlayer::pickUpValue(const View& view, float place) {
   return near ? PICK_UP_VALUE : 0;
 }
 
-float AutoPlayer::cornerPenalty(float place) const {
-  if (!player) return 0;
-  const float room = std::min(place - player->clampedIzquierda, player->clampedDerecha - place);
+float AutoPlayer::cornerPenalty(const View& view, float place) {
+  if (!view.walk) return 0;
+  const float room = std::min(place - view.walk->left, view.walk->right - place);
   return room < CORNER_ROOM ? CORNER_WEIGHT * (CORNER_ROOM - room) / CORNER_ROOM : 0;
 }
 

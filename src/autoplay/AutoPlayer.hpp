@@ -147,6 +147,10 @@ class AutoPlayer : public zapt::Component {
     size_t level = 0;
     float left = 0, right = 0;
   };
+  // The bounds of the hero's walk.
+  struct Walk {
+    float left, right;
+  };
   // What the bot knows at the start of a frame: the balls and their flights, the places the hero
   // can stand on, the one he stands on, how many places he walks in a lookahead step and the steps
   // before he may walk, and where the pick-ups lie that have come down to him.
@@ -162,6 +166,8 @@ class AutoPlayer : public zapt::Component {
     size_t locked;
     Danger close, bare;
     std::vector<float> pickUps;
+    std::optional<Walk> walk;
+    float middle;
     // How the hero's shots fly, and per ball and lookahead step he may fire at, where that shot can
     // meet the ball.
     std::optional<ShotPath> shot;
@@ -215,10 +221,13 @@ class AutoPlayer : public zapt::Component {
   void findPickUps(std::vector<float>& found) const;
 
   // The place worth most; where the hero stands if nothing beats standing.
-  size_t bestPlace(const View& view) const;
-  float worth(const View& view, size_t place) const;
-  // Seconds clear when walking straight to `place`, stopping there, then walking on at best.
-  static float clearVia(const View& view, const Danger& danger, size_t place);
+  static size_t bestPlace(const View& view);
+  // The bounds the hero walks between, and the middle of them.
+  void findWalk(View& view) const;
+  static float worth(const View& view, size_t place);
+  // Seconds clear when walking straight to `place`, arriving at step `arrival`, stopping there, then
+  // walking on at best.
+  static float clearVia(const View& view, const Danger& danger, size_t place, size_t arrival);
   static size_t placesAway(const View& view, size_t place);
   // The lookahead step at which the hero, walking straight from where he stands, reaches `place`.
   static size_t arrivalStep(const View& view, size_t place);
@@ -234,7 +243,7 @@ class AutoPlayer : public zapt::Component {
   // The window of a shot fired at `fromStep` at a ball `reach` high either way of its track.
   static ShotWindow shotWindow(const ShotPath& path, size_t fromStep, float reach, const Track& track);
   static float pickUpValue(const View& view, float place);
-  float cornerPenalty(float place) const;
+  static float cornerPenalty(const View& view, float place);
   // Seconds before the hero may walk again, after the start of the level or a hit.
   float lockLeft() const;
   // Counts the frame's time; true when it is time for a fresh look.
