@@ -384,37 +384,33 @@ void AutoPlayer::weighDanger(Danger& danger) const {
   findTouchesOnTheWay(danger);
 }
 
-// The present is the same for every place, so the look starts a step ahead. Step by step, so that
-// a step's runs follow one another in `marks`, ball by ball.
+// The present is the same for every place, so the look starts a step ahead.
 void AutoPlayer::findTouches(Danger& close, Danger& bare) const {
   const glm::vec2 heroHalf = halfSize(gameObject());
   const float heroY = transform().position().y;
-  startTouches(close);
-  startTouches(bare);
-  for (size_t step = 1; step <= stepCount(); ++step) {
-    for (size_t ball = 0; ball < lastLook.balls.size(); ++ball)
-      findTouchesOf(ball, step, heroHalf, heroY, close, bare);
-    close.firstMark[step + 1] = close.marks.size();
-    bare.firstMark[step + 1] = bare.marks.size();
-  }
+  startTouches(close, lastLook.balls.size());
+  startTouches(bare, lastLook.balls.size());
+  for (size_t ball = 0; ball < lastLook.balls.size(); ++ball) findTouchesOf(ball, heroHalf, heroY, close, bare);
 }
 
 // Bare contact is closer than contact with room kept, so its places are among the others'.
-void AutoPlayer::findTouchesOf(size_t ball, size_t step, glm::vec2 heroHalf, float heroY, Danger& close,
-                               Danger& bare) const {
+void AutoPlayer::findTouchesOf(size_t ball, glm::vec2 heroHalf, float heroY, Danger& close, Danger& bare) const {
   const View& view = lastLook;
   const glm::vec2 kept = heroHalf + view.balls[ball].half + SAFETY_MARGIN;
   const glm::vec2 reach = heroHalf + view.balls[ball].half;
-  const glm::vec2 at = view.tracks[ball][step];
-  const float height = std::fabs(at.y - heroY);
-  if (height >= kept.y) return;
-  const Span near{firstPlaceAfter(view, at.x - kept.x), firstPlaceFrom(view, at.x + kept.x)};
-  markTouched(near, step, close);
-  if (height >= reach.y) return;
-  Span touching = near;
-  while (touching.begin < touching.end && !(at.x - reach.x < view.places[touching.begin])) ++touching.begin;
-  while (touching.begin < touching.end && !(view.places[touching.end - 1] < at.x + reach.x)) --touching.end;
-  markTouched(touching, step, bare);
+  const Track& track = view.tracks[ball];
+  for (size_t step = 1; step <= stepCount(); ++step) {
+    const glm::vec2 at = track[step];
+    const float height = std::fabs(at.y - heroY);
+    if (height >= kept.y) continue;
+    const Span near{firstPlaceAfter(view, at.x - kept.x), firstPlaceFrom(view, at.x + kept.x)};
+    markTouched(near, step, ball, close);
+    if (height >= reach.y) continue;
+    Span touching = near;
+    while (touching.begin < touching.end && !(at.x - reach.x < view.places[touching.begin])) ++touching.begin;
+    while (touching.begin < touching.end && !(view.places[touching.end - 1] < at.x + reach.x)) --touching.end;
+    markTouched(touching, step, ball, bare);
+  }
 }
 
 size_t AutoPlayer::firstPlaceAfter(const View& view, float x) {
@@ -425,25 +421,22 @@ size_t AutoPlayer::firstPlaceFrom(const View& view, float x) {
   return firstPlace(view.places, view.placesPerUnit, x, [x](float place) { return !(place < x); });
 }
 
-void AutoPlayer::markTouched(Span run, size_t step, Danger& danger) {
+void AutoPlayer::markTouched(Span run, size_t step, size_t ball, Danger& danger) {
   if (run.empty()) return;
   danger.touched[step].cover(run);
-  danger.marks.push_back(run);
+  danger.runs.row(step)[ball] = run;
 }
 
-void AutoPlayer::startTouches(Danger& danger) {
+void AutoPlayer::startTouches(Danger& danger, size_t balls) {
   const size_t rows = stepCount() + 1;
   danger.touched.assign(rows, Span{});
-  danger.marks.clear();
-  danger.firstMark.assign(rows + 1, 0);
+  danger.runs.reset(rows, balls, Span{});
 }
 
 bool AutoPlayer::Danger::touchedAt(size_t step, size_t place) const {
   if (!touched[step].holds(place)) return false;
-  for (size_t mark = firstMark[step]; mark < firstMark[step + 1]; ++mark) {
-    if (marks[mark].holds(place)) return true;
-  }
-  return false;
+  const Span* row = runs.row(step);
+  return std::any_of(row, row + runs.width, [place](const Span& run) { return run.holds(place); });
 }
 
 void AutoPlayer::Span::cover(const Span& other) {
@@ -484,9 +477,8 @@ void AutoPlayer::findClearance(size_t count, size_t stride, size_t locked, Dange
     spreadRow(clearance, step >= locked ? reach : 0, step);
     // Every place a step later is clear at least that long, so a touch now is always the least.
     std::uint8_t* clear = clearance.cells.row(step) + clearance.margin;
-    for (size_t mark = danger.firstMark[step]; mark < danger.firstMark[step + 1]; ++mark)
-      std::fill(clear + danger.marks[mark].begin, clear + danger.marks[mark].end,
-                static_cast<std::uint8_t>(step));
+    for (const Span* run = danger.runs.row(step); run != danger.runs.row(step + 1); ++run)
+      std::fill(clear + run->begin, clear + run->end, static_cast<std::uint8_t>(step));
     clearance.padRow(step);
     // A touch short of the whole floor leaves a place it missed clear for longer.
     const Span& touched = danger.touched[step];

@@ -112,16 +112,15 @@ class AutoPlayer : public zapt::Component {
     void padRow(size_t step);
   };
   // How far the hero can stay clear of the balls, with room kept or bare: per lookahead step the
-  // places where a ball touches him standing there (each ball's run of them, the step's runs in
-  // `marks` from `firstMark[step]` on, and the span they all lie in), and the lookahead steps from
+  // places where a ball touches him standing there (each ball's run of them, none where it does
+  // not touch, and the span they all lie in), and the lookahead steps from
   // now until one does, had he stood there then and walked on as well as he could; the look's last
   // step when none does. Steps, not seconds, so a row is weighed a block at a time; a later step is
   // always more seconds. Per step too, walking straight right ([0]) or left ([1]) from where he
   // stands, the first step up to it at which a ball touches him on the way.
   struct Danger {
     std::vector<Span> touched;
-    std::vector<Span> marks;
-    std::vector<size_t> firstMark;
+    Table<Span> runs;
     Clearance clearance;
     std::array<std::vector<std::uint8_t>, 2> onTheWay;
     bool touchedAt(size_t step, size_t place) const;
@@ -198,17 +197,16 @@ class AutoPlayer : public zapt::Component {
   static size_t nearestPlace(const std::vector<float>& places, float x);
   void weighDanger(Danger& danger) const;
   void findTouches(Danger& close, Danger& bare) const;
-  // What ball `ball` touches at `step`, of a hero `heroHalf` big standing at `heroY`.
-  void findTouchesOf(size_t ball, size_t step, glm::vec2 heroHalf, float heroY, Danger& close,
-                     Danger& bare) const;
+  // What ball `ball` touches of a hero `heroHalf` big standing at `heroY`.
+  void findTouchesOf(size_t ball, glm::vec2 heroHalf, float heroY, Danger& close, Danger& bare) const;
   // The first of the places beyond `x`.
   static size_t firstPlaceAfter(const View& view, float x);
   // The first of the places from `x` on.
   static size_t firstPlaceFrom(const View& view, float x);
-  // Marks the places of `run` as touched at `step`.
-  static void markTouched(Span run, size_t step, Danger& danger);
+  // Marks the places of `run` as touched by ball `ball` at `step`.
+  static void markTouched(Span run, size_t step, size_t ball, Danger& danger);
   // Forgets what the last look's balls touched.
-  static void startTouches(Danger& danger);
+  static void startTouches(Danger& danger, size_t balls);
   static void findClearance(size_t count, size_t stride, size_t locked, Danger& danger);
   // Row `step` of the clearance from the row after it, where a ball touches at none of its places.
   static void spreadRow(Clearance& clearance, size_t reach, size_t step);
