@@ -399,14 +399,14 @@ void AutoPlayer::findTouchesOf(size_t ball, glm::vec2 heroHalf, float heroY, Dan
   const glm::vec2 kept = heroHalf + view.balls[ball].half + SAFETY_MARGIN;
   const glm::vec2 reach = heroHalf + view.balls[ball].half;
   const Track& track = view.tracks[ball];
+  close.runs.row(0)[ball] = bare.runs.row(0)[ball] = Span{};
   for (size_t step = 1; step <= stepCount(); ++step) {
     const glm::vec2 at = track[step];
     const float height = std::fabs(at.y - heroY);
-    if (height >= kept.y) continue;
-    const Span near{firstPlaceAfter(view, at.x - kept.x), firstPlaceFrom(view, at.x + kept.x)};
+    Span near, touching;
+    if (!(height >= kept.y)) near = {firstPlaceAfter(view, at.x - kept.x), firstPlaceFrom(view, at.x + kept.x)};
     markTouched(near, step, ball, close);
-    if (height >= reach.y) continue;
-    Span touching = near;
+    if (!(height >= reach.y)) touching = near;
     while (touching.begin < touching.end && !(at.x - reach.x < view.places[touching.begin])) ++touching.begin;
     while (touching.begin < touching.end && !(view.places[touching.end - 1] < at.x + reach.x)) --touching.end;
     markTouched(touching, step, ball, bare);
@@ -422,15 +422,15 @@ size_t AutoPlayer::firstPlaceFrom(const View& view, float x) {
 }
 
 void AutoPlayer::markTouched(Span run, size_t step, size_t ball, Danger& danger) {
-  if (run.empty()) return;
   danger.touched[step].cover(run);
-  danger.runs.row(step)[ball] = run;
+  danger.runs.row(step)[ball] = run.empty() ? Span{} : run;
 }
 
 void AutoPlayer::startTouches(Danger& danger, size_t balls) {
   const size_t rows = stepCount() + 1;
   danger.touched.assign(rows, Span{});
-  danger.runs.reset(rows, balls, Span{});
+  danger.runs.width = balls;
+  danger.runs.cells.resize(rows * balls);
 }
 
 bool AutoPlayer::Danger::touchedAt(size_t step, size_t place) const {

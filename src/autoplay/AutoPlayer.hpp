@@ -203,7 +203,7 @@ class AutoPlayer : public zapt::Component {
   static size_t firstPlaceAfter(const View& view, float x);
   // The first of the places from `x` on.
   static size_t firstPlaceFrom(const View& view, float x);
-  // Marks the places of `run` as touched by ball `ball` at `step`.
+  // Marks the places of `run` as touched by ball `ball` at `step`, none when it is empty.
   static void markTouched(Span run, size_t step, size_t ball, Danger& danger);
   // Forgets what the last look's balls touched.
   static void startTouches(Danger& danger, size_t balls);
