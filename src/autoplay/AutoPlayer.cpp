@@ -463,7 +463,7 @@ void AutoPlayer::findClearance(size_t count, size_t stride, size_t locked, Dange
     clearance.margin = reach;
     clearance.count = count;
     clearance.blocks = blocks;
-    clearance.cells.reset(last + 1, blocks + 2 * reach, 0);
+    clearance.cells.reset(last + 1, reach + std::max(count + Clearance::BLOCK, blocks + reach), 0);
   }
   clearance.even.assign(last + 1, true);
   clearance.most.assign(last + 1, static_cast<std::uint8_t>(last));
@@ -479,7 +479,6 @@ void AutoPlayer::findClearance(size_t count, size_t stride, size_t locked, Dange
     std::uint8_t* clear = clearance.cells.row(step) + clearance.margin;
     for (const Span* run = danger.runs.row(step); run != danger.runs.row(step + 1); ++run)
       std::fill(clear + run->begin, clear + run->end, static_cast<std::uint8_t>(step));
-    clearance.padRow(step);
     // A touch short of the whole floor leaves a place it missed clear for longer.
     const Span& touched = danger.touched[step];
     if (touched.empty() || (touched.begin == 0 && touched.end == count)) {
@@ -518,21 +517,14 @@ void AutoPlayer::spreadRow(Clearance& clearance, size_t reach, size_t step) {
   } else {
     bestInRow(from, clearance.blocks, reach, to);
   }
-}
-
-// Beyond the floor a row holds what its end place holds, as far as a walk reaches: the best
-// within reach of a place is then the best of the places on the floor within reach of it.
-void AutoPlayer::Clearance::padRow(size_t step) {
-  std::uint8_t* row = cells.row(step);
-  std::uint8_t* floor = row + margin;
-  std::fill(row, floor, floor[0]);
-  std::fill(floor + count, row + cells.width, floor[count - 1]);
+  // What the last block worked out past the floor is put back to nothing.
+  std::fill_n(to + clearance.count, Clearance::BLOCK, 0);
 }
 
 void AutoPlayer::findEven(Clearance& clearance, size_t step) {
   const std::uint8_t* row = clearance.cells.row(step) + clearance.margin;
   std::uint8_t least = row[0], best = row[0];
-  for (size_t place = 0; place < clearance.blocks; ++place) {
+  for (size_t place = 1; place < clearance.count; ++place) {
     least = std::min(least, row[place]);
     best = std::max(best, row[place]);
   }

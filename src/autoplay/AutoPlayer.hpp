@@ -99,8 +99,8 @@ class AutoPlayer : public zapt::Component {
   // The lookahead steps a hero standing at a place at a step can stay clear from then on, per step
   // and place, from the first step a stop can end on. A row that holds the same everywhere is
   // `even`, and then `most` tells it and its cells are left alone. Each row is worked out in whole
-  // blocks of places, and keeps `margin` places either side: what lies past the floor holds what
-  // the place at that end holds.
+  // blocks of places, and keeps `margin` places before the floor and a block after it, all holding
+  // nothing, so the best within a step's walk of a place needs no care at the floor's ends.
   struct Clearance {
     static constexpr size_t BLOCK = 16;
     Table<std::uint8_t> cells;
@@ -109,7 +109,6 @@ class AutoPlayer : public zapt::Component {
     std::uint8_t at(size_t step, size_t place) const {
       return even[step] ? most[step] : cells.row(step)[margin + place];
     }
-    void padRow(size_t step);
   };
   // How far the hero can stay clear of the balls, with room kept or bare: per lookahead step the
   // places where a ball touches him standing there (each ball's run of them, none where it does
