@@ -493,7 +493,7 @@ namespace {
 // The best of `from` within `reach` either way of every place of `blocks`. A fixed reach lets the
 // compiler weigh a block of places at once.
 template <class Reach>
-void bestInRow(const std::uint8_t* from, size_t blocks, Reach reach, std::uint8_t* to) {
+void bestInRow(const std::uint8_t* __restrict from, size_t blocks, Reach reach, std::uint8_t* __restrict to) {
   const std::uint8_t* window = from - reach;
   for (size_t place = 0; place < blocks; ++place) {
     std::uint8_t best = window[place];
