@@ -81,16 +81,20 @@ constexpr float ROUNDING = 1e-3f;
 // The first of the places for which `beyond` holds, as std::partition_point finds it: `beyond` is
 // false up to some place and true from it on. The places are evenly spaced but for the bounds, so a
 // guess from the spacing is a place or two off at most.
+// From any place to start at, a walk either way finds it; near it, the walk is short.
 template <class Beyond>
-size_t firstPlace(const std::vector<float>& places, float perUnit, float x, Beyond beyond) {
+size_t walkToFirst(const std::vector<float>& places, size_t place, Beyond beyond) {
   const size_t count = places.size();
-  const float guess = (x - places.front()) * perUnit;
-  // Through a signed count, which the processor converts to in one step.
-  const auto start = guess > 0 ? static_cast<std::ptrdiff_t>(std::min(guess, static_cast<float>(count))) : 0;
-  auto place = static_cast<size_t>(start);
   while (place > 0 && beyond(places[place - 1])) --place;
   while (place < count && !beyond(places[place])) ++place;
   return place;
+}
+size_t guessPlace(const std::vector<float>& places, float perUnit, float x) {
+  const float guess = (x - places.front()) * perUnit;
+  // Through a signed count, which the processor converts to in one step.
+  const auto start =
+      guess > 0 ? static_cast<std::ptrdiff_t>(std::min(guess, static_cast<float>(places.size()))) : 0;
+  return static_cast<size_t>(start);
 }
 }  // namespace
 
@@ -400,11 +404,17 @@ void AutoPlayer::findTouchesOf(size_t ball, glm::vec2 heroHalf, float heroY, Dan
   const glm::vec2 reach = heroHalf + view.balls[ball].half;
   const Track& track = view.tracks[ball];
   close.runs.row(0)[ball] = bare.runs.row(0)[ball] = Span{};
+  // Where the last step's run lay: a ball moves little in a step, so the next is found near it.
+  Span last{guessPlace(view.places, view.placesPerUnit, track[0].x - kept.x),
+            guessPlace(view.places, view.placesPerUnit, track[0].x + kept.x)};
   for (size_t step = 1; step <= stepCount(); ++step) {
     const glm::vec2 at = track[step];
     const float height = std::fabs(at.y - heroY);
     Span near, touching;
-    if (!(height >= kept.y)) near = {firstPlaceAfter(view, at.x - kept.x), firstPlaceFrom(view, at.x + kept.x)};
+    if (!(height >= kept.y)) {
+      near = last = {firstPlaceAfter(view, at.x - kept.x, last.begin),
+                     firstPlaceFrom(view, at.x + kept.x, last.end)};
+    }
     markTouched(near, step, ball, close);
     if (!(height >= reach.y)) touching = near;
     while (touching.begin < touching.end && !(at.x - reach.x < view.places[touching.begin])) ++touching.begin;
@@ -413,12 +423,12 @@ void AutoPlayer::findTouchesOf(size_t ball, glm::vec2 heroHalf, float heroY, Dan
   }
 }
 
-size_t AutoPlayer::firstPlaceAfter(const View& view, float x) {
-  return firstPlace(view.places, view.placesPerUnit, x, [x](float place) { return x < place; });
+size_t AutoPlayer::firstPlaceAfter(const View& view, float x, size_t start) {
+  return walkToFirst(view.places, start, [x](float place) { return x < place; });
 }
 
-size_t AutoPlayer::firstPlaceFrom(const View& view, float x) {
-  return firstPlace(view.places, view.placesPerUnit, x, [x](float place) { return !(place < x); });
+size_t AutoPlayer::firstPlaceFrom(const View& view, float x, size_t start) {
+  return walkToFirst(view.places, start, [x](float place) { return !(place < x); });
 }
 
 void AutoPlayer::markTouched(Span run, size_t step, size_t ball, Danger& danger) {

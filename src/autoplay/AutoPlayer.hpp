@@ -198,10 +198,10 @@ class AutoPlayer : public zapt::Component {
   void findTouches(Danger& close, Danger& bare) const;
   // What ball `ball` touches of a hero `heroHalf` big standing at `heroY`.
   void findTouchesOf(size_t ball, glm::vec2 heroHalf, float heroY, Danger& close, Danger& bare) const;
-  // The first of the places beyond `x`.
-  static size_t firstPlaceAfter(const View& view, float x);
-  // The first of the places from `x` on.
-  static size_t firstPlaceFrom(const View& view, float x);
+  // The first of the places beyond `x`, looked for from `start` on either way.
+  static size_t firstPlaceAfter(const View& view, float x, size_t start);
+  // The first of the places from `x` on, looked for from `start` on either way.
+  static size_t firstPlaceFrom(const View& view, float x, size_t start);
   // Marks the places of `run` as touched by ball `ball` at `step`, none when it is empty.
   static void markTouched(Span run, size_t step, size_t ball, Danger& danger);
   // Forgets what the last look's balls touched.
