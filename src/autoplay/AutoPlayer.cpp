@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -341,26 +342,49 @@ AutoPlayer::Arena AutoPlayer::arena() const {
   return box;
 }
 
+namespace {
+// A ball's height twice and its place along twice, or its speed so: each pair is one figure, set
+// against the floor, the ceiling, the left wall and the right wall in turn.
+using Sides = float __attribute__((vector_size(16)));
+using SidesMet = std::int32_t __attribute__((vector_size(16)));
+// Turns the ceiling's and the right wall's "more than" into "less than": a sign is flipped exactly.
+constexpr Sides FACING{1, -1, 1, -1};
+
+Sides bySide(glm::vec2 v) { return Sides{v.y, v.y, v.x, v.x}; }
+glm::vec2 fromSides(Sides sides) { return {sides[2], sides[0]}; }
+bool anySide(SidesMet met) {
+  std::array<std::uint64_t, 2> halves;
+  std::memcpy(halves.data(), &met, sizeof(met));
+  return (halves[0] | halves[1]) != 0;
+}
+}  // namespace
+
 // The bounces follow the balls' own rules: a floor sends a ball up at its fixed launch speed, a
-// ceiling pushes it down, the walls turn it back as fast as it came.
-// The ball and the box are copied, so the compiler knows the track's steps leave them alone.
+// ceiling pushes it down, the walls turn it back as fast as it came. All four sides are weighed
+// at once, and only a half step that meets one weighs them in turn.
 void AutoPlayer::follow(const Seen& seen, const Arena& bounds, Track& track) {
   track.resize(stepCount() + 1);
   const Seen ball = seen;
   const Arena box = bounds;
-  glm::vec2 at = ball.position, v = ball.velocity;
   const float dt = LOOKAHEAD_STEP / SUBSTEPS;
-  const glm::vec2 fall = ball.gravity * dt;
+  Sides at = bySide(ball.position), v = bySide(ball.velocity);
+  const Sides fall = bySide(ball.gravity * dt);
+  const Sides edges{-ball.half.y, ball.half.y, -ball.half.x, ball.half.x};
+  const Sides sides = Sides{box.floor, box.ceiling, box.left, box.right} * FACING;
+  const auto bounce = [&ball, &box](Sides whereAt, Sides& speed) {
+    const glm::vec2 p = fromSides(whereAt);
+    glm::vec2 u = fromSides(speed);
+    if (p.y - ball.half.y < box.floor && u.y < 0) u.y = ball.floorLaunch;
+    if (p.y + ball.half.y > box.ceiling && u.y > 0) u.y = -std::max(u.y, CEILING_PUSH);
+    if ((p.x - ball.half.x < box.left && u.x < 0) || (p.x + ball.half.x > box.right && u.x > 0)) u.x = -u.x;
+    speed = bySide(u);
+  };
   for (glm::vec2& stepAt : track) {
-    stepAt = at;
+    stepAt = fromSides(at);
     for (int i = 0; i < SUBSTEPS; ++i) {
       v += fall;
       at += v * dt;
-      if (!ball.bounces) continue;
-      if (at.y - ball.half.y < box.floor && v.y < 0) v.y = ball.floorLaunch;
-      if (at.y + ball.half.y > box.ceiling && v.y > 0) v.y = -std::max(v.y, CEILING_PUSH);
-      if ((at.x - ball.half.x < box.left && v.x < 0) || (at.x + ball.half.x > box.right && v.x > 0))
-        v.x = -v.x;
+      if (ball.bounces && anySide(((at + edges) * FACING < sides) & (v * FACING < Sides{}))) bounce(at, v);
     }
   }
 }
