@@ -487,8 +487,8 @@ void AutoPlayer::Span::cover(const Span& other) {
 // good as the best one within a step's walk of it a step later, or, while the hero may not walk
 // yet, as itself a step later, unless a ball touches it then. Until the first step back that a ball
 // touches, every place stays clear for the whole look, and a row is even as long as the row after it
-// is and no ball touches.
-void AutoPlayer::findClearance(size_t count, size_t stride, size_t locked, Danger& danger) {
+// is and no ball touches. Flattened: the steps of a row are worked out inside its own loop.
+[[gnu::flatten]] void AutoPlayer::findClearance(size_t count, size_t stride, size_t locked, Danger& danger) {
   const size_t last = stepCount();
   Clearance& clearance = danger.clearance;
   const size_t reach = count > 1 ? std::min(stride, count - 1) : 0;
@@ -596,7 +596,8 @@ void AutoPlayer::findWalk(View& view) const {
   view.middle = hero ? (hero->clampedIzquierda + hero->clampedDerecha) / 2 : 0;
 }
 
-size_t AutoPlayer::bestPlace(const View& view) {
+// Flattened: every place is weighed inside its own loop.
+[[gnu::flatten]] size_t AutoPlayer::bestPlace(const View& view) {
   size_t best = view.here;
   float bestWorth = worth(view, best);
   for (size_t place = 0; place < view.places.size(); ++place) {
@@ -668,8 +669,9 @@ std::optional<AutoPlayer::ShotPath> AutoPlayer::shotPath() const {
 }
 
 // Every place fires at the same height, so the steps before a shot comes level with a ball are
-// the same for all of them: found once per ball and firing step, for every step he can fire from.
-void AutoPlayer::findShotWindows(View& view) const {
+// the same for all of them: found once per ball and firing step, for every step he can fire from,
+// inside its own loop (flattened).
+[[gnu::flatten]] void AutoPlayer::findShotWindows(View& view) const {
   const size_t lastFrom =
       std::min(stepCount(), std::max(arrivalStep(view, 0), arrivalStep(view, view.places.size() - 1)));
   view.shotWindows.reset(view.balls.size(), lastFrom + 1, ShotWindow{});
