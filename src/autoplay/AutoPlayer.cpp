@@ -679,11 +679,15 @@ std::optional<AutoPlayer::ShotPath> AutoPlayer::shotPath() const {
   if (!view.shot) return;
   for (size_t i = 0; i < view.balls.size(); ++i) {
     if (view.balls[i].shotValue <= 0) continue;
-    const float reach = view.balls[i].half.y + SHOT_HALF.y;
+    const float reach = view.balls[i].half.y + SHOT_HALF.y, aside = view.balls[i].half.x + SHOT_HALF.x;
     ShotWindow* windows = view.shotWindows.row(i);
     for (size_t fromStep = 0; fromStep <= lastFrom; ++fromStep)
-      windows[fromStep] = shotWindow(*view.shot, fromStep, reach, view.tracks[i]);
+      windows[fromStep] = shotWindow(*view.shot, fromStep, reach, view.tracks[i]).widened(aside);
   }
+}
+
+AutoPlayer::ShotWindow AutoPlayer::ShotWindow::widened(float aside) const {
+  return {level, left - aside - ROUNDING, right + aside + ROUNDING};
 }
 
 AutoPlayer::ShotWindow AutoPlayer::shotWindow(const ShotPath& path, size_t fromStep, float reach,
@@ -711,7 +715,7 @@ size_t AutoPlayer::shotMeets(float heroX, size_t fromStep, const View& view, siz
   const glm::vec2 from(heroX + AIM_OFFSET, path->muzzle);
   const glm::vec2 reach = view.balls[ball].half + SHOT_HALF;
   const ShotWindow& window = view.shotWindows.row(ball)[fromStep];
-  if (from.x < window.left - reach.x - ROUNDING || from.x > window.right + reach.x + ROUNDING) return 0;
+  if (from.x < window.left || from.x > window.right) return 0;
   for (size_t step = window.level; step < track.size(); ++step) {
     const float flown = path->flown(step, fromStep);
     const glm::vec2 at = track[step];

@@ -144,6 +144,8 @@ class AutoPlayer : public zapt::Component {
   struct ShotWindow {
     size_t level = 0;
     float left = 0, right = 0;
+    // The same, its sides moved out by `aside` and a rounding: where a shot can leave from to meet.
+    ShotWindow widened(float aside) const;
   };
   // The bounds of the hero's walk.
   struct Walk {
