@@ -462,7 +462,10 @@ void AutoPlayer::markTouched(Span run, size_t step, size_t ball, Danger& danger)
 
 void AutoPlayer::startTouches(Danger& danger, size_t balls) {
   const size_t rows = stepCount() + 1;
-  danger.touched.assign(rows, Span{});
+  // An empty span is two zero counts, so the rows are cleared in one sweep of bytes.
+  static_assert(std::is_trivially_copyable_v<Span> && sizeof(Span) == 2 * sizeof(size_t));
+  danger.touched.resize(rows);
+  std::memset(static_cast<void*>(danger.touched.data()), 0, rows * sizeof(Span));
   danger.runs.width = balls;
   danger.runs.cells.resize(rows * balls);
 }
@@ -674,7 +677,9 @@ std::optional<AutoPlayer::ShotPath> AutoPlayer::shotPath() const {
 [[gnu::flatten]] void AutoPlayer::findShotWindows(View& view) const {
   const size_t lastFrom =
       std::min(stepCount(), std::max(arrivalStep(view, 0), arrivalStep(view, view.places.size() - 1)));
-  view.shotWindows.reset(view.balls.size(), lastFrom + 1, ShotWindow{});
+  // Only the rows of the balls worth a shot are read, and each of those is written whole.
+  view.shotWindows.width = lastFrom + 1;
+  view.shotWindows.cells.resize(view.balls.size() * (lastFrom + 1));
   view.shot = shotPath();
   if (!view.shot) return;
   for (size_t i = 0; i < view.balls.size(); ++i) {
