@@ -418,11 +418,13 @@ void AutoPlayer::findTouches(Danger& close, Danger& bare) const {
   const float heroY = transform().position().y;
   startTouches(close, lastLook.balls.size());
   startTouches(bare, lastLook.balls.size());
-  for (size_t ball = 0; ball < lastLook.balls.size(); ++ball) findTouchesOf(ball, heroHalf, heroY, close, bare);
+  for (size_t ball = 0; ball < lastLook.balls.size(); ++ball)
+    findTouchesOf(ball, heroHalf, heroY, close, bare);
 }
 
 // Bare contact is closer than contact with room kept, so its places are among the others'.
-void AutoPlayer::findTouchesOf(size_t ball, glm::vec2 heroHalf, float heroY, Danger& close, Danger& bare) const {
+void AutoPlayer::findTouchesOf(size_t ball, glm::vec2 heroHalf, float heroY, Danger& close,
+                               Danger& bare) const {
   const View& view = lastLook;
   const glm::vec2 kept = heroHalf + view.balls[ball].half + SAFETY_MARGIN;
   const glm::vec2 reach = heroHalf + view.balls[ball].half;
