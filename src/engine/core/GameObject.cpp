@@ -105,6 +105,7 @@ Component& GameObject::attach(std::unique_ptr<Component> component) {
   components_.push_back(std::move(component));
   forgetLookups();
   scene_->changed();
+  transform_.noteMove();
   Component& added = *components_.back();
   if (live_) {
     added.awoken_ = true;
@@ -133,6 +134,7 @@ void GameObject::removeComponent(Component& component) {
   if (it != components_.end()) components_.erase(it);
   forgetLookups();
   scene_->changed();
+  transform_.noteMove();
 }
 
 void GameObject::markDestroying() {

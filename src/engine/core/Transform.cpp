@@ -60,7 +60,10 @@ glm::vec3 eulerFromQuat(glm::quat q) {
 }
 
 glm::vec3 Transform::localEulerAngles() const { return eulerFromQuat(localRotation_); }
-void Transform::setLocalEulerAngles(glm::vec3 degrees) { localRotation_ = quatFromEuler(degrees); }
+void Transform::setLocalEulerAngles(glm::vec3 degrees) {
+  localRotation_ = quatFromEuler(degrees);
+  noteMove();
+}
 
 glm::mat4 Transform::localToWorld() const {
   glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
@@ -73,7 +76,7 @@ glm::vec3 Transform::position() const {
 }
 
 void Transform::setPosition(glm::vec3 world) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+  setLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 glm::quat Transform::rotation() const {
@@ -81,7 +84,7 @@ glm::quat Transform::rotation() const {
 }
 
 void Transform::setRotation(glm::quat world) {
-  localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * world : world);
+  setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * world : world);
 }
 
 glm::vec3 Transform::eulerAngles() const { return eulerFromQuat(rotation()); }
@@ -102,7 +105,7 @@ void Transform::Translate(glm::vec3 offset, Space space) {
 void Transform::Rotate(glm::vec3 eulerDegrees, Space space) {
   const glm::quat delta = quatFromEuler(eulerDegrees);
   if (space == Space::Self) {
-    localRotation_ = glm::normalize(localRotation_ * delta);
+    setLocalRotation(localRotation_ * delta);
   } else {
     setRotation(delta * rotation());
   }
@@ -163,6 +166,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const glm::vec3 parentScale = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
     localScale_ = worldScale / parentScale;
   }
+  noteMove();
   owner_.parentChanged();
 }
 

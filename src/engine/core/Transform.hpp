@@ -22,11 +22,20 @@ class Transform {
   GameObject& gameObject() const { return owner_; }
 
   glm::vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(glm::vec3 p) { localPosition_ = p; }
+  void setLocalPosition(glm::vec3 p) {
+    localPosition_ = p;
+    noteMove();
+  }
   glm::quat localRotation() const { return localRotation_; }
-  void setLocalRotation(glm::quat q) { localRotation_ = glm::normalize(q); }
+  void setLocalRotation(glm::quat q) {
+    localRotation_ = glm::normalize(q);
+    noteMove();
+  }
   glm::vec3 localScale() const { return localScale_; }
-  void setLocalScale(glm::vec3 s) { localScale_ = s; }
+  void setLocalScale(glm::vec3 s) {
+    localScale_ = s;
+    noteMove();
+  }
   glm::vec3 localEulerAngles() const;
   void setLocalEulerAngles(glm::vec3 degrees);
 
@@ -71,6 +80,18 @@ class Transform {
 
   glm::mat4 localToWorld() const;
 
+  // Notes for work kept from where things are (the UI's layout), which that work lowers once it
+  // has caught up: `moved` is raised by every write of this transform's position, rotation or
+  // scale, by a new parent and by a change of the object's components; `movedBelow` is raised on
+  // every ancestor of a transform so noted, so a tree in which nothing moved can be passed over.
+  bool moved() const { return moved_; }
+  bool movedBelow() const { return movedBelow_; }
+  void settle() { moved_ = movedBelow_ = false; }
+  void noteMove() {
+    moved_ = true;
+    for (Transform* up = parent_; up && !up->movedBelow_; up = up->parent_) up->movedBelow_ = true;
+  }
+
  private:
   friend class GameObject;
   void detach();
@@ -81,6 +102,8 @@ class Transform {
   glm::vec3 localScale_{1.0f};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  bool moved_ = true;  // a new transform has never been looked at
+  bool movedBelow_ = false;
 };
 
 // Euler angles in degrees, applied z first, then x, then y (the editor's convention).

@@ -22,10 +22,14 @@ std::vector<Camera*> Camera::allCameras() {
   std::vector<Camera*> cameras;
   if (Scene* scene = Scene::current()) {
     for (Camera* camera : scene->componentsOf<Camera>()) {
-      if (camera->isActiveAndEnabled()) cameras.push_back(camera);
+      if (!camera->isActiveAndEnabled()) continue;
+      // After every camera of the same depth: among equals, the scene's order. (A sort that keeps
+      // that order would take a buffer of its own on every call.)
+      const auto at = std::upper_bound(cameras.begin(), cameras.end(), camera->depth,
+                                       [](float depth, const Camera* other) { return depth < other->depth; });
+      cameras.insert(at, camera);
     }
   }
-  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   return cameras;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/content/ComponentRegistry.hpp"
+#include "engine/core/KindCast.hpp"
 #include "engine/core/SameBits.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Screen.hpp"
@@ -55,24 +56,28 @@ Rect Canvas::screenRect() const {
   return Rect{-size.x / 2, -size.y / 2, size.x, size.y};
 }
 
-void Canvas::placeOnScreen() {
-  if (!isRootCanvas() || renderMode != RenderMode::ScreenSpaceOverlay) return;
-  const float s = screenScale();
-  transform().setPosition({Screen::width() / 2.0f, Screen::height() / 2.0f, 0});
-  transform().setRotation(glm::quat(1, 0, 0, 0));
-  transform().setLocalScale({s, s, s});
+Canvas::ScreenPlacement Canvas::screenPlacement() const {
+  const Transform* parent = transform().parent();
+  return {parent ? parent->localToWorld() : glm::mat4(1), parent ? parent->rotation() : glm::quat(1, 0, 0, 0),
+          Screen::width(), Screen::height(), screenScale()};
 }
 
-void Canvas::layout() {
+void Canvas::placeOnScreen() {
+  if (!isRootCanvas() || renderMode != RenderMode::ScreenSpaceOverlay) return;
+  const ScreenPlacement now = screenPlacement();
+  if (!transform().moved() && placedOnScreen_ && sameBits(*placedOnScreen_, now)) return;
+  const float s = now.scale;
+  transform().setPosition({now.width / 2.0f, now.height / 2.0f, 0});
+  transform().setRotation(glm::quat(1, 0, 0, 0));
+  transform().setLocalScale({s, s, s});
+  placedOnScreen_ = now;
+}
+
+int Canvas::layout() {
   // The canvas's own rect transform places it on the screen first.
-  if (auto* own = GetComponent<RectTransform>()) {
-    own->layoutTree();
-    return;
-  }
+  if (auto* own = GetComponent<RectTransform>()) return own->layoutTree();
   placeOnScreen();
-  for (const Transform* child : transform().children()) {
-    if (auto* r = child->gameObject().GetComponent<RectTransform>()) r->layoutTree();
-  }
+  return RectTransform::handDown(transform(), RectTransform::rectOf(&transform()), handedDown_);
 }
 
 Camera* Canvas::camera() const {
@@ -102,8 +107,9 @@ void collectGraphics(const Transform& t, std::vector<Graphic*>& out) {
   if (!object.activeInHierarchy()) return;
   const Canvas* nested = object.GetComponent<Canvas>();
   if (nested && !nested->enabled()) return;
-  for (Graphic* g : object.GetComponents<Graphic>()) {
-    if (g->enabled()) out.push_back(g);
+  for (const auto& c : object.components()) {
+    Graphic* g = kindCast<Graphic>(c.get());
+    if (g && g->enabled()) out.push_back(g);
   }
   for (const Transform* child : t.children()) collectGraphics(*child, out);
 }

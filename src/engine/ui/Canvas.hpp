@@ -1,4 +1,6 @@
 #pragma once
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <optional>
 #include <vector>
@@ -41,9 +43,12 @@ class Canvas : public Component {
   // A screen-space root canvas: the whole screen in canvas units, centred on the canvas's origin.
   Rect screenRect() const;
   // A screen-space root canvas drives its own transform: centred on the screen, at the scale.
+  // Left as it is while the screen, the scale and the canvas's parents stay as they were.
   void placeOnScreen();
-  // Places the canvas and every rect transform under it from their anchors.
-  void layout();
+  // Places the canvas and the rect transforms under it from their anchors (those that may stand
+  // elsewhere now: see RectTransform::layoutTree). Returns the number of rects under it that it
+  // looked at.
+  int layout();
   Camera* camera() const;
 
   // The graphics shown on this canvas, bottom first: depth first, a later sibling over an earlier.
@@ -65,11 +70,21 @@ class Canvas : public Component {
     ScreenShape shape;
     float scale;
   };
+  // What placing the canvas on the screen is worked out from, besides its own transform.
+  struct ScreenPlacement {
+    glm::mat4 parentToWorld;
+    glm::quat parentRotation;
+    int width, height;
+    float scale;
+  };
   float scaleWithScreen() const;
   static float scaleFor(const ScreenShape& shape);
+  ScreenPlacement screenPlacement() const;
 
   // Every pass of the layout asks for it, and the screen seldom changes.
   mutable std::optional<ScaleOfShape> lastScale_;
+  std::optional<ScreenPlacement> placedOnScreen_;
+  std::optional<Rect> handedDown_;  // the screen's rectangle as the children were last placed in it
 };
 
 }  // namespace zapt

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/KindCast.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/PointerHandler.hpp"
@@ -11,7 +12,7 @@
 namespace zapt {
 
 namespace {
-PointerHandler* asHandler(Component* c) { return dynamic_cast<PointerHandler*>(c); }
+PointerHandler* asHandler(Component* c) { return kindCast<PointerHandler>(c); }
 }  // namespace
 
 Graphic* EventSystem::raycast(glm::vec2 screen) {

@@ -83,20 +83,34 @@ glm::vec2 RectTransform::anchoredPositionAt(glm::vec2 parentLocal) const {
   return parentLocal - anchorReference(rectOf(transform().parent()));
 }
 
-// A field changed: this rectangle is placed again now, with whatever follows from it.
+// A field changed: this rectangle is placed again now, with whatever follows from it. The next
+// pass still looks at it: the parent's rectangle it is placed in here, worked out from the fields
+// up the chain, may not be the one that pass hands down.
 void RectTransform::relayout() {
   placedIn_.reset();
   layoutTree();
+  transform().noteMove();
 }
 
-void RectTransform::layoutTree() { layoutIn(rectOf(transform().parent())); }
+int RectTransform::layoutTree() { return layoutIn(rectOf(transform().parent())); }
 
 // Each rect is worked out once a pass, from its parent's, and handed down to the children.
-void RectTransform::layoutIn(const Rect& parent) {
-  const Rect own = placeIn(parent);
-  for (const Transform* child : transform().children()) {
-    if (auto* r = child->gameObject().GetComponent<RectTransform>()) r->layoutIn(own);
+int RectTransform::layoutIn(const Rect& parent) {
+  return handDown(transform(), placeIn(parent), handedDown_);
+}
+
+int RectTransform::handDown(Transform& t, const Rect& own, std::optional<Rect>& handedDown) {
+  const bool reshaped = !handedDown || !sameBits(*handedDown, own);
+  int looked = 0;
+  if (reshaped || t.movedBelow()) {
+    for (const Transform* child : t.children()) {
+      if (!reshaped && !child->moved() && !child->movedBelow()) continue;
+      if (auto* r = child->gameObject().GetComponent<RectTransform>()) looked += 1 + r->layoutIn(own);
+    }
   }
+  handedDown = own;
+  t.settle();
+  return looked;
 }
 
 Rect RectTransform::placeIn(const Rect& parent) {

@@ -38,9 +38,17 @@ class RectTransform : public Component {
   Canvas* canvas() const;
 
   // Writes the transform's local position from the anchors; objects whose parent is not part of
-  // the UI keep theirs. Then the same for every UI object below. An object still where the last
-  // layout put it, in a parent rectangle that has not changed, is left as it is.
-  void layoutTree();
+  // the UI keep theirs. Then the same for the UI objects below that may stand elsewhere now: an
+  // object still where the last layout put it, in a parent rectangle that has not changed, is left
+  // as it is, and a tree in which nothing moved (see Transform::movedBelow) is not looked into.
+  // Returns the number of rects below this one it looked at.
+  int layoutTree();
+  // Hands `own`, the rectangle of `t`, down to the rect transforms under `t` that may stand
+  // elsewhere now: every one when it differs from `handedDown`, what was handed down last time;
+  // else those that moved or hold a move. Then `t` has caught up. The number of rects looked at.
+  static int handDown(Transform& t, const Rect& own, std::optional<Rect>& handedDown);
+  // The rectangle the UI objects under `t` are laid out in (none for a transform outside the UI).
+  static Rect rectOf(const Transform* t);
   // The anchoredPosition that puts the pivot at a point given in the parent's own space.
   glm::vec2 anchoredPositionAt(glm::vec2 parentLocal) const;
 
@@ -49,14 +57,13 @@ class RectTransform : public Component {
   bool ContainsScreenPoint(glm::vec2 screen) const;
 
  private:
-  static Rect rectOf(const Transform* t);
   bool drivesOwnRect() const;
   bool inUIParent() const;
   Rect rectIn(const Rect& parent) const;
   Rect anchoredRectIn(const Rect& parent) const;
   glm::vec2 anchorReference(const Rect& parent) const;
   void relayout();
-  void layoutIn(const Rect& parent);
+  int layoutIn(const Rect& parent);
   Rect placeIn(const Rect& parent);
   bool standsIn(const Rect& parent) const;
   void place(const Rect& parent);
@@ -68,6 +75,7 @@ class RectTransform : public Component {
   glm::vec2 anchoredPosition_{0};
   std::optional<glm::vec3> placedAt_;  // the local position the last placement wrote
   std::optional<Rect> placedIn_;       // the parent's rectangle then, while that placement stands
+  std::optional<Rect> handedDown_;     // its own rectangle, as the children were last placed in it
 };
 
 }  // namespace zapt

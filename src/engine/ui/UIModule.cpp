@@ -6,8 +6,10 @@
 
 namespace zapt {
 
-void UIModule::layoutAll() {
-  for (Canvas* canvas : Canvas::drawOrder()) canvas->layout();
+int UIModule::layoutAll() {
+  int looked = 0;
+  for (Canvas* canvas : Canvas::drawOrder()) looked += canvas->layout();
+  return looked;
 }
 
 void UIModule::beginFrame() {
