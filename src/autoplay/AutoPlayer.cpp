@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -370,7 +371,10 @@ void AutoPlayer::follow(const Seen& seen, const Arena& bounds, Track& track) {
   Sides at = bySide(ball.position), v = bySide(ball.velocity);
   const Sides fall = bySide(ball.gravity * dt);
   const Sides edges{-ball.half.y, ball.half.y, -ball.half.x, ball.half.x};
-  const Sides sides = Sides{box.floor, box.ceiling, box.left, box.right} * FACING;
+  // Nothing lies beyond a side that does not turn the ball: a ball the physics does not bounce.
+  const float never = -std::numeric_limits<float>::infinity();
+  const Sides sides = ball.bounces ? Sides{box.floor, box.ceiling, box.left, box.right} * FACING
+                                   : Sides{never, never, never, never};
   const auto bounce = [&ball, &box](Sides whereAt, Sides& speed) {
     const glm::vec2 p = fromSides(whereAt);
     glm::vec2 u = fromSides(speed);
@@ -384,7 +388,7 @@ void AutoPlayer::follow(const Seen& seen, const Arena& bounds, Track& track) {
     for (int i = 0; i < SUBSTEPS; ++i) {
       v += fall;
       at += v * dt;
-      if (ball.bounces && anySide(((at + edges) * FACING < sides) & (v * FACING < Sides{}))) bounce(at, v);
+      if (anySide(((at + edges) * FACING < sides) & (v * FACING < Sides{}))) bounce(at, v);
     }
   }
 }
@@ -506,24 +510,35 @@ void AutoPlayer::Span::cover(const Span& other) {
   }
   clearance.even.assign(last + 1, true);
   clearance.most.assign(last + 1, static_cast<std::uint8_t>(last));
+  // Held apart from the tables, so writing a row's bytes does not make the compiler read them again.
+  const Span* const touched = danger.touched.data();
+  const Span* const runs = danger.runs.cells.data();
+  const size_t balls = danger.runs.width;
+  std::uint8_t* const even = clearance.even.data();
+  std::uint8_t* const most = clearance.most.data();
+  std::uint8_t* const floor = clearance.cells.cells.data() + reach;
+  const size_t width = clearance.cells.width;
   size_t clearFrom = last;
-  while (clearFrom > 0 && danger.touched[clearFrom - 1].empty()) --clearFrom;
+  while (clearFrom > 0 && touched[clearFrom - 1].empty()) --clearFrom;
   for (size_t step = clearFrom; step-- > firstStop();) {
-    if (clearance.even[step + 1] && danger.touched[step].empty()) {
-      clearance.most[step] = clearance.most[step + 1];
+    if (even[step + 1] && touched[step].empty()) {
+      most[step] = most[step + 1];
       continue;
     }
-    spreadRow(clearance, step >= locked ? reach : 0, step);
+    std::uint8_t* clear = floor + step * width;
+    if (even[step + 1]) {
+      std::fill(clear, clear + count, most[step + 1]);
+    } else {
+      spreadRow(clear + width, count, blocks, step >= locked ? reach : 0, clear);
+    }
     // Every place a step later is clear at least that long, so a touch now is always the least.
-    std::uint8_t* clear = clearance.cells.row(step) + clearance.margin;
-    for (const Span* run = danger.runs.row(step); run != danger.runs.row(step + 1); ++run)
+    for (const Span* run = runs + step * balls; run != runs + (step + 1) * balls; ++run)
       std::fill(clear + run->begin, clear + run->end, static_cast<std::uint8_t>(step));
     // A touch short of the whole floor leaves a place it missed clear for longer.
-    const Span& touched = danger.touched[step];
-    if (touched.empty() || (touched.begin == 0 && touched.end == count)) {
+    if (touched[step].empty() || (touched[step].begin == 0 && touched[step].end == count)) {
       findEven(clearance, step);
     } else {
-      clearance.even[step] = false;
+      even[step] = false;
     }
   }
 }
@@ -544,20 +559,15 @@ void bestInRow(const std::uint8_t* __restrict from, size_t blocks, Reach reach, 
 constexpr std::integral_constant<size_t, 2> USUAL_REACH;
 }  // namespace
 
-void AutoPlayer::spreadRow(Clearance& clearance, size_t reach, size_t step) {
-  std::uint8_t* to = clearance.cells.row(step) + clearance.margin;
-  if (clearance.even[step + 1]) {
-    std::fill(to, to + clearance.count, clearance.most[step + 1]);
-    return;
-  }
-  const std::uint8_t* from = clearance.cells.row(step + 1) + clearance.margin;
+void AutoPlayer::spreadRow(const std::uint8_t* from, size_t count, size_t blocks, size_t reach,
+                           std::uint8_t* to) {
   if (reach == USUAL_REACH) {
-    bestInRow(from, clearance.blocks, USUAL_REACH, to);
+    bestInRow(from, blocks, USUAL_REACH, to);
   } else {
-    bestInRow(from, clearance.blocks, reach, to);
+    bestInRow(from, blocks, reach, to);
   }
   // What the last block worked out past the floor is put back to nothing.
-  std::fill_n(to + clearance.count, Clearance::BLOCK, 0);
+  std::fill_n(to + count, Clearance::BLOCK, 0);
 }
 
 void AutoPlayer::findEven(Clearance& clearance, size_t step) {

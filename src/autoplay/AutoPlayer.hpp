@@ -209,8 +209,10 @@ class AutoPlayer : public zapt::Component {
   // Forgets what the last look's balls touched.
   static void startTouches(Danger& danger, size_t balls);
   static void findClearance(size_t count, size_t stride, size_t locked, Danger& danger);
-  // Row `step` of the clearance from the row after it, where a ball touches at none of its places.
-  static void spreadRow(Clearance& clearance, size_t reach, size_t step);
+  // A clearance row `to` of `count` places, in `blocks`, from the uneven row after it `from`, where a
+  // ball touches at none of its places.
+  static void spreadRow(const std::uint8_t* from, size_t count, size_t blocks, size_t reach,
+                        std::uint8_t* to);
   // Whether row `step` holds the same everywhere, and what.
   static void findEven(Clearance& clearance, size_t step);
   // The first lookahead step a stop can end on.
