@@ -586,15 +586,16 @@ size_t AutoPlayer::firstStop() { return static_cast<size_t>(std::ceil(MOVE_ON_AF
 // Walking straight, the hero is at every step a stride further on, until the floor ends.
 void AutoPlayer::findTouchesOnTheWay(Danger& danger) const {
   const View& view = lastLook;
-  const size_t count = view.places.size();
+  // Held apart from the view, so writing the steps' bytes does not make the compiler read it again.
+  const size_t count = view.places.size(), here = view.here, locked = view.locked, stride = view.stride;
   for (size_t side = 0; side < danger.onTheWay.size(); ++side) {
-    std::vector<std::uint8_t>& first = danger.onTheWay[side];
-    first.assign(stepCount() + 1, UNTOUCHED);
+    danger.onTheWay[side].assign(stepCount() + 1, UNTOUCHED);
+    std::uint8_t* const first = danger.onTheWay[side].data();
     std::uint8_t found = UNTOUCHED;
     for (size_t step = 1; step <= stepCount(); ++step) {
-      const size_t walked = step > view.locked ? (step - view.locked) * view.stride : 0;
-      if (side == 0 ? view.here + walked >= count : walked > view.here) break;
-      const size_t at = side == 0 ? view.here + walked : view.here - walked;
+      const size_t walked = step > locked ? (step - locked) * stride : 0;
+      if (side == 0 ? here + walked >= count : walked > here) break;
+      const size_t at = side == 0 ? here + walked : here - walked;
       if (found == UNTOUCHED && danger.touchedAt(step, at)) found = static_cast<std::uint8_t>(step);
       first[step] = found;
     }
