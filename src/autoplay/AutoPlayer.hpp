@@ -112,11 +112,11 @@ class AutoPlayer : public zapt::Component {
   };
   // How far the hero can stay clear of the balls, with room kept or bare: per lookahead step the
   // places where a ball touches him standing there (each ball's run of them, an empty one where it
-  // touches nothing, and the span they all lie in), and the lookahead steps from now until one does,
-  // had he stood there then and walked on as well as he could; the look's last step when none does. Steps,
-  // not seconds, so a row is weighed a block at a time; a later step is always more seconds. Per step too,
-  // walking straight right ([0]) or left ([1]) from where he stands, the first step up to it at which a ball
-  // touches him on the way.
+  // touches nothing, and the span they all lie in), and the lookahead steps from now until one
+  // does, had he stood there then and walked on as well as he could; the look's last step when none
+  // does. Steps, not seconds, so a row is weighed a block at a time; a later step is always more
+  // seconds. Per step too, walking straight right ([0]) or left ([1]) from where he stands, the
+  // first step up to it at which a ball touches him on the way.
   struct Danger {
     std::vector<Span> touched;
     Table<Span> runs;
