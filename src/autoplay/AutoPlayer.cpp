@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numeric>
+#include <cstring>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -82,14 +83,20 @@ constexpr float ROUNDING = 1e-3f;
 // The first of the places for which `beyond` holds, as std::partition_point finds it: `beyond` is
 // false up to some place and true from it on. The places are evenly spaced but for the bounds, so a
 // guess from the spacing is a place or two off at most.
+// From any place to start at, a walk either way finds it; near it, the walk is short.
 template <class Beyond>
-size_t firstPlace(const std::vector<float>& places, float perUnit, float x, Beyond beyond) {
+size_t walkToFirst(const std::vector<float>& places, size_t place, Beyond beyond) {
   const size_t count = places.size();
-  const float guess = (x - places.front()) * perUnit;
-  size_t place = guess > 0 ? static_cast<size_t>(std::min(guess, static_cast<float>(count))) : 0;
   while (place > 0 && beyond(places[place - 1])) --place;
   while (place < count && !beyond(places[place])) ++place;
   return place;
+}
+size_t guessPlace(const std::vector<float>& places, float perUnit, float x) {
+  const float guess = (x - places.front()) * perUnit;
+  // Through a signed count, which the processor converts to in one step.
+  const auto start =
+      guess > 0 ? static_cast<std::ptrdiff_t>(std::min(guess, static_cast<float>(places.size()))) : 0;
+  return static_cast<size_t>(start);
 }
 }  // namespace
 
@@ -154,6 +161,7 @@ void AutoPlayer::look() {
   weighDanger(view.bare);
   findShotWindows(view);
   findPickUps(view.pickUps);
+  findWalk(view);
 }
 
 size_t AutoPlayer::nearestPlace(const std::vector<float>& places, float x) {
@@ -335,22 +343,52 @@ AutoPlayer::Arena AutoPlayer::arena() const {
   return box;
 }
 
+namespace {
+// A ball's height twice and its place along twice, or its speed so: each pair is one figure, set
+// against the floor, the ceiling, the left wall and the right wall in turn.
+using Sides = float __attribute__((vector_size(16)));
+using SidesMet = std::int32_t __attribute__((vector_size(16)));
+// Turns the ceiling's and the right wall's "more than" into "less than": a sign is flipped exactly.
+constexpr Sides FACING{1, -1, 1, -1};
+
+Sides bySide(glm::vec2 v) { return Sides{v.y, v.y, v.x, v.x}; }
+glm::vec2 fromSides(Sides sides) { return {sides[2], sides[0]}; }
+bool anySide(SidesMet met) {
+  std::array<std::uint64_t, 2> halves;
+  std::memcpy(halves.data(), &met, sizeof(met));
+  return (halves[0] | halves[1]) != 0;
+}
+}  // namespace
+
 // The bounces follow the balls' own rules: a floor sends a ball up at its fixed launch speed, a
-// ceiling pushes it down, the walls turn it back as fast as it came.
-void AutoPlayer::follow(const Seen& ball, const Arena& box, Track& track) {
+// ceiling pushes it down, the walls turn it back as fast as it came. All four sides are weighed
+// at once, and only a half step that meets one weighs them in turn.
+void AutoPlayer::follow(const Seen& seen, const Arena& bounds, Track& track) {
   track.resize(stepCount() + 1);
-  glm::vec2 at = ball.position, v = ball.velocity;
+  const Seen ball = seen;
+  const Arena box = bounds;
   const float dt = LOOKAHEAD_STEP / SUBSTEPS;
+  Sides at = bySide(ball.position), v = bySide(ball.velocity);
+  const Sides fall = bySide(ball.gravity * dt);
+  const Sides edges{-ball.half.y, ball.half.y, -ball.half.x, ball.half.x};
+  // Nothing lies beyond a side that does not turn the ball: a ball the physics does not bounce.
+  const float never = -std::numeric_limits<float>::infinity();
+  const Sides sides = ball.bounces ? Sides{box.floor, box.ceiling, box.left, box.right} * FACING
+                                   : Sides{never, never, never, never};
+  const auto bounce = [&ball, &box](Sides whereAt, Sides& speed) {
+    const glm::vec2 p = fromSides(whereAt);
+    glm::vec2 u = fromSides(speed);
+    if (p.y - ball.half.y < box.floor && u.y < 0) u.y = ball.floorLaunch;
+    if (p.y + ball.half.y > box.ceiling && u.y > 0) u.y = -std::max(u.y, CEILING_PUSH);
+    if ((p.x - ball.half.x < box.left && u.x < 0) || (p.x + ball.half.x > box.right && u.x > 0)) u.x = -u.x;
+    speed = bySide(u);
+  };
   for (glm::vec2& stepAt : track) {
-    stepAt = at;
+    stepAt = fromSides(at);
     for (int i = 0; i < SUBSTEPS; ++i) {
-      v += ball.gravity * dt;
+      v += fall;
       at += v * dt;
-      if (!ball.bounces) continue;
-      if (at.y - ball.half.y < box.floor && v.y < 0) v.y = ball.floorLaunch;
-      if (at.y + ball.half.y > box.ceiling && v.y > 0) v.y = -std::max(v.y, CEILING_PUSH);
-      if ((at.x - ball.half.x < box.left && v.x < 0) || (at.x + ball.half.x > box.right && v.x > 0))
-        v.x = -v.x;
+      if (anySide(((at + edges) * FACING < sides) & (v * FACING < Sides{}))) bounce(at, v);
     }
   }
 }
@@ -378,68 +416,70 @@ void AutoPlayer::weighDanger(Danger& danger) const {
   findTouchesOnTheWay(danger);
 }
 
-// The present is the same for every place, so the look starts a step ahead. Bare contact is closer
-// than contact with room kept, so its places are among the others'.
+// The present is the same for every place, so the look starts a step ahead.
 void AutoPlayer::findTouches(Danger& close, Danger& bare) const {
-  const View& view = lastLook;
   const glm::vec2 heroHalf = halfSize(gameObject());
   const float heroY = transform().position().y;
-  startTouches(close);
-  startTouches(bare);
-  for (size_t i = 0; i < view.balls.size(); ++i) {
-    const glm::vec2 kept = heroHalf + view.balls[i].half + SAFETY_MARGIN;
-    const glm::vec2 reach = heroHalf + view.balls[i].half;
-    const Track& track = view.tracks[i];
-    for (size_t step = 1; step <= stepCount(); ++step) {
-      const glm::vec2 at = track[step];
-      const float height = std::fabs(at.y - heroY);
-      if (height >= kept.y) continue;
-      const size_t first = firstPlaceAfter(view, at.x - kept.x);
-      markTouched(view, first, at.x + kept.x, step, close);
-      if (height >= reach.y) continue;
-      size_t bareFirst = first;
-      while (bareFirst < view.places.size() && !(at.x - reach.x < view.places[bareFirst])) ++bareFirst;
-      markTouched(view, bareFirst, at.x + reach.x, step, bare);
+  startTouches(close, lastLook.balls.size());
+  startTouches(bare, lastLook.balls.size());
+  for (size_t ball = 0; ball < lastLook.balls.size(); ++ball)
+    findTouchesOf(ball, heroHalf, heroY, close, bare);
+}
+
+// Bare contact is closer than contact with room kept, so its places are among the others'.
+void AutoPlayer::findTouchesOf(size_t ball, glm::vec2 heroHalf, float heroY, Danger& close,
+                               Danger& bare) const {
+  const View& view = lastLook;
+  const glm::vec2 kept = heroHalf + view.balls[ball].half + SAFETY_MARGIN;
+  const glm::vec2 reach = heroHalf + view.balls[ball].half;
+  const Track& track = view.tracks[ball];
+  close.runs.row(0)[ball] = bare.runs.row(0)[ball] = Span{};
+  // Where the last step's run lay: a ball moves little in a step, so the next is found near it.
+  Span last{guessPlace(view.places, view.placesPerUnit, track[0].x - kept.x),
+            guessPlace(view.places, view.placesPerUnit, track[0].x + kept.x)};
+  for (size_t step = 1; step <= stepCount(); ++step) {
+    const glm::vec2 at = track[step];
+    const float height = std::fabs(at.y - heroY);
+    Span near, touching;
+    if (!(height >= kept.y)) {
+      near = last = {firstPlaceAfter(view, at.x - kept.x, last.begin),
+                     firstPlaceFrom(view, at.x + kept.x, last.end)};
     }
+    markTouched(near, step, ball, close);
+    if (!(height >= reach.y)) touching = near;
+    while (touching.begin < touching.end && !(at.x - reach.x < view.places[touching.begin])) ++touching.begin;
+    while (touching.begin < touching.end && !(view.places[touching.end - 1] < at.x + reach.x)) --touching.end;
+    markTouched(touching, step, ball, bare);
   }
-  sortMarks(close);
-  sortMarks(bare);
 }
 
-// Counted per step as they were found, the runs are laid out step by step.
-void AutoPlayer::sortMarks(Danger& danger) {
-  std::partial_sum(danger.firstMark.begin(), danger.firstMark.end(), danger.firstMark.begin());
-  danger.marks.resize(danger.found.size());
-  danger.nextMark.assign(danger.firstMark.begin(), danger.firstMark.end());
-  for (const auto& [step, run] : danger.found) danger.marks[danger.nextMark[step]++] = run;
+size_t AutoPlayer::firstPlaceAfter(const View& view, float x, size_t start) {
+  return walkToFirst(view.places, start, [x](float place) { return x < place; });
 }
 
-size_t AutoPlayer::firstPlaceAfter(const View& view, float x) {
-  return firstPlace(view.places, view.placesPerUnit, x, [x](float place) { return x < place; });
+size_t AutoPlayer::firstPlaceFrom(const View& view, float x, size_t start) {
+  return walkToFirst(view.places, start, [x](float place) { return !(place < x); });
 }
 
-void AutoPlayer::markTouched(const View& view, size_t first, float below, size_t step, Danger& danger) {
-  const size_t end =
-      firstPlace(view.places, view.placesPerUnit, below, [below](float place) { return !(place < below); });
-  if (end <= first) return;
-  danger.touched[step].cover({first, end});
-  danger.found.emplace_back(step, Span{first, end});
-  ++danger.firstMark[step + 1];
+void AutoPlayer::markTouched(Span run, size_t step, size_t ball, Danger& danger) {
+  danger.touched[step].cover(run);
+  danger.runs.row(step)[ball] = run.empty() ? Span{} : run;
 }
 
-void AutoPlayer::startTouches(Danger& danger) {
+void AutoPlayer::startTouches(Danger& danger, size_t balls) {
   const size_t rows = stepCount() + 1;
-  danger.touched.assign(rows, Span{});
-  danger.found.clear();
-  danger.firstMark.assign(rows + 1, 0);
+  // An empty span is two zero counts, so the rows are cleared in one sweep of bytes.
+  static_assert(std::is_trivially_copyable_v<Span> && sizeof(Span) == 2 * sizeof(size_t));
+  danger.touched.resize(rows);
+  std::memset(static_cast<void*>(danger.touched.data()), 0, rows * sizeof(Span));
+  danger.runs.width = balls;
+  danger.runs.cells.resize(rows * balls);
 }
 
 bool AutoPlayer::Danger::touchedAt(size_t step, size_t place) const {
   if (!touched[step].holds(place)) return false;
-  for (size_t mark = firstMark[step]; mark < firstMark[step + 1]; ++mark) {
-    if (marks[mark].holds(place)) return true;
-  }
-  return false;
+  const Span* row = runs.row(step);
+  return std::any_of(row, row + runs.width, [place](const Span& run) { return run.holds(place); });
 }
 
 void AutoPlayer::Span::cover(const Span& other) {
@@ -452,71 +492,66 @@ void AutoPlayer::Span::cover(const Span& other) {
   end = std::max(end, other.end);
 }
 
-// A place whose whole reach lies inside the span may differ; one that sees past it sees the rest's
-// value, the best of the row.
-AutoPlayer::Span AutoPlayer::Span::narrowed(size_t reach, size_t count) const {
-  if (empty()) return {};
-  const size_t from = begin == 0 ? 0 : begin + reach;
-  const size_t to = end == count ? count : end - std::min(end, reach);
-  return from < to ? Span{from, to} : Span{};
-}
-
 // Backwards from the end of the look, where every place is clear for the whole look: a place is as
 // good as the best one within a step's walk of it a step later, or, while the hero may not walk
-// yet, as itself a step later. Until the first step back that a ball touches, every place stays
-// clear for the whole look. A place that can walk to one holding the best of the row a step later
-// holds it too unless a ball touches it, so away from what the balls touch a row soon holds its best
-// everywhere: each row is worked out only where it can still differ from that.
-void AutoPlayer::findClearance(size_t count, size_t stride, size_t locked, Danger& danger) {
+// yet, as itself a step later, unless a ball touches it then. Until the first step back that a ball
+// touches, every place stays clear for the whole look, and a row is even as long as the row after it
+// is and no ball touches. Flattened: the steps of a row are worked out inside its own loop.
+[[gnu::flatten]] void AutoPlayer::findClearance(size_t count, size_t stride, size_t locked, Danger& danger) {
   const size_t last = stepCount();
   Clearance& clearance = danger.clearance;
-  clearance.cells.width = count;
-  clearance.cells.cells.resize((last + 1) * count);
-  clearance.open.assign(last + 1, Span{});
+  const size_t reach = count > 1 ? std::min(stride, count - 1) : 0;
+  const size_t blocks = (count + Clearance::BLOCK - 1) / Clearance::BLOCK * Clearance::BLOCK;
+  if (clearance.margin != reach || clearance.count != count) {
+    clearance.margin = reach;
+    clearance.count = count;
+    clearance.blocks = blocks;
+    clearance.cells.reset(last + 1, reach + std::max(count + Clearance::BLOCK, blocks + reach), 0);
+  }
+  clearance.even.assign(last + 1, true);
   clearance.most.assign(last + 1, static_cast<std::uint8_t>(last));
+  // Held apart from the tables, so writing a row's bytes does not make the compiler read them again.
+  const Span* const touched = danger.touched.data();
+  const Span* const runs = danger.runs.cells.data();
+  const size_t balls = danger.runs.width;
+  std::uint8_t* const even = clearance.even.data();
+  std::uint8_t* const most = clearance.most.data();
+  std::uint8_t* const floor = clearance.cells.cells.data() + reach;
+  const size_t width = clearance.cells.width;
   size_t clearFrom = last;
-  while (clearFrom > 0 && danger.touched[clearFrom - 1].empty()) --clearFrom;
-  for (size_t step = clearFrom; step-- > 0;) {
-    const std::uint8_t most = clearance.most[step + 1];
-    if (clearance.open[step + 1].empty() && danger.touched[step].empty()) {
-      clearance.most[step] = most;
+  while (clearFrom > 0 && touched[clearFrom - 1].empty()) --clearFrom;
+  for (size_t step = clearFrom; step-- > firstStop();) {
+    if (even[step + 1] && touched[step].empty()) {
+      most[step] = most[step + 1];
       continue;
     }
-    const size_t reach = step >= locked && count > 1 ? std::min(stride, count - 1) : 0;
-    const Span spread = clearance.open[step + 1].narrowed(reach, count);
-    const Span& touched = danger.touched[step];
-    Span open = spread;
-    open.cover(touched);
-    std::uint8_t* clear = clearance.cells.row(step);
-    if (spread.empty()) {
-      std::fill(clear + open.begin, clear + open.end, most);
+    std::uint8_t* clear = floor + step * width;
+    if (even[step + 1]) {
+      std::fill(clear, clear + count, most[step + 1]);
     } else {
-      std::fill(clear + open.begin, clear + spread.begin, most);
-      std::fill(clear + spread.end, clear + open.end, most);
+      spreadRow(clear + width, count, blocks, step >= locked ? reach : 0, clear);
     }
-    bestWithin(clearance.cells.row(step + 1), count, reach, spread, clear);
     // Every place a step later is clear at least that long, so a touch now is always the least.
-    for (size_t mark = danger.firstMark[step]; mark < danger.firstMark[step + 1]; ++mark)
-      std::fill(clear + danger.marks[mark].begin, clear + danger.marks[mark].end,
-                static_cast<std::uint8_t>(step));
-    std::uint8_t best = most;
-    if (open.begin == 0 && open.end == count) best = *std::max_element(clear, clear + count);
-    while (!open.empty() && clear[open.begin] == best) ++open.begin;
-    while (!open.empty() && clear[open.end - 1] == best) --open.end;
-    clearance.open[step] = open.empty() ? Span{} : open;
-    clearance.most[step] = best;
+    for (const Span* run = runs + step * balls; run != runs + (step + 1) * balls; ++run)
+      std::fill(clear + run->begin, clear + run->end, static_cast<std::uint8_t>(step));
+    // A touch short of the whole floor leaves a place it missed clear for longer.
+    if (touched[step].empty() || (touched[step].begin == 0 && touched[step].end == count)) {
+      findEven(clearance, step);
+    } else {
+      even[step] = false;
+    }
   }
 }
 
 namespace {
-// The best of `from` within `reach` either way of every place of [begin, end), where all of those
-// lie on the floor. A fixed reach lets the compiler weigh a block of places at once.
+// The best of `from` within `reach` either way of every place of `blocks`. A fixed reach lets the
+// compiler weigh a block of places at once.
 template <class Reach>
-void bestInRun(const std::uint8_t* from, size_t begin, size_t end, Reach reach, std::uint8_t* to) {
-  for (size_t place = begin; place < end; ++place) {
-    std::uint8_t best = from[place - reach];
-    for (size_t offset = 1; offset <= 2 * reach; ++offset)
-      best = std::max(best, from[place - reach + offset]);
+void bestInRow(const std::uint8_t* __restrict from, size_t blocks, Reach reach, std::uint8_t* __restrict to) {
+  const std::uint8_t* window = from - reach;
+  for (size_t place = 0; place < blocks; ++place) {
+    std::uint8_t best = window[place];
+    for (size_t offset = 1; offset <= 2 * reach; ++offset) best = std::max(best, window[place + offset]);
     to[place] = best;
   }
 }
@@ -524,36 +559,43 @@ void bestInRun(const std::uint8_t* from, size_t begin, size_t end, Reach reach, 
 constexpr std::integral_constant<size_t, 2> USUAL_REACH;
 }  // namespace
 
-void AutoPlayer::bestWithin(const std::uint8_t* from, size_t count, size_t reach, Span span,
-                            std::uint8_t* to) {
-  const size_t inner = std::clamp(reach, span.begin, span.end);
-  const size_t innerEnd = std::clamp(count - reach, inner, span.end);
-  for (size_t place = span.begin; place < inner; ++place) to[place] = bestAround(from, count, reach, place);
-  for (size_t place = innerEnd; place < span.end; ++place) to[place] = bestAround(from, count, reach, place);
+void AutoPlayer::spreadRow(const std::uint8_t* from, size_t count, size_t blocks, size_t reach,
+                           std::uint8_t* to) {
   if (reach == USUAL_REACH) {
-    bestInRun(from, inner, innerEnd, USUAL_REACH, to);
+    bestInRow(from, blocks, USUAL_REACH, to);
   } else {
-    bestInRun(from, inner, innerEnd, reach, to);
+    bestInRow(from, blocks, reach, to);
   }
+  // What the last block worked out past the floor is put back to nothing.
+  std::fill_n(to + count, Clearance::BLOCK, 0);
 }
 
-std::uint8_t AutoPlayer::bestAround(const std::uint8_t* from, size_t count, size_t reach, size_t place) {
-  const size_t first = place > reach ? place - reach : 0, last = std::min(count - 1, place + reach);
-  return *std::max_element(from + first, from + last + 1);
+void AutoPlayer::findEven(Clearance& clearance, size_t step) {
+  const std::uint8_t* row = clearance.cells.row(step) + clearance.margin;
+  std::uint8_t least = row[0], best = row[0];
+  for (size_t place = 1; place < clearance.count; ++place) {
+    least = std::min(least, row[place]);
+    best = std::max(best, row[place]);
+  }
+  clearance.even[step] = least == best;
+  clearance.most[step] = best;
 }
+
+size_t AutoPlayer::firstStop() { return static_cast<size_t>(std::ceil(MOVE_ON_AFTER / LOOKAHEAD_STEP)); }
 
 // Walking straight, the hero is at every step a stride further on, until the floor ends.
 void AutoPlayer::findTouchesOnTheWay(Danger& danger) const {
   const View& view = lastLook;
-  const size_t count = view.places.size();
+  // Held apart from the view, so writing the steps' bytes does not make the compiler read it again.
+  const size_t count = view.places.size(), here = view.here, locked = view.locked, stride = view.stride;
   for (size_t side = 0; side < danger.onTheWay.size(); ++side) {
-    std::vector<std::uint8_t>& first = danger.onTheWay[side];
-    first.assign(stepCount() + 1, UNTOUCHED);
+    danger.onTheWay[side].assign(stepCount() + 1, UNTOUCHED);
+    std::uint8_t* const first = danger.onTheWay[side].data();
     std::uint8_t found = UNTOUCHED;
     for (size_t step = 1; step <= stepCount(); ++step) {
-      const size_t walked = step > view.locked ? (step - view.locked) * view.stride : 0;
-      if (side == 0 ? view.here + walked >= count : walked > view.here) break;
-      const size_t at = side == 0 ? view.here + walked : view.here - walked;
+      const size_t walked = step > locked ? (step - locked) * stride : 0;
+      if (side == 0 ? here + walked >= count : walked > here) break;
+      const size_t at = side == 0 ? here + walked : here - walked;
       if (found == UNTOUCHED && danger.touchedAt(step, at)) found = static_cast<std::uint8_t>(step);
       first[step] = found;
     }
@@ -564,7 +606,14 @@ float AutoPlayer::secondsClear(size_t steps) {
   return steps >= stepCount() ? LOOKAHEAD : static_cast<float>(steps) * LOOKAHEAD_STEP;
 }
 
-size_t AutoPlayer::bestPlace(const View& view) const {
+void AutoPlayer::findWalk(View& view) const {
+  const Player* hero = player.get();
+  view.walk = hero ? std::optional<Walk>({hero->clampedIzquierda, hero->clampedDerecha}) : std::nullopt;
+  view.middle = hero ? (hero->clampedIzquierda + hero->clampedDerecha) / 2 : 0;
+}
+
+// Flattened: every place is weighed inside its own loop.
+[[gnu::flatten]] size_t AutoPlayer::bestPlace(const View& view) {
   size_t best = view.here;
   float bestWorth = worth(view, best);
   for (size_t place = 0; place < view.places.size(); ++place) {
@@ -580,21 +629,19 @@ size_t AutoPlayer::bestPlace(const View& view) const {
 
 // Room kept with and without the margin both count: once a ball is inside the margin, the bare
 // contact still tells the ways out apart.
-float AutoPlayer::worth(const View& view, size_t place) const {
+float AutoPlayer::worth(const View& view, size_t place) {
   const size_t arrival = arrivalStep(view, place);
   if (arrival > stepCount()) return -FAR;
   const float x = view.places[place];
-  const float middle = player ? (player->clampedIzquierda + player->clampedDerecha) / 2 : 0;
-  const float clear = clearVia(view, view.close, place) + clearVia(view, view.bare, place);
+  const float clear = clearVia(view, view.close, place, arrival) + clearVia(view, view.bare, place, arrival);
   return CLEAR_WEIGHT * clear + shotFrom(view, place, arrival) + pickUpValue(view, x) -
-         TRAVEL_WEIGHT * static_cast<float>(arrival) * LOOKAHEAD_STEP - cornerPenalty(x) -
-         MIDDLE_PULL * std::fabs(x - middle);
+         TRAVEL_WEIGHT * static_cast<float>(arrival) * LOOKAHEAD_STEP - cornerPenalty(view, x) -
+         MIDDLE_PULL * std::fabs(x - view.middle);
 }
 
 // On the way he is where a straight walk has brought him; from his arrival on, at the place.
-float AutoPlayer::clearVia(const View& view, const Danger& danger, size_t place) {
-  const size_t arrival = arrivalStep(view, place);
-  const size_t stop = std::max(arrival, static_cast<size_t>(std::ceil(MOVE_ON_AFTER / LOOKAHEAD_STEP)));
+float AutoPlayer::clearVia(const View& view, const Danger& danger, size_t place, size_t arrival) {
+  const size_t stop = std::max(arrival, firstStop());
   const size_t end = std::min(stop, stepCount());
   if (arrival > 1) {
     const std::uint8_t met = danger.onTheWay[place > view.here ? 0 : 1][std::min(arrival - 1, end)];
@@ -638,20 +685,27 @@ std::optional<AutoPlayer::ShotPath> AutoPlayer::shotPath() const {
 }
 
 // Every place fires at the same height, so the steps before a shot comes level with a ball are
-// the same for all of them: found once per ball and firing step, for every step he can fire from.
-void AutoPlayer::findShotWindows(View& view) const {
+// the same for all of them: found once per ball and firing step, for every step he can fire from,
+// inside its own loop (flattened).
+[[gnu::flatten]] void AutoPlayer::findShotWindows(View& view) const {
   const size_t lastFrom =
       std::min(stepCount(), std::max(arrivalStep(view, 0), arrivalStep(view, view.places.size() - 1)));
-  view.shotWindows.reset(view.balls.size(), lastFrom + 1, ShotWindow{});
+  // Only the rows of the balls worth a shot are read, and each of those is written whole.
+  view.shotWindows.width = lastFrom + 1;
+  view.shotWindows.cells.resize(view.balls.size() * (lastFrom + 1));
   view.shot = shotPath();
   if (!view.shot) return;
   for (size_t i = 0; i < view.balls.size(); ++i) {
     if (view.balls[i].shotValue <= 0) continue;
-    const float reach = view.balls[i].half.y + SHOT_HALF.y;
+    const float reach = view.balls[i].half.y + SHOT_HALF.y, aside = view.balls[i].half.x + SHOT_HALF.x;
     ShotWindow* windows = view.shotWindows.row(i);
     for (size_t fromStep = 0; fromStep <= lastFrom; ++fromStep)
-      windows[fromStep] = shotWindow(*view.shot, fromStep, reach, view.tracks[i]);
+      windows[fromStep] = shotWindow(*view.shot, fromStep, reach, view.tracks[i]).widened(aside);
   }
+}
+
+AutoPlayer::ShotWindow AutoPlayer::ShotWindow::widened(float aside) const {
+  return {level, left - aside - ROUNDING, right + aside + ROUNDING};
 }
 
 AutoPlayer::ShotWindow AutoPlayer::shotWindow(const ShotPath& path, size_t fromStep, float reach,
@@ -679,7 +733,7 @@ size_t AutoPlayer::shotMeets(float heroX, size_t fromStep, const View& view, siz
   const glm::vec2 from(heroX + AIM_OFFSET, path->muzzle);
   const glm::vec2 reach = view.balls[ball].half + SHOT_HALF;
   const ShotWindow& window = view.shotWindows.row(ball)[fromStep];
-  if (from.x < window.left - reach.x - ROUNDING || from.x > window.right + reach.x + ROUNDING) return 0;
+  if (from.x < window.left || from.x > window.right) return 0;
   for (size_t step = window.level; step < track.size(); ++step) {
     const float flown = path->flown(step, fromStep);
     const glm::vec2 at = track[step];
@@ -706,9 +760,9 @@ float AutoPlayer::pickUpValue(const View& view, float place) {
   return near ? PICK_UP_VALUE : 0;
 }
 
-float AutoPlayer::cornerPenalty(float place) const {
-  if (!player) return 0;
-  const float room = std::min(place - player->clampedIzquierda, player->clampedDerecha - place);
+float AutoPlayer::cornerPenalty(const View& view, float place) {
+  if (!view.walk) return 0;
+  const float room = std::min(place - view.walk->left, view.walk->right - place);
   return room < CORNER_ROOM ? CORNER_WEIGHT * (CORNER_ROOM - room) / CORNER_ROOM : 0;
 }
 

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <optional>
-#include <utility>
 #include <vector>
 
 #include "engine/core/Component.hpp"
@@ -96,35 +95,31 @@ class AutoPlayer : public zapt::Component {
     bool empty() const { return begin >= end; }
     bool holds(size_t place) const { return begin <= place && place < end; }
     void cover(const Span& other);
-    // Where, for a row of `count` places whose places outside this span all hold its best, the best
-    // within `reach` places either way can still hold less.
-    Span narrowed(size_t reach, size_t count) const;
   };
   // The lookahead steps a hero standing at a place at a step can stay clear from then on, per step
-  // and place: every place outside the row's `open` span holds the row's `most`, the best of it;
-  // inside it, the cells tell.
+  // and place, from the first step a stop can end on. A row that holds the same everywhere is
+  // `even`, and then `most` tells it and its cells are left alone. Each row is worked out in whole
+  // blocks of places, and keeps `margin` places before the floor and a block after it, all holding
+  // nothing, so the best within a step's walk of a place needs no care at the floor's ends.
   struct Clearance {
+    static constexpr size_t BLOCK = 16;
     Table<std::uint8_t> cells;
-    std::vector<Span> open;
-    std::vector<std::uint8_t> most;
+    size_t margin = 0, count = 0, blocks = 0;
+    std::vector<std::uint8_t> even, most;
     std::uint8_t at(size_t step, size_t place) const {
-      return open[step].holds(place) ? cells.row(step)[place] : most[step];
+      return even[step] ? most[step] : cells.row(step)[margin + place];
     }
   };
   // How far the hero can stay clear of the balls, with room kept or bare: per lookahead step the
-  // places where a ball touches him standing there (each ball's run of them, the step's runs in
-  // `marks` from `firstMark[step]` on, and the span they all lie in), and the lookahead steps from
-  // now until one does, had he stood there then and walked on as well as he could; the look's last
-  // step when none does. Steps, not seconds, so a row is weighed a block at a time; a later step is
-  // always more seconds. Per step too, walking straight right ([0]) or left ([1]) from where he
-  // stands, the first step up to it at which a ball touches him on the way.
+  // places where a ball touches him standing there (each ball's run of them, an empty one where it
+  // touches nothing, and the span they all lie in), and the lookahead steps from now until one
+  // does, had he stood there then and walked on as well as he could; the look's last step when none
+  // does. Steps, not seconds, so a row is weighed a block at a time; a later step is always more
+  // seconds. Per step too, walking straight right ([0]) or left ([1]) from where he stands, the
+  // first step up to it at which a ball touches him on the way.
   struct Danger {
     std::vector<Span> touched;
-    std::vector<Span> marks;
-    std::vector<size_t> firstMark;
-    // The runs as found, ball by ball, with their steps; where the next of a step's goes in `marks`.
-    std::vector<std::pair<size_t, Span>> found;
-    std::vector<size_t> nextMark;
+    Table<Span> runs;
     Clearance clearance;
     std::array<std::vector<std::uint8_t>, 2> onTheWay;
     bool touchedAt(size_t step, size_t place) const;
@@ -149,6 +144,12 @@ class AutoPlayer : public zapt::Component {
   struct ShotWindow {
     size_t level = 0;
     float left = 0, right = 0;
+    // The same, its sides moved out by `aside` and a rounding: where a shot can leave from to meet.
+    ShotWindow widened(float aside) const;
+  };
+  // The bounds of the hero's walk.
+  struct Walk {
+    float left, right;
   };
   // What the bot knows at the start of a frame: the balls and their flights, the places the hero
   // can stand on, the one he stands on, how many places he walks in a lookahead step and the steps
@@ -165,6 +166,8 @@ class AutoPlayer : public zapt::Component {
     size_t locked;
     Danger close, bare;
     std::vector<float> pickUps;
+    std::optional<Walk> walk;
+    float middle;
     // How the hero's shots fly, and per ball and lookahead step he may fire at, where that shot can
     // meet the ball.
     std::optional<ShotPath> shot;
@@ -184,7 +187,7 @@ class AutoPlayer : public zapt::Component {
   static glm::vec2 halfSize(const zapt::GameObject& object);
   static float floorLaunch(const zapt::GameObject& ball, glm::vec2 velocity, float gravityScale);
   Arena arena() const;
-  static void follow(const Seen& ball, const Arena& box, Track& track);
+  static void follow(const Seen& seen, const Arena& bounds, Track& track);
   // Fills `view` afresh for this frame.
   void look();
   static size_t stepCount();
@@ -195,26 +198,37 @@ class AutoPlayer : public zapt::Component {
   static size_t nearestPlace(const std::vector<float>& places, float x);
   void weighDanger(Danger& danger) const;
   void findTouches(Danger& close, Danger& bare) const;
-  // The first of the places beyond `x`.
-  static size_t firstPlaceAfter(const View& view, float x);
-  // Marks the places from `first` on that lie below `below` as touched at `step`.
-  static void markTouched(const View& view, size_t first, float below, size_t step, Danger& danger);
+  // What ball `ball` touches of a hero `heroHalf` big standing at `heroY`.
+  void findTouchesOf(size_t ball, glm::vec2 heroHalf, float heroY, Danger& close, Danger& bare) const;
+  // The first of the places beyond `x`, looked for from `start` on either way.
+  static size_t firstPlaceAfter(const View& view, float x, size_t start);
+  // The first of the places from `x` on, looked for from `start` on either way.
+  static size_t firstPlaceFrom(const View& view, float x, size_t start);
+  // Marks the places of `run` as touched by ball `ball` at `step`, none when it is empty.
+  static void markTouched(Span run, size_t step, size_t ball, Danger& danger);
   // Forgets what the last look's balls touched.
-  static void startTouches(Danger& danger);
-  static void sortMarks(Danger& danger);
+  static void startTouches(Danger& danger, size_t balls);
   static void findClearance(size_t count, size_t stride, size_t locked, Danger& danger);
-  // For every place of `span`, the best of `from` within `reach` places either way, into `to`.
-  static void bestWithin(const std::uint8_t* from, size_t count, size_t reach, Span span, std::uint8_t* to);
-  static std::uint8_t bestAround(const std::uint8_t* from, size_t count, size_t reach, size_t place);
+  // A clearance row `to` of `count` places, in `blocks`, from the uneven row after it `from`, where a
+  // ball touches at none of its places.
+  static void spreadRow(const std::uint8_t* from, size_t count, size_t blocks, size_t reach,
+                        std::uint8_t* to);
+  // Whether row `step` holds the same everywhere, and what.
+  static void findEven(Clearance& clearance, size_t step);
+  // The first lookahead step a stop can end on.
+  static size_t firstStop();
   void findTouchesOnTheWay(Danger& danger) const;
   static float secondsClear(size_t steps);
   void findPickUps(std::vector<float>& found) const;
 
   // The place worth most; where the hero stands if nothing beats standing.
-  size_t bestPlace(const View& view) const;
-  float worth(const View& view, size_t place) const;
-  // Seconds clear when walking straight to `place`, stopping there, then walking on at best.
-  static float clearVia(const View& view, const Danger& danger, size_t place);
+  static size_t bestPlace(const View& view);
+  // The bounds the hero walks between, and the middle of them.
+  void findWalk(View& view) const;
+  static float worth(const View& view, size_t place);
+  // Seconds clear when walking straight to `place`, arriving at step `arrival`, stopping there, then
+  // walking on at best.
+  static float clearVia(const View& view, const Danger& danger, size_t place, size_t arrival);
   static size_t placesAway(const View& view, size_t place);
   // The lookahead step at which the hero, walking straight from where he stands, reaches `place`.
   static size_t arrivalStep(const View& view, size_t place);
@@ -230,7 +244,7 @@ class AutoPlayer : public zapt::Component {
   // The window of a shot fired at `fromStep` at a ball `reach` high either way of its track.
   static ShotWindow shotWindow(const ShotPath& path, size_t fromStep, float reach, const Track& track);
   static float pickUpValue(const View& view, float place);
-  float cornerPenalty(float place) const;
+  static float cornerPenalty(const View& view, float place);
   // Seconds before the hero may walk again, after the start of the level or a hit.
   float lockLeft() const;
   // Counts the frame's time; true when it is time for a fresh look.

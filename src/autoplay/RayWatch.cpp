@@ -74,8 +74,8 @@ std::optional<RayWatch::Sweep> RayWatch::coming(std::size_t steps, float every) 
   const GameObject* beam = GameObject::Find(JefeCentral::RAY_OBJECT);
   const auto* ray = beam ? beam->GetComponent<BossRay>() : nullptr;
   const GameObject* area = ray ? ray->skillCollider.get() : nullptr;
-  const GameObject* sign = GameObject::Find(JefeCentral::WARNING_OBJECT);
   if (!area) return std::nullopt;
+  const GameObject* sign = GameObject::Find(JefeCentral::WARNING_OBJECT);
   const bool burning = ray->raySkill;
   if (!burning && !(sign && onScreen(*sign) && coreCharges())) return std::nullopt;
   // A sweep runs away from the side its hit area waits on.
