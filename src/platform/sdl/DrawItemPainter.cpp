@@ -97,12 +97,13 @@ std::optional<Upright> uprightOf(const std::vector<SDL_Vertex>& v) {
   return Upright{{left, top, right - left, bottom - top}, topLeft, bottomRight};
 }
 
-void copyUpright(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Color color, const Upright& rectangle) {
-  if (!texture) {
-    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
-    SDL_RenderFillRectF(renderer, &rectangle.target);
-    return;
-  }
+// The part of the texture an upright rectangle shows, in texels, and how it is mirrored.
+struct UprightSource {
+  SDL_Rect rect;
+  SDL_RendererFlip flip;
+};
+
+UprightSource sourceOf(SDL_Texture* texture, const Upright& rectangle) {
   int width = 0;
   int height = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
@@ -115,10 +116,37 @@ void copyUpright(SDL_Renderer* renderer, SDL_Texture* texture, SDL_Color color, 
                         texel(v1, height) - texel(v0, height)};
   const int flip = (rectangle.uvTopLeft.x > rectangle.uvBottomRight.x ? SDL_FLIP_HORIZONTAL : 0) |
                    (rectangle.uvTopLeft.y > rectangle.uvBottomRight.y ? SDL_FLIP_VERTICAL : 0);
+  return UprightSource{source, static_cast<SDL_RendererFlip>(flip)};
+}
+
+// SDL's software renderer draws a copy in whole pixels, its place and size cut to integers. A copy
+// that stretches or mirrors is drawn from a copy made to that size once, so it is a plain blit.
+void copyUpright(SDL_Renderer* renderer, StretchedCopies& stretched, SDL_Texture* texture, SDL_Color color,
+                 const Upright& rectangle) {
+  if (!texture) {
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectF(renderer, &rectangle.target);
+    return;
+  }
+  UprightSource source = sourceOf(texture, rectangle);
+  const int width = static_cast<int>(rectangle.target.w);
+  const int height = static_cast<int>(rectangle.target.h);
+  const bool stretches = source.rect.w != width || source.rect.h != height;
+  if ((stretches || source.flip != SDL_FLIP_NONE) && width > 0 && height > 0) {
+    if (SDL_Texture* copy = stretched.get({texture, source.rect, width, height, source.flip})) {
+      texture = copy;
+      source = UprightSource{{0, 0, width, height}, SDL_FLIP_NONE};
+    }
+  }
+  const SDL_FRect target{rectangle.target.x, rectangle.target.y, static_cast<float>(width),
+                         static_cast<float>(height)};
   SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
   SDL_SetTextureAlphaMod(texture, color.a);
-  SDL_RenderCopyExF(renderer, texture, &source, &rectangle.target, 0, nullptr,
-                    static_cast<SDL_RendererFlip>(flip));
+  if (source.flip == SDL_FLIP_NONE) {
+    SDL_RenderCopyF(renderer, texture, &source.rect, &target);
+  } else {
+    SDL_RenderCopyExF(renderer, texture, &source.rect, &target, 0, nullptr, source.flip);
+  }
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
 }
@@ -141,7 +169,7 @@ float verticalOf(TextAnchor anchor) {
 }  // namespace
 
 DrawItemPainter::DrawItemPainter(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& text)
-    : renderer_(renderer), textures_(textures), text_(text) {
+    : renderer_(renderer), textures_(textures), text_(text), stretched_(renderer) {
   SDL_RendererInfo info{};
   software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -175,11 +203,15 @@ void DrawItemPainter::paintTriangles(const DrawItem& item) {
   if (!software_) {
     draw(texture, vertices_);
   } else if (const auto rectangle = uprightOf(vertices_)) {
-    copyUpright(renderer_, texture, color, *rectangle);
+    copyUpright(renderer_, stretched_, texture, color, *rectangle);
   } else {
     drawInPieces(texture);
   }
 }
+
+void DrawItemPainter::endFrame() { stretched_.endFrame(); }
+
+void DrawItemPainter::sceneChanging() { stretched_.forget(); }
 
 void DrawItemPainter::draw(SDL_Texture* texture, const std::vector<SDL_Vertex>& triangles) {
   if (triangles.empty()) return;

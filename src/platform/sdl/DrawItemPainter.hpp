@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/DrawItem.hpp"
+#include "platform/sdl/StretchedCopies.hpp"
 
 namespace zapt {
 
@@ -17,6 +18,10 @@ class DrawItemPainter {
   DrawItemPainter(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& text);
 
   void paint(const DrawItem& item);
+  // After the last item of a frame.
+  void endFrame();
+  // Before the textures of the scene that ends are let go.
+  void sceneChanging();
 
  private:
   float outputHeight() const;
@@ -32,6 +37,7 @@ class DrawItemPainter {
   bool software_;                     // SDL's own rasteriser, which draws only smaller triangles right
   std::vector<SDL_Vertex> vertices_;  // reused from item to item
   std::vector<SDL_Vertex> smaller_;   // the software renderer's triangles drawn whole
+  StretchedCopies stretched_;         // the software renderer's stretched and mirrored copies
 };
 
 }  // namespace zapt

@@ -28,6 +28,7 @@ void DrawListPainter::paint(const DrawList& list) {
   for (const CameraDraw& camera : list.cameras()) paintCamera(camera);
   SDL_RenderSetClipRect(renderer_, nullptr);
   for (const DrawItem& item : list.overlay()) items_.paint(item);
+  items_.endFrame();
   text_.endFrame();
 }
 

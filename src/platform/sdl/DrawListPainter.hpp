@@ -21,6 +21,8 @@ class DrawListPainter {
   void paint(const DrawList& list);
   // Items over the whole frame, after paint: the runtime's own notices.
   void paintOver(const std::vector<DrawItem>& items);
+  // Before the textures of the scene that ends are let go.
+  void sceneChanging() { items_.sceneChanging(); }
   void showVideos(FfmpegVideoBackend* videos) { videos_ = videos; }
 
  private:

@@ -22,6 +22,7 @@ void SdlDrawModule::render() {
   const std::vector<std::filesystem::path>& images =
       SpriteAtlas::of(Engine::current().resources()).imagesInUse();
   if (sceneChanged_) {
+    painter_.sceneChanging();
     textures_.useOnly(images);
     sceneChanged_ = false;
   } else {
