@@ -3,10 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include <future>
 #include <set>
 
@@ -59,7 +55,6 @@ void TextureCache::prepare(const std::vector<std::filesystem::path>& images) {
 
 void TextureCache::useOnly(const std::vector<std::filesystem::path>& images) {
   const std::set<std::filesystem::path> kept(images.begin(), images.end());
-  bool released = false;
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (kept.count(it->first)) {
       ++it;
@@ -67,19 +62,9 @@ void TextureCache::useOnly(const std::vector<std::filesystem::path>& images) {
     }
     if (it->second) SDL_DestroyTexture(it->second);
     it = textures_.erase(it);
-    released = true;
   }
-  if (released) returnFreedMemory();
   prepared_ = 0;
   prepare(images);
-}
-
-// Pages are large blocks, and glibc keeps freed ones for later use, so a session that has moved on
-// from a stage would stay as large as if it still held that stage's pages.
-void TextureCache::returnFreedMemory() {
-#ifdef __GLIBC__
-  malloc_trim(0);
-#endif
 }
 
 // SDL keeps its last error per thread, so the decoding thread reads its own.

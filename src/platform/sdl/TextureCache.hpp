@@ -45,7 +45,6 @@ class TextureCache {
     std::string error;
   };
   static Decoded decode(const std::filesystem::path& png);
-  static void returnFreedMemory();
   // The file a page is read from: its small copy when those are wanted and it has one.
   std::filesystem::path source(const std::filesystem::path& png) const;
   SDL_Texture* upload(const std::filesystem::path& png, const Decoded& decoded);
