@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/app/ApplicationModule.hpp"
 #include "engine/audio/AudioModule.hpp"
 #include "engine/core/Engine.hpp"
@@ -23,7 +27,21 @@
 
 namespace zapt {
 
+namespace {
+// A window's sheet pages and the pixels SDL works in are blocks of megabytes. glibc maps such blocks
+// apart and hands them back when freed, but after freeing one it raises its bar for "such blocks" to
+// that size and keeps the next ones in its pools, where a scene's freed pages stay resident for the
+// rest of the session. Fixing the bar at glibc's own starting value keeps every page handed back.
+void handLargeBlocksBack() {
+#ifdef __GLIBC__
+  constexpr int LARGE_BLOCK = 128 * 1024;
+  mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK);
+#endif
+}
+}  // namespace
+
 std::unique_ptr<SdlRunner> SdlRunner::open(const Settings& settings, std::string& problem) {
+  handLargeBlocksBack();
   std::unique_ptr<SdlRunner> runner(new SdlRunner());
   runner->settings_ = settings;
   runner->system_ = SdlSystem::start(SdlSystem::Video::Window, problem);
