@@ -71,10 +71,6 @@ std::optional<Upright> uprightOf(const std::vector<SDL_Vertex>& v) {
     const bool atTop = v[i].position.y == top;
     if (!atLeft && v[i].position.x != right) return std::nullopt;
     if (!atTop && v[i].position.y != bottom) return std::nullopt;
-    if (v[i].color.r != v[0].color.r || v[i].color.g != v[0].color.g || v[i].color.b != v[0].color.b ||
-        v[i].color.a != v[0].color.a) {
-      return std::nullopt;
-    }
     std::optional<SDL_FPoint>& uv = uvAt[(atTop ? 0 : 2) + (atLeft ? 0 : 1)];
     if (!uv) uv = v[i].tex_coord;
     if (uv->x != v[i].tex_coord.x || uv->y != v[i].tex_coord.y) return std::nullopt;
