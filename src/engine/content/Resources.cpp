@@ -30,6 +30,7 @@ void Resources::clear() {
   missing_.clear();
   loadingKeys_.clear();
   fetchedWhileLoading_.clear();
+  told_.clear();
 }
 
 void Resources::fetched(const Key& key) {
@@ -38,12 +39,12 @@ void Resources::fetched(const Key& key) {
 }
 
 void Resources::reuse(const Key& key) {
-  std::set<Key> told;
+  if (told_.count(key)) return;
   std::vector<Key> toTell{key};
   while (!toTell.empty()) {
     const Key next = toTell.back();
     toTell.pop_back();
-    if (!told.insert(next).second) continue;
+    if (!told_.insert(next).second) continue;
     if (auto it = cache_.find(next); it != cache_.end()) it->second->reused(*this);
     if (auto it = fetchedWhileLoading_.find(next); it != fetchedWhileLoading_.end()) {
       toTell.insert(toTell.end(), it->second.begin(), it->second.end());

@@ -46,6 +46,9 @@ class Resources {
 
   static Resources& current();
   static void bind(Resources* resources);
+  // From here on, a cached key fetched again tells what it fetched once more (for a new scene's
+  // record of what it uses); until then each is told once, however often it is fetched.
+  void tellUseAfresh() { told_.clear(); }
 
  private:
   using Key = std::pair<std::type_index, std::string>;
@@ -65,6 +68,7 @@ class Resources {
   std::map<Key, bool> missing_;
   std::vector<Key> loadingKeys_;
   std::map<Key, std::set<Key>> fetchedWhileLoading_;
+  std::set<Key> told_;  // since tellUseAfresh
 };
 
 template <class Step>

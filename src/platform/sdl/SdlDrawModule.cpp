@@ -14,7 +14,9 @@
 namespace zapt {
 
 void SdlDrawModule::sceneUnloading() {
-  SpriteAtlas::of(Engine::current().resources()).beginScene();
+  Resources& resources = Engine::current().resources();
+  SpriteAtlas::of(resources).beginScene();
+  resources.tellUseAfresh();
   sceneChanged_ = true;
 }
 

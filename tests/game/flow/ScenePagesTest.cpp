@@ -78,6 +78,7 @@ TEST_F(ScenePagesTest, AStageLoadedAfterAnotherTakesTheSamePagesAsWhenLoadedFirs
   engine().loadScene("Pantalla0");
   tick();
   SpriteAtlas::of(Resources::current()).beginScene();
+  Resources::current().tellUseAfresh();
   std::vector<std::string> after = spritesOnPagesOf("Pantalla1");
   std::sort(first.begin(), first.end());
   std::sort(after.begin(), after.end());
